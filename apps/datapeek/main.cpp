@@ -1,0 +1,10 @@
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QLabel window("Quillbook datapeek");
+    window.show();
+    return QApplication::exec();
+}
