@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -20,5 +22,24 @@ double SumBankAccount(Book& book, std::string_view bankCode, double& cashTotal);
 // What a customer owes less what is owed to it: the unpaid invoices are added to `invoiceTotal`
 // (which the caller set), and the answer is the unpaid bills (negative) plus `invoiceTotal`.
 double SumCustomerOutstanding(Book& book, std::string_view customerCode, double& invoiceTotal);
+
+// What SumBankAccount and SumCustomerOutstanding (with an invoice total from 0) give every code at
+// once, from one walk over the table: for a page that lists every account. Each code the live
+// transactions hold, as stored (blank-padded to its width), has its entry; a code no live
+// transaction holds has none and sums to 0. The sums are made in the same order, so they are equal.
+struct BankTotals {
+    double Reconciled = 0;
+    double Cash = 0;
+};
+struct CustomerTotals {
+    double Bills = 0;    // unpaid bills, negative
+    double Invoices = 0; // unpaid invoices
+    double Outstanding() const { return Bills + Invoices; }
+};
+struct AccountTotals {
+    std::map<std::string, BankTotals, std::less<>> Banks;
+    std::map<std::string, CustomerTotals, std::less<>> Customers;
+};
+AccountTotals SumEveryAccount(Book& book);
 
 } // namespace core
