@@ -113,7 +113,16 @@ std::optional<std::vector<std::string_view>> readArchivedRecords(core::Book& boo
         const bool ended = read.size() > line.size() && (read.back() == '\n' || !file.atEnd());
         if (!ended || !isWholeRecord(line)) {
             book.messages.ShowErrorBox("Abandoning Restore - line " + std::to_string(lineNumber)
-                                       + " is not a whole record '" + std::string(line) + "'");
+                                       + " is not a whole record '" + runtime::QuotedExcerpt(line) + "'");
+            return std::nullopt;
+        }
+        // The archive holds records as the book stores them: a line that is not in that form (an
+        // amount "0a000070.00" that a parse would read as 0) was changed since, and restoring it
+        // would put wrong figures into the book.
+        if (!core::RecordInStoredForm(line)) {
+            book.messages.ShowErrorBox("Abandoning Restore - line " + std::to_string(lineNumber)
+                                       + " is not a record as the book stores it '" + runtime::QuotedExcerpt(line)
+                                       + "'");
             return std::nullopt;
         }
         records.push_back(line);
@@ -232,7 +241,8 @@ bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book)
             runtime::TextReader file(path);
             const std::string head = file.atEnd() ? "" : file.readLine();
             if (!runtime::sameUpperCased(runtime::left(head, 4), "[ARC")) {
-                book.messages.ShowErrorBox("Expected [ARCHIVE FILE] section, found '" + head + "'  - Aborting Load");
+                book.messages.ShowErrorBox("Expected [ARCHIVE FILE] section, found '" + runtime::QuotedExcerpt(head)
+                                           + "'  - Aborting Load");
             } else {
                 if (!file.atEnd())
                     file.readLine();

@@ -39,7 +39,8 @@ std::optional<OpenedFile> openDataFile(const std::filesystem::path& path, core::
         // Taken before the read: a change made while it reads then shows at the next save.
         std::optional<runtime::FileIdentity> identity = runtime::IdentityOfFile(path);
         runtime::TextReader reader(path);
-        std::string firstLine(reader.peekLineView());
+        // As much as a message quotes: a file of one endless line is not copied whole.
+        std::string firstLine = runtime::QuotedExcerpt(reader.peekLineView());
         return OpenedFile{std::move(reader), identity, std::move(firstLine)};
     } catch (const std::exception& error) {
         book.messages.ShowErrorBox(std::string("Error while attempting to determine Version of QB data file : ")

@@ -132,9 +132,9 @@ private:
             sections::CustomerCodes, sections::AnalysisCodes, sections::StandingOrders, sections::Transactions,
             sections::DateIndex, sections::QueryIndex, sections::FilterSettings, sections::InvoiceTemplates,
             sections::LetterTemplates};
-        const std::string line = in_.readLine();
+        const std::string_view line = in_.readLineView();
         if (runtime::ucase(runtime::left(line, 4)) != runtime::ucase(runtime::left(heads[section_], 4)))
-            throw WrongSection(expected + line + "'  - Aborting Load");
+            throw WrongSection(expected + runtime::QuotedExcerpt(line) + "'  - Aborting Load");
         ++section_;
     }
 

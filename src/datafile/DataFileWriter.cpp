@@ -161,16 +161,29 @@ private:
     const DataFileWindow& window_;
 };
 
+// The path names the file the book last read or wrote: the same file by whatever name it is
+// reached now ("folder/./Shop.QBD", a second link, the real name of a link), or another file that
+// was put under the name it had.
+bool namesTheFileSeen(const std::filesystem::path& path, const runtime::FileIdentity& now,
+                      const core::DataFileOnDisk& seen)
+{
+    if (now.sameFileAs(seen.identity) || path == seen.path)
+        return true;
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+    return !ec && canonical == std::filesystem::weakly_canonical(seen.path, ec) && !ec;
+}
+
 // A file that another program has rewritten, or renamed another file over, since this book last
 // read or wrote it is overwritten only when the user says so. A file that is gone holds nothing to
 // lose.
 bool MayWriteOverDataFile(const std::filesystem::path& path, core::Book& book)
 {
     const std::optional<core::DataFileOnDisk>& seen = book.LastSeenDataFile;
-    if (!seen || seen->path != path)
+    if (!seen)
         return true;
     const std::optional<runtime::FileIdentity> now = runtime::IdentityOfFile(path);
-    if (!now || *now == seen->identity)
+    if (!now || *now == seen->identity || !namesTheFileSeen(path, *now, *seen))
         return true;
     return book.messages.AskYesNo("The file '" + runtime::textOfPath(path)
                                   + "' has been changed by another program since it was loaded or saved here. "

@@ -146,6 +146,7 @@ ExchangeText ReadExchangeText(const std::filesystem::path& file)
     while (!reader.atEnd())
         text.lines.push_back(reader.readLineView());
     text.keeper = reader.textKeeper();
+    text.lastLineEnded = bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
     const bool marked = !text.lines.empty() && text.lines.front().starts_with(Utf8ByteOrderMark);
     if (marked)
         text.lines.front().remove_prefix(Utf8ByteOrderMark.size());
@@ -183,6 +184,9 @@ ImportRecords ReadDelimitedRecords(const std::filesystem::path& file, int fieldC
     ImportRecords records(wanted);
     records.KeepText(text.keeper);
     records.Reserve(text.lines.size());
+    if (!text.lastLineEnded && text.lines.back().ends_with(','))
+        throw ExchangeFileError("line " + std::to_string(text.lines.size())
+                                + " is cut: the file ends right after a comma");
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         std::size_t count = 0;
         const bool wellFormed = readItems(text.lines[i], [&](std::string_view item, bool doubled) {

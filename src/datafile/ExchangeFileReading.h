@@ -32,6 +32,8 @@ std::vector<std::string> ReadExchangeLines(const std::filesystem::path& file);
 struct ExchangeText {
     std::shared_ptr<const void> keeper;
     std::vector<std::string_view> lines;
+    // The last line has its line end.
+    bool lastLineEnded = true;
 };
 ExchangeText ReadExchangeText(const std::filesystem::path& file);
 
@@ -46,7 +48,9 @@ struct DelimitedLine {
 DelimitedLine ParseQuotedImportLine(std::string_view line);
 
 // The items of every line, each line exactly `fieldCount` of them; otherwise raises
-// ExchangeFileError "line N does not hold the n fields of the layout".
+// ExchangeFileError "line N does not hold the n fields of the layout". A last line that ends in a
+// comma with no line end after it is where the file was cut, however whole it looks (it still holds
+// its last, empty, item), and raises "line N is cut: the file ends right after a comma".
 ImportRecords ReadDelimitedRecords(const std::filesystem::path& file, int fieldCount);
 
 } // namespace datafile

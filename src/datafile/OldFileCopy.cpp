@@ -1,10 +1,13 @@
 #include "datafile/OldFileCopy.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "runtime/AtomicFile.h"
 #include "runtime/Error.h"
 #include "runtime/PathText.h"
+#include "runtime/TextFile.h"
 
 namespace datafile {
 
@@ -26,10 +29,46 @@ bool stillTheFileRead(const std::filesystem::path& path, const OldFileAsRead& ol
     return old.identity && runtime::IdentityOfFile(path) == old.identity;
 }
 
-// False when the name was taken meanwhile.
-bool writeCopy(const std::filesystem::path& copy, std::string_view bytes)
+// The name the converted book will be saved under, once links are followed: never a copy.
+bool namesTheFileItself(const std::filesystem::path& copy, const std::filesystem::path& path)
 {
-    runtime::AtomicFile file(copy, runtime::AtomicFile::Placing::NewFileOnly);
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
+    return ec || std::filesystem::weakly_canonical(copy, ec) == file || ec;
+}
+
+// A copy an earlier conversion of the same file kept before it was stopped: a file of its own (a
+// second name of the file, or one written from its bytes) holding the bytes read. It serves again
+// rather than a second copy beside it.
+bool keptBefore(const std::filesystem::path& copy, const std::filesystem::path& path, const OldFileAsRead& old)
+{
+    std::error_code ec;
+    // A link would show whatever its file holds later.
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(copy, ec)) || namesTheFileItself(copy, path)
+        || std::filesystem::file_size(copy, ec) != old.bytes.size())
+        return false;
+    try {
+        const runtime::TextReader reader(copy);
+        return reader.rest() == old.bytes;
+    } catch (const runtime::Error&) {
+        return false;
+    }
+}
+
+// The old file's permissions, for a copy written from its bytes: a book only its owner may read
+// keeps a copy only its owner may read.
+std::optional<mode_t> permissionsOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & 07777;
+}
+
+// False when the name was taken meanwhile.
+bool writeCopy(const std::filesystem::path& copy, std::string_view bytes, std::optional<mode_t> permissions)
+{
+    runtime::AtomicFile file(copy, runtime::AtomicFile::Placing::NewFileOnly, permissions);
     file.writer().write(bytes);
     try {
         file.commit();
@@ -55,8 +94,11 @@ std::filesystem::path KeepCopyOfOldFile(const std::filesystem::path& path, const
 {
     try {
         bool linking = stillTheFileRead(path, old);
+        const std::optional<mode_t> permissions = permissionsOf(path);
         for (int number = 0; number <= LastCopyNumber; ++number) {
             const std::filesystem::path copy = CopyPath(path, extension, number);
+            if (keptBefore(copy, path, old))
+                return copy;
             if (nameTaken(copy))
                 continue;
             if (linking) {
@@ -67,7 +109,7 @@ std::filesystem::path KeepCopyOfOldFile(const std::filesystem::path& path, const
                     continue;
                 linking = false;
             }
-            if (writeCopy(copy, old.bytes))
+            if (writeCopy(copy, old.bytes, permissions))
                 return copy;
         }
         throw runtime::Error(runtime::PathFileAccessError);

@@ -25,8 +25,10 @@ std::filesystem::path CopyPath(const std::filesystem::path& path, const char* ex
 // answers that name. The copy is a hard link to the file where it is still the file read and the
 // file system allows (the converted file is written beside the original and renamed over it, so
 // the linked bytes stay), else a file written from the bytes read. A name taken meanwhile moves the
-// copy to the next number: nothing is ever replaced. Raises, with a description that says no copy
-// could be kept, when none can (every name up to 999 taken, a write that failed).
+// copy to the next number: nothing is ever replaced. A copy that a conversion of the same file
+// kept before it was stopped (a file of its own holding the same bytes) is answered again. Raises,
+// with a description that says no copy could be kept, when none can (every name up to 999 taken,
+// a write that failed).
 std::filesystem::path KeepCopyOfOldFile(const std::filesystem::path& path, const char* extension,
                                         const OldFileAsRead& old);
 

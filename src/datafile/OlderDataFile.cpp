@@ -181,6 +181,33 @@ std::string keptCopyText(const std::filesystem::path& path, const std::filesyste
     return "Your old file has been saved as '" + runtime::textOfPath(copy) + "'";
 }
 
+// A save that failed left the original in place: a copy of it left behind would only crowd the
+// folder. Where the name holds another file now, the copy may be all that is left of the old bytes.
+void removeCopyBesideOriginal(const std::filesystem::path& path, const std::filesystem::path& copy,
+                              const std::optional<runtime::FileIdentity>& readAs)
+{
+    const std::optional<runtime::FileIdentity> now = runtime::IdentityOfFile(path);
+    if (!now || !readAs || !now->sameFileAs(*readAs))
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+}
+
+// The book is converted and saved by now: a log that cannot be written is told, and the converted
+// book is opened all the same.
+void closeLog(const ConversionLog& log, bool dropped, const OlderVersion& version, core::Book& book)
+{
+    try {
+        log.writeRunEnd(dropped, book.services().now());
+        if (dropped)
+            book.messages.ShowWarningBox(errorsBoxText(version, log));
+        log.writeRuleLine();
+    } catch (const runtime::Error& error) {
+        book.messages.ShowErrorBox("The conversion log '" + runtime::textOfPath(log.path())
+                                   + "' could not be written : " + error.description());
+    }
+}
+
 void showPlainBox(platform::Services& services, const std::string& text)
 {
     core::SetMousePointer(services, core::DefaultPointer);
@@ -215,20 +242,15 @@ bool convert(const OlderVersion& version, const std::filesystem::path& path, run
         const std::filesystem::path copy = KeepCopyOfOldFile(path, version.extension, old);
         ConvertedBook convertedBook(*contents, book, window);
         if (!convertedBook.save(path)) {
-            // The original is still in place: a copy of it left behind would only crowd the folder.
-            std::error_code ignored;
-            std::filesystem::remove(copy, ignored);
+            removeCopyBesideOriginal(path, copy, readAs);
             return false;
         }
 
         showPlainBox(services, "Your data has been converted for Year 2000 compatablilty.\r"
                                    + keptCopyText(path, copy, version));
-        log.writeRunEnd(dropped, services.now());
-        if (dropped)
-            book.messages.ShowWarningBox(errorsBoxText(version, log));
-        log.writeRuleLine();
-        // Nothing after this can fail: a run stopped before it (the log could not be written) leaves
-        // the open book, and the name it is saved under, as they were.
+        closeLog(log, dropped, version, book);
+        // Nothing after this can fail: a run stopped before the save leaves the open book, and the
+        // name it is saved under, as they were.
         convertedBook.putInto(std::move(*contents), book, window);
         services.doEvents();
         if (dropped)

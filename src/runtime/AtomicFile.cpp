@@ -1,12 +1,14 @@
 #include "runtime/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
 #include "runtime/Error.h"
+#include "runtime/FileFaults.h"
 
 namespace runtime {
 
@@ -17,14 +19,34 @@ namespace fs = std::filesystem;
 // As many links as the system itself follows before it gives up on a loop.
 constexpr int MostLinksFollowed = 40;
 
+fs::path folderOf(const fs::path& path)
+{
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// A link in a folder that everyone may write to and only owners may delete from (as /tmp) may have
+// been laid by another user to lead this program's write to a file of this user's: it is followed
+// only when this user or the folder's owner made it, as the system itself rules for its own opens.
+bool mayFollow(const struct stat& link, const fs::path& folder)
+{
+    struct stat held {};
+    if (::stat(folder.c_str(), &held) != 0)
+        return false;
+    const bool shared = (held.st_mode & S_ISVTX) != 0 && (held.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == held.st_uid;
+}
+
 // The file a chain of symbolic links leads to; a relative link counts from its own folder. The
 // path itself when it is no link.
 fs::path followLinks(fs::path path)
 {
     for (int followed = 0; followed < MostLinksFollowed; ++followed) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
             return path;
+        if (!mayFollow(link, folderOf(path)))
+            throw Error(PathFileAccessError);
+        std::error_code ec;
         const fs::path leadsTo = fs::read_symlink(path, ec);
         if (ec)
             throw errorOfSystemCall(ec.value());
@@ -33,23 +55,41 @@ fs::path followLinks(fs::path path)
     throw Error(PathFileAccessError);
 }
 
-fs::path folderOf(const fs::path& path)
+// A step of the write, or the failure a test has asked of it.
+int fileSync(int descriptor)
 {
-    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (const int code = InjectedFileFault(FileStep::FileSync))
+        return errno = code, -1;
+    return ::fsync(descriptor);
 }
 
-// Makes a folder's entries durable before they are relied on. Some file systems cannot sync a
-// folder (EINVAL); there the rename is as durable as they allow.
+int folderSync(int descriptor)
+{
+    if (const int code = InjectedFileFault(FileStep::FolderSync))
+        return errno = code, -1;
+    return ::fsync(descriptor);
+}
+
+int renameOver(const fs::path& from, const fs::path& to)
+{
+    if (const int code = InjectedFileFault(FileStep::Rename))
+        return errno = code, -1;
+    return ::rename(from.c_str(), to.c_str());
+}
+
+// Makes a folder's new entry durable, after the file is in place under it. The change has been made
+// by then, and reporting it as failed would have the user redo or undo what is done: a sync that
+// fails is tried again, and what the disk then still refuses is left to its own write-back. Some
+// file systems cannot sync a folder at all (EINVAL).
 void syncFolder(const fs::path& folder)
 {
+    constexpr int Attempts = 3;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        throw errorOfSystemCall(errno);
-    const int result = ::fsync(fd);
-    const int code = errno;
+        return;
+    for (int attempt = 0; attempt < Attempts && folderSync(fd) != 0 && errno != EINVAL; ++attempt) {
+    }
     ::close(fd);
-    if (result != 0 && code != EINVAL)
-        throw errorOfSystemCall(code);
 }
 
 // Puts the temporary file under the target's name without replacing anything. File systems that
@@ -67,7 +107,7 @@ void placeAsNewFile(const fs::path& temporary, const fs::path& target)
 
 } // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target, Placing placing)
+AtomicFile::AtomicFile(std::filesystem::path target, Placing placing, std::optional<mode_t> permissions)
     : target_(placing == Placing::ReplaceTarget ? followLinks(std::move(target)) : std::move(target)), placing_(placing)
 {
     const fs::path folder = target_.parent_path();
@@ -78,17 +118,14 @@ AtomicFile::AtomicFile(std::filesystem::path target, Placing placing)
         throw Error(FileAlreadyExists);
     if (fs::is_directory(target_, ec))
         throw Error(PathFileAccessError);
-    temporary_ = std::make_unique<TemporaryFile>(target_);
-    try {
-        // A replaced file keeps the permissions it had.
-        const fs::file_status old = fs::status(target_, ec);
-        if (placing_ == Placing::ReplaceTarget && fs::exists(old))
-            fs::permissions(temporary_->path(), old.permissions(), ec);
-        writer_ = std::make_unique<TextWriter>(temporary_->path());
-    } catch (...) {
-        temporary_->removeFile();
-        throw;
-    }
+    // A replaced file keeps the permissions it had.
+    struct stat old {};
+    if (placing_ == Placing::ReplaceTarget && ::stat(target_.c_str(), &old) == 0)
+        permissions = old.st_mode & 07777;
+    temporary_ = std::make_unique<TemporaryFile>(target_, permissions);
+    // Written through the descriptor the file was made with, never reopened by a name that another
+    // user could have turned into a link meanwhile.
+    writer_ = std::make_unique<TextWriter>(temporary_->descriptor());
 }
 
 AtomicFile::~AtomicFile()
@@ -108,15 +145,16 @@ FileIdentity AtomicFile::commit()
 {
     writer_->close();
     const int descriptor = temporary_->descriptor();
-    if (::fsync(descriptor) != 0)
+    if (fileSync(descriptor) != 0)
         throw errorOfSystemCall(errno);
-    const FileIdentity written = IdentityOfOpenFile(descriptor);
     if (placing_ == Placing::NewFileOnly) {
         placeAsNewFile(temporary_->path(), target_);
-    } else if (::rename(temporary_->path().c_str(), target_.c_str()) != 0) {
+    } else if (renameOver(temporary_->path(), target_) != 0) {
         throw errorOfSystemCall(errno);
     }
     committed_ = true;
+    // Read after the rename, which changes the file's change time on some file systems.
+    const FileIdentity written = IdentityOfOpenFile(descriptor);
     syncFolder(folderOf(target_));
     return written;
 }

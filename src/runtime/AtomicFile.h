@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "runtime/FileIdentity.h"
 #include "runtime/TemporaryFile.h"
@@ -20,14 +23,18 @@ public:
         NewFileOnly,   // the target is created only where no file, folder or link holds its name
     };
 
-    explicit AtomicFile(std::filesystem::path target, Placing placing = Placing::ReplaceTarget);
+    // A replaced file keeps its permissions; a new one takes `permissions`, else those of any new
+    // file. A link in a shared sticky folder (as /tmp) that another user laid is refused (75).
+    explicit AtomicFile(std::filesystem::path target, Placing placing = Placing::ReplaceTarget,
+                        std::optional<mode_t> permissions = std::nullopt);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     TextWriter& writer();
     // Flushes, syncs and puts the temporary file in place; raises on failure, for NewFileOnly
-    // FileAlreadyExists when the name is held. Answers the identity of the file as written.
+    // FileAlreadyExists when the name is held, and only while the old file still stands: once the
+    // new one is in place the write has happened. Answers the identity of the file as placed.
     FileIdentity commit();
 
 private:

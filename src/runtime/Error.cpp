@@ -13,7 +13,9 @@ std::string describeError(int number)
     case SubscriptOutOfRange: return "Subscript out of range";
     case DivisionByZero: return "Division by zero";
     case TypeMismatch: return "Type mismatch";
+    case BadFileName: return "Bad file name or number";
     case FileNotFound: return "File not found";
+    case DeviceIOError: return "Device I/O error";
     case FileAlreadyExists: return "File already exists";
     case DiskFull: return "Disk full";
     case InputPastEndOfFile: return "Input past end of file";
@@ -33,6 +35,7 @@ Error errorOfSystemCall(int code)
     case EDQUOT:
     case EFBIG: return Error(DiskFull);
     case EEXIST: return Error(FileAlreadyExists);
+    case EIO: return Error(DeviceIOError);
     default: return Error(PathFileAccessError);
     }
 }

@@ -12,7 +12,9 @@ enum ErrorNumber : int {
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
+    BadFileName = 52,
     FileNotFound = 53,
+    DeviceIOError = 57,
     FileAlreadyExists = 58,
     DiskFull = 61,
     InputPastEndOfFile = 62,
@@ -27,7 +29,7 @@ std::string describeError(int number);
 class Error;
 
 // The run-time error a failed file-system call's errno stands for: a missing file or folder, a full
-// disk, a name already taken, and Path/File access error for the rest.
+// disk, a name already taken, a device that failed, and Path/File access error for the rest.
 Error errorOfSystemCall(int code);
 
 // A run-time failure. Handlers that trap errors show `description` after their own fixed text.

@@ -8,12 +8,16 @@ namespace runtime {
 
 namespace {
 
-FileIdentity identityOf(const struct stat& status)
+std::int64_t nanoseconds(const struct timespec& time)
 {
     constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+    return static_cast<std::int64_t>(time.tv_sec) * NanosecondsPerSecond + time.tv_nsec;
+}
+
+FileIdentity identityOf(const struct stat& status)
+{
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::int64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * NanosecondsPerSecond + status.st_mtim.tv_nsec};
+            static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <random>
 #include <string>
 #include <string_view>
@@ -72,15 +73,25 @@ bool nameHolds(const fs::path& path, int descriptor)
     return ::lstat(path.c_str(), &named) == 0 && ::fstat(descriptor, &opened) == 0 && sameFile(named, opened);
 }
 
-// Removes the file when it is an ordinary file that no live writer holds locked.
+// A writer that does not lock its temporary file still writes to it, or has just made it: a file
+// untouched this long is one nobody is writing any more.
+constexpr time_t AbandonedAfterSeconds = 60 * 60;
+
+bool untouchedForLong(const struct stat& status)
+{
+    return ::time(nullptr) - status.st_mtim.tv_sec >= AbandonedAfterSeconds;
+}
+
+// Removes the file when it is an ordinary file that no live writer holds locked and nobody has
+// written for long.
 void removeIfAbandoned(const fs::path& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return;
     struct stat opened {};
-    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
-        && nameHolds(path, descriptor))
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && untouchedForLong(opened)
+        && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && nameHolds(path, descriptor))
         ::unlink(path.c_str());
     ::close(descriptor);
 }
@@ -104,7 +115,7 @@ std::string numberText(unsigned number)
 
 } // namespace
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& target)
+TemporaryFile::TemporaryFile(const std::filesystem::path& target, std::optional<mode_t> permissions)
 {
     const std::string prefix = namePrefix(target);
     removeAbandonedTemporaryFiles(target, prefix);
@@ -113,11 +124,19 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target)
     constexpr int Attempts = 100;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         fs::path candidate = target.parent_path() / (prefix + std::string(Mark) + numberText(entropy() % Numbers) + std::string(Ending));
-        const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Only its owner can read it until it has the permissions asked for.
+        const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                      permissions ? 0600 : 0666);
         if (descriptor < 0) {
             if (errno != EEXIST)
                 throw errorOfSystemCall(errno);
             continue;
+        }
+        if (permissions && ::fchmod(descriptor, *permissions) != 0) {
+            const int code = errno;
+            ::close(descriptor);
+            ::unlink(candidate.c_str());
+            throw errorOfSystemCall(code);
         }
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && nameHolds(candidate, descriptor)) {
             path_ = std::move(candidate);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 
 namespace runtime {
 
@@ -8,10 +11,13 @@ namespace runtime {
 // beside the target under a fresh name, "NAME.~NNNNNN.tmp", with NAME cut short where the whole
 // would not fit the file system's longest name. It is locked while this object lives, so that a
 // temporary file left by a write that was killed (its lock went with its process) is told from one
-// another program is still writing: creating one first removes the target's unlocked ones.
+// another program is still writing: creating one first removes the target's unlocked ones that
+// nobody has written for an hour.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::filesystem::path& target);
+    // The file is created with `permissions` (readable by its owner alone until it has them), else
+    // with those of any new file.
+    TemporaryFile(const std::filesystem::path& target, std::optional<mode_t> permissions);
     // Closes the file and lets go of its lock; the file itself stays (see removeFile).
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;

@@ -296,4 +296,12 @@ std::size_t findUpperCased(std::string_view text, std::string_view needle)
     return std::string_view::npos;
 }
 
+std::string QuotedExcerpt(std::string_view line)
+{
+    constexpr std::size_t LongestQuoted = 1024;
+    if (line.size() <= LongestQuoted)
+        return std::string(line);
+    return std::string(line.substr(0, LongestQuoted)) + "...";
+}
+
 } // namespace runtime

@@ -37,6 +37,10 @@ double val(std::string_view text);
 // for reading damaged text that must never fail.
 double valWithinRange(std::string_view text);
 
+// A line of a file as a message quotes it: whole up to 1,024 characters, else its first 1,024 and
+// "...". A file of one endless line would otherwise make a message of its whole size.
+std::string QuotedExcerpt(std::string_view line);
+
 // True when ucase(a) == ucase(b), compared without copies.
 bool sameUpperCased(std::string_view a, std::string_view b);
 // A count of characters as the text functions take it: a negative one is error 5.

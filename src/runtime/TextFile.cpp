@@ -1,6 +1,13 @@
 #include "runtime/TextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
 #include "runtime/Error.h"
+#include "runtime/ReadableFile.h"
 
 namespace runtime {
 
@@ -22,32 +29,11 @@ void requireFolder(const fs::path& path)
 
 TextReader::TextReader(const std::filesystem::path& path)
 {
-    requireFolder(path);
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) {
-        throw Error(FileNotFound);
-    }
-    if (fs::is_directory(status)) {
-        throw Error(PathFileAccessError);
-    }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        throw Error(PathFileAccessError);
-    }
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    if (size < 0 || !in) {
-        throw Error(PathFileAccessError);
-    }
+    const ReadableFile file(path);
     // Not filled before the read: every byte is written by it.
-    auto text = std::make_shared<LargeBlock>(static_cast<std::size_t>(size));
-    in.read(text->data(), size);
-    if (in.bad()) {
-        throw Error(PathFileAccessError);
-    }
+    auto text = std::make_shared<LargeBlock>(file.size());
     // A file cut short while it was read is taken as far as it was read.
-    size_ = static_cast<std::size_t>(in.gcount());
+    size_ = file.readInto(text->data(), file.size());
     bytes_ = text->data();
     text_ = std::move(text);
     lineEnds_ = LineEndMap({bytes_, size_});
@@ -96,16 +82,36 @@ TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
     if (fs::is_directory(path, ec)) {
         throw Error(PathFileAccessError);
     }
-    out_.open(path, std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc));
-    if (!out_) {
+    const int replaceOrAppend = mode == Mode::Append ? O_APPEND : O_TRUNC;
+    descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | replaceOrAppend, 0666);
+    if (descriptor_ < 0) {
         throw Error(PathFileAccessError);
+    }
+    ownsDescriptor_ = true;
+}
+
+TextWriter::TextWriter(int descriptor) : descriptor_(descriptor) {}
+
+// A writer dropped without close writes what it held back; a failure then has no one to tell.
+TextWriter::~TextWriter()
+{
+    try {
+        close();
+    } catch (const Error&) {
+        if (ownsDescriptor_)
+            ::close(descriptor_);
     }
 }
 
+// Small texts are gathered; one of the buffer's size or more goes to the file at once.
 void TextWriter::write(std::string_view text)
 {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    check();
+    if (buffer_.size() + text.size() >= BufferSize)
+        flush();
+    if (text.size() >= BufferSize)
+        writeOut(text);
+    else
+        buffer_.append(text);
 }
 
 void TextWriter::writeLine(std::string_view text)
@@ -116,20 +122,34 @@ void TextWriter::writeLine(std::string_view text)
 
 void TextWriter::close()
 {
-    if (!out_.is_open()) {
+    if (descriptor_ < 0) {
         return;
     }
-    out_.flush();
-    check();
-    out_.close();
-    check();
+    flush();
+    const int descriptor = std::exchange(descriptor_, -1);
+    if (ownsDescriptor_ && ::close(descriptor) != 0 && errno != EINTR) {
+        throw errorOfSystemCall(errno);
+    }
 }
 
-// Data the system could not store is a full disk as far as the user is concerned.
-void TextWriter::check()
+void TextWriter::flush()
 {
-    if (!out_) {
-        throw Error(DiskFull);
+    const std::string pending = std::exchange(buffer_, {});
+    writeOut(pending);
+}
+
+// A write the system refuses says why: a full disk, a failed device, ...
+void TextWriter::writeOut(std::string_view text)
+{
+    if (descriptor_ < 0)
+        throw Error(PathFileAccessError);
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor_, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            throw errorOfSystemCall(errno);
+        text.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 

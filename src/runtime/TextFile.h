@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,9 +11,10 @@
 namespace runtime {
 
 // Reads a text file line by line; a line ends at CR LF, LF or a lone CR. Bytes are passed through
-// unchanged. Opening a missing file raises 53, a missing folder 76, a folder 75, reading past
-// the end 62. The whole file is read in one read when it is opened: the system's files are small,
-// and its lines can then be handed out as views of that text without copying them.
+// unchanged. Opening a missing file raises 53, a missing folder 76, a folder or anything else that
+// is not a regular file (ReadableFile.h) 75, reading past the end 62. The whole file is read in one
+// read when it is opened: the system's files are small, and its lines can then be handed out as
+// views of that text without copying them.
 class TextReader {
 public:
     explicit TextReader(const std::filesystem::path& path);
@@ -65,20 +65,32 @@ private:
 };
 
 // Writes a text file with CR LF line ends. A folder that does not exist raises 76, a file that
-// cannot be written 75, a write that fails part-way 61.
+// cannot be written 75, a write that fails part-way the error the system gives (61 for a full
+// disk, 57 for a device that failed).
 class TextWriter {
 public:
     enum class Mode { Replace, Append };
     explicit TextWriter(const std::filesystem::path& path, Mode mode = Mode::Replace);
+    // Writes to a file already open for writing; the descriptor stays its opener's to close.
+    explicit TextWriter(int descriptor);
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
 
     void write(std::string_view text);
     void writeLine(std::string_view text = {});
-    // Flushes and closes; raises when the data did not reach the file.
+    // Writes what is held back and closes; raises when the data did not reach the file.
     void close();
 
 private:
-    void check();
-    std::ofstream out_;
+    // Small writes are gathered up to this size before they go to the file.
+    static constexpr std::size_t BufferSize = std::size_t{64} << 10;
+    void flush();
+    void writeOut(std::string_view text);
+
+    int descriptor_ = -1;
+    bool ownsDescriptor_ = false;
+    std::string buffer_;
 };
 
 } // namespace runtime

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/TransactionRecord.h"
 #include "datafile/Archive.h"
 #include "datafile/DataFile.h"
+#include "runtime/FileFaults.h"
 #include "runtime/Text.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
@@ -164,18 +166,18 @@ TEST_F(ArchiveTest, ARefusedRestoreLeavesTheFilterInForceAndCopiesItIntoThePrevi
 
 TEST_F(ArchiveTest, RestoringKeepsTheSplitTailOfTheEditBox)
 {
-    // A record in a form assembly does not write (its VAT amount left-aligned) is parsed, which
-    // reads its split tail.
+    // A record without a number is parsed, which reads its split tail, and takes the next number.
     const std::string tail = "001" + runtime::padRight("Part one", 30) + "      40.00ZER    ";
-    const std::string record = "00009920240409REF   BANK01      ZERSALERCP" + runtime::padRight("Split", 74)
-                               + "00000040.00 Y 00000000.00" + "0.00       " + "001 " + tail;
+    const std::string record = "      20240409REF   BANK01      ZERSALERCP" + runtime::padRight("Split", 74)
+                               + "00000040.00 Y 00000000.00" + "       0.00" + "001 " + tail;
     writeBytes(archive, "[ARCHIVE FILE - Quillbook 2000-32]\r\n<ARC>\r\n" + record + "\r\n");
     book.SplitTail = "the edit box's splits";
 
     ASSERT_TRUE(datafile::RestoreArchiveFile(archive, book));
 
     EXPECT_EQ(book.SplitTail, "the edit box's splits");
-    EXPECT_EQ(book.ledger.Transactions.Line(book.ledger.Transactions.UpperBound()).substr(0, 6), "000099");
+    const std::string_view added = book.ledger.Transactions.Line(book.ledger.Transactions.UpperBound());
+    EXPECT_EQ(runtime::trim(added.substr(0, 6)).size(), 6u) << "numbered";
     EXPECT_EQ(book.ledger.Transactions.Line(book.ledger.Transactions.UpperBound()).substr(156), tail);
 }
 
@@ -216,6 +218,53 @@ TEST_F(ArchiveTest, ALineThatIsNotAWholeRecordRefusesTheRestoreBeforeAnythingIsA
         EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
     }
     EXPECT_EQ(services.messageTexts().size(), std::size(cases));
+}
+
+// A record the parse would read some other way than it stands (an amount "0a000070.00" read as
+// 0.00) was changed since it was archived: the restore is refused whole.
+TEST_F(ArchiveTest, ARecordNotInTheFormTheBookStoresRefusesTheRestoreBeforeAnythingIsAdded)
+{
+    ASSERT_TRUE(datafile::ArchiveTransactions(archive, "01/Apr/2024", "30/Apr/2024", book));
+    const std::string whole = readBytes(archive);
+    const std::size_t second = whole.find("\r\n", whole.find("\r\n", whole.find("\r\n") + 2) + 2) + 2;
+    const std::string secondRecord = whole.substr(second, whole.find("\r\n", second) - second);
+    const auto changed = [&](core::RecordColumn column, const std::string& text) {
+        std::string record = secondRecord;
+        record.replace(static_cast<std::size_t>(column.start - 1), static_cast<std::size_t>(column.width), text);
+        return record;
+    };
+    const std::string cases[] = {changed(core::RecordColumns::Amount, "0a000070.00"),
+                                 changed(core::RecordColumns::VATAmount, "       7.a0")};
+    const std::vector<std::string> before = tableLines();
+    for (const std::string& record : cases) {
+        SCOPED_TRACE(record);
+        std::string bytes = whole;
+        bytes.replace(second, secondRecord.size(), record);
+        writeBytes(archive, bytes);
+        services.answerMessageBox(platform::Answer::OK);
+
+        EXPECT_FALSE(datafile::RestoreArchiveFile(archive, book));
+
+        EXPECT_EQ(lastMessage(), "Abandoning Restore - line 4 is not a record as the book stores it '" + record + "'");
+        EXPECT_EQ(tableLines(), before);
+        EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
+    }
+}
+
+// Once the archive file is in place the records are archived: a folder that cannot be synced then
+// neither puts them back into the book nor has a restore add them twice.
+TEST_F(ArchiveTest, AFolderThatCannotBeSyncedAfterTheArchiveIsInPlaceStillArchives)
+{
+    runtime::InjectFileFault(runtime::FileStep::FolderSync, EIO, 100);
+    const bool archived = datafile::ArchiveTransactions(archive, "01/Apr/2024", "30/Apr/2024", book);
+    runtime::ClearFileFaults();
+    EXPECT_TRUE(archived);
+    EXPECT_TRUE(services.messageTexts().empty());
+    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
+    const std::size_t left = book.ledger.DateIndex.entries().size();
+    ASSERT_TRUE(datafile::RestoreArchiveFile(archive, book));
+    EXPECT_EQ(book.ledger.DateIndex.entries().size(), left + 4);
+    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 1000.00);
 }
 
 TEST_F(ArchiveTest, EmptyLinesOfAnArchiveArePassedOver)

@@ -1,9 +1,14 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 
 #include <cstdint>
+#include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <thread>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "support/TempFolder.h"
 #include "core/BookTest.h"
 #include "datafile/DataFile.h"
+#include "runtime/FileFaults.h"
 #include "runtime/PathText.h"
 #include "runtime/Text.h"
 
@@ -541,6 +547,16 @@ TEST_F(DataFileTest, ASaveOverAFileAnotherProgramChangedAsksFirstAndNoKeepsTheir
             writeBytes(path, bytes);
             fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(1));
         },
+        // Rewritten to the same size with its time put back, as `touch -r` does: only the change
+        // time tells.
+        [](const fs::path& path) {
+            const auto written = fs::last_write_time(path);
+            std::string bytes = readBytes(path);
+            bytes.replace(bytes.find("\r\n") + 2, 5, "Their");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            writeBytes(path, bytes);
+            fs::last_write_time(path, written);
+        },
         // Grown in place within the same second.
         [](const fs::path& path) {
             const auto written = fs::last_write_time(path);
@@ -629,4 +645,88 @@ TEST_F(DataFileTest, ABookOpenedThroughALinkIsSavedInTheFileTheLinkLeadsTo)
     book.ledger.FileChanged = true;
     EXPECT_TRUE(save(folder / "Shop.QBD"));
     EXPECT_TRUE(services.messageBoxes().empty());
+}
+
+// The book is the file, whatever name reaches it: a save under another spelling of its name, a
+// second link to it or the real name of the link it was opened by still sees another program's change.
+TEST_F(DataFileTest, AnotherProgramsChangeIsSeenWhateverNameTheSaveReachesTheFileBy)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        fs::path opened;
+        fs::path saved;
+    };
+    const fs::path real = folder / "Shop.QBD";
+    const Case cases[] = {
+        {"the same folder spelled with '.'", real, folder.path() / "." / "Shop.QBD"},
+        {"a second hard link", real, folder / "Second.QBD"},
+        {"opened through a link, saved under the real name", folder / "Link.QBD", real},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder / "Second.QBD");
+        fs::remove(folder / "Link.QBD");
+        writeBytes(real, readBytes(Fixture));
+        fs::create_hard_link(real, folder / "Second.QBD");
+        fs::create_symlink(real, folder / "Link.QBD");
+        ASSERT_TRUE(load(c.opened));
+        book.ledger.FileChanged = true;
+        {
+            std::string bytes = readBytes(real);
+            bytes.replace(bytes.find("\r\n") + 2, 5, "Their");
+            std::ofstream(real, std::ios::binary | std::ios::trunc) << bytes; // in place: links stay
+        }
+        const std::string theirs = readBytes(real);
+        const std::size_t boxesBefore = services.messageBoxes().size();
+        services.answerMessageBox(platform::Answer::No);
+        EXPECT_FALSE(save(c.saved));
+        ASSERT_EQ(services.messageBoxes().size(), boxesBefore + 1);
+        EXPECT_EQ(services.messageBoxes().back().box.text, changedByAnotherProgramText(c.saved));
+        EXPECT_EQ(readBytes(real), theirs);
+    }
+}
+
+// Once the saved file is in place the save has happened: a folder that then cannot be synced is
+// no failure, and the file the book records is the one on disk.
+TEST_F(DataFileTest, ASaveWhoseFolderSyncFailsAfterTheFileIsInPlaceHasHappened)
+{
+    const auto path = folder / "Shop.QBD";
+    writeBytes(path, readBytes(Fixture));
+    ASSERT_TRUE(load(path));
+    book.company.CompanyName = "Saved Company";
+    book.ledger.FileChanged = true;
+    runtime::InjectFileFault(runtime::FileStep::FolderSync, EIO, 100);
+    const bool saved = save(path);
+    runtime::ClearFileFaults();
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_NE(readBytes(path).find("Saved Company"), std::string::npos);
+    // The next save knows the file as its own: no question of another program.
+    book.ledger.FileChanged = true;
+    EXPECT_TRUE(save(path));
+    EXPECT_TRUE(services.messageBoxes().empty());
+}
+
+TEST_F(DataFileTest, AFileThatIsNotARegularOneIsRefusedWithoutWaitingForIt)
+{
+    const auto fifo = folder / "Shop.QBD";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    expectError();
+    EXPECT_FALSE(load(fifo));
+    ASSERT_EQ(services.messageBoxes().size(), 1u);
+    EXPECT_EQ(services.messageBoxes().back().box.text,
+              "Error while attempting to determine Version of QB data file : Path/File access error");
+}
+
+TEST_F(DataFileTest, AFileOfOneEndlessLineIsQuotedInPart)
+{
+    const auto path = folder / "Shop.QBD";
+    writeBytes(path, std::string(3 << 20, 'x'));
+    expectError();
+    EXPECT_FALSE(load(path));
+    ASSERT_EQ(services.messageBoxes().size(), 1u);
+    EXPECT_EQ(services.messageBoxes().back().box.text,
+              "Not a Quillbook Data File : Expected [Company Name] section, found '" + std::string(1024, 'x')
+                  + "...'  - Aborting Load");
 }

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -9,6 +12,7 @@
 #include "core/BookTest.h"
 #include "datafile/DataFile.h"
 #include "datafile/OldFileCopy.h"
+#include "runtime/FileFaults.h"
 #include "runtime/FileIdentity.h"
 #include "runtime/PathText.h"
 #include "runtime/Text.h"
@@ -331,35 +335,48 @@ TEST_F(OlderDataFileTest, AFileWithoutAnExtensionKeepsItsCopyBesideIt)
                                     "Your old file has been saved with the extension .QB2");
 }
 
-TEST_F(OlderDataFileTest, AConversionWhoseLogRunsOutOfRoomLeavesTheOpenBookUnderItsOwnName)
+// The log's last lines come after the converted book is saved over the old file: a log that then
+// cannot be written is said to be so, and the converted book, which is on disk by then, is opened.
+TEST_F(OlderDataFileTest, AConversionWhoseLogRunsOutOfRoomAfterTheSaveSaysSoAndOpensTheConvertedBook)
 {
-    const auto shop = folder / "Shop.QBD";
-    writeBytes(shop, readBytes(Company));
-    ASSERT_TRUE(load(shop));
-    const std::string nameBefore = book.company.CompanyName.str();
     const auto path = copyOf("v2.QBD");
+    const std::string oldBytes = readBytes(path);
     // The log has room for the run's first lines, not for its last: the disk fills meanwhile.
     const std::string earlierRuns(100000, '-');
     writeBytes(folder / "QBERRORS.TXT", earlierRuns);
     const std::string runStart = Hyphens + "\r\nConverting QB2 file: " + runtime::textOfPath(path)
                                  + " : 15/06/2025 00:00:00\r\n\r\n";
-    answerBoxes(4); // the split repair, the two plain boxes, the error
+    answerBoxes(4); // the split repair, the two plain boxes, the log's failure
     {
         const FileSizeLimit limit(earlierRuns.size() + runStart.size());
-        EXPECT_FALSE(load(path));
+        EXPECT_TRUE(load(path));
     }
-    EXPECT_EQ(boxText(services, services.messageBoxes().size() - 1), "Error while loading Ver 2 file : Disk full");
+    EXPECT_EQ(boxText(services, services.messageBoxes().size() - 1),
+              "The conversion log '" + runtime::textOfPath(folder / "QBERRORS.TXT")
+                  + "' could not be written : Disk full");
     EXPECT_EQ(log(), earlierRuns + runStart);
+    EXPECT_EQ(book.CurrentDataFilePath, path);
+    EXPECT_EQ(readBytes(path), readBytes(Older / "v2-converted.QBD"));
+    EXPECT_EQ(readBytes(folder / "v2.qb2"), oldBytes);
+    EXPECT_FALSE(book.ledger.FileChanged);
+}
 
-    EXPECT_EQ(book.CurrentDataFilePath, shop);
-    EXPECT_EQ(book.company.CompanyName.str(), nameBefore);
-    EXPECT_EQ(book.ledger.Transactions.UpperBound(), 3);
-    // A save after any edit writes the open book, not the converted one, under its name.
-    book.ledger.FileChanged = true;
-    ASSERT_TRUE(datafile::SaveDataFile(book.CurrentDataFilePath, book, window));
-    ASSERT_TRUE(load(shop));
-    EXPECT_EQ(book.company.CompanyName.str(), nameBefore);
-    EXPECT_EQ(book.ledger.Transactions.UpperBound(), 3);
+// Once the converted file is in place the conversion has happened: a folder that cannot be synced
+// then takes nothing back, and above all not the copy of the old bytes.
+TEST_F(OlderDataFileTest, AFolderThatCannotBeSyncedAfterTheConvertedFileIsInPlaceKeepsConversionAndCopy)
+{
+    const auto path = copyOf("v3.QBD");
+    const std::string oldBytes = readBytes(path);
+    answerBoxes(5);
+    runtime::InjectFileFault(runtime::FileStep::FolderSync, EIO, 100);
+    const bool loaded = load(path);
+    runtime::ClearFileFaults();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(readBytes(path), readBytes(Older / "v3-converted.QBD"));
+    EXPECT_EQ(readBytes(folder / "v3.qb3"), oldBytes);
+    EXPECT_EQ(book.CurrentDataFilePath, path);
+    for (const platform::ShownMessageBox& shown : services.messageBoxes())
+        EXPECT_EQ(shown.box.text.find("error"), std::string::npos) << shown.box.text;
 }
 
 TEST_F(OlderDataFileTest, AnOldFileOpenedThroughALinkIsConvertedWhereTheLinkLeadsAndItsCopyKeepsTheOldBytes)
@@ -454,6 +471,46 @@ TEST(KeepCopyOfOldFile, WritesTheCopyFromTheBytesReadWhenTheFileIsNoLongerTheOne
         EXPECT_EQ(std::filesystem::equivalent(copy, path), c.linked);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no temporary file";
     }
+}
+
+// A conversion stopped after it kept its copy (the program was killed) left that copy: the next
+// conversion of the same file takes it again rather than piling up numbered copies beside it.
+TEST(KeepCopyOfOldFile, ACopyAStoppedConversionLeftServesAgain)
+{
+    const struct {
+        const char* name;
+        bool link; // the file itself under the copy's name, else a file of its bytes
+    } cases[] = {{"a second name of the file", true}, {"a file of the same bytes", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto path = folder / "BOOK.QBD";
+        writeBytes(path, "old");
+        if (c.link)
+            std::filesystem::create_hard_link(path, folder / "BOOK.qb2");
+        else
+            writeBytes(folder / "BOOK.qb2", "old");
+
+        const auto copy = datafile::KeepCopyOfOldFile(path, "qb2", {"old", runtime::IdentityOfFile(path)});
+
+        EXPECT_EQ(copy, folder / "BOOK.qb2");
+        EXPECT_EQ(readBytes(copy), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no second copy";
+    }
+}
+
+TEST(KeepCopyOfOldFile, ACopyWrittenFromTheBytesIsAsPrivateAsTheFile)
+{
+    const TempFolder folder;
+    const auto path = folder / "BOOK.QBD";
+    writeBytes(path, "old");
+    ::chmod(path.c_str(), 0600);
+    // Read without knowing what the file was: the copy is written, not linked.
+    const auto copy = datafile::KeepCopyOfOldFile(path, "qb2", {"old", std::nullopt});
+    struct stat status {};
+    ASSERT_EQ(::stat(copy.c_str(), &status), 0);
+    EXPECT_FALSE(std::filesystem::equivalent(copy, path));
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 } // namespace

@@ -525,6 +525,9 @@ TEST_F(ExchangeFileTest, AFileThatCannotBeImportedSaysWhichLine)
     EXPECT_EQ(faultOf("\"a\",\"b\"\r\n\"a\"\r\n", 2), "line 2 does not hold the 2 fields of the layout");
     EXPECT_EQ(faultOf("\"a\",\"b\"x\r\n", 2), "line 1 does not hold the 2 fields of the layout");
     EXPECT_EQ(faultOf("\"a\",\"b\"\n\"c\",\"d\"", 2), "");
+    // An export cut just after a separator still holds as many items, its last one empty.
+    EXPECT_EQ(faultOf("\"a\",\"b\"\r\n\"c\",", 2), "line 2 is cut: the file ends right after a comma");
+    EXPECT_EQ(faultOf("\"a\",\"\"\r\n\"c\",\r\n", 2), "");
 }
 
 } // namespace

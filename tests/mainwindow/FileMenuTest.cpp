@@ -61,6 +61,22 @@ TEST_F(FileMenuTest, SaveAsOffersTheOpenFileAndRenamesTheBook)
     EXPECT_NE(readBytes(copy).find("Item 5"), std::string::npos);
 }
 
+// The book's name is one line of the settings file: a name holding a line break is refused, the
+// book keeps its name and the settings read back at the next start.
+TEST_F(FileMenuTest, ANameWithALineBreakIsRefusedAndTheSettingsStayReadable)
+{
+    const auto broken = folder / "Sh\nop.QBD";
+    services.answerFileDialog(broken.string());
+    services.answerMessageBox(platform::Answer::OK);
+
+    main.SaveAsItem.userClick();
+
+    EXPECT_EQ(services.messageTexts(),
+              std::vector<std::string>{"Error while attempting a file operation : Bad file name or number"});
+    EXPECT_EQ(main.book.CurrentDataFilePath, company);
+    EXPECT_FALSE(std::filesystem::exists(broken));
+}
+
 TEST_F(FileMenuTest, SaveOfABookWithoutAFileAsksForOne)
 {
     main.book.CurrentDataFilePath.clear();

@@ -54,6 +54,22 @@ TEST_F(QtServicesTest, AFileNameShowsAsItselfAndComesBackWhole)
     EXPECT_EQ(qtgui::fromQString(QString::fromUtf8("\xE5\xB8\xB3")), "?");
 }
 
+// Qt shows a name whose bytes are not UTF-8 with U+FFFD in their place; the name it gives back
+// is the file shown, not a second file named with that character's bytes.
+TEST_F(QtServicesTest, ANameThatIsNotUtf8ComesBackAsItsOwnBytes)
+{
+    std::filesystem::create_directory(folder / "Caf\xE9");
+    writeBytes(folder / "Caf\xE9" / "Caf\xE9.QBD", "a book");
+    const std::filesystem::path chosen = folder / "Caf\xE9" / "Caf\xE9.QBD";
+    const QString shown = qtgui::toQPath(chosen);
+    ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(qtgui::fromQPath(shown), chosen);
+    // A new name in that folder keeps the folder's bytes; a name really holding U+FFFD stays so.
+    EXPECT_EQ(qtgui::fromQPath(qtgui::toQPath(folder / "Caf\xE9" / "New.QBD")), folder / "Caf\xE9" / "New.QBD");
+    writeBytes(folder / "Real\xEF\xBF\xBD.QBD", "another book");
+    EXPECT_EQ(qtgui::fromQPath(qtgui::toQPath(folder / "Real\xEF\xBF\xBD.QBD")), folder / "Real\xEF\xBF\xBD.QBD");
+}
+
 TEST_F(QtServicesTest, ModalFormsRunThroughTheInstalledRunner)
 {
     platform::Form form(services, "Modal");

@@ -1,6 +1,10 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -14,6 +18,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "runtime/AtomicFile.h"
+#include "runtime/FileFaults.h"
+#include "runtime/FileIdentity.h"
 
 using runtime::AtomicFile;
 
@@ -29,6 +35,29 @@ std::set<std::string> namesIn(const fs::path& folder)
     }
     return names;
 }
+
+// Sets a file's last-written time back, as a file left that long ago has it.
+void ageBy(const fs::path& path, std::chrono::hours age)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+        fs::last_write_time(path, fs::last_write_time(path) - age);
+}
+
+// The one temporary file beside a target while its write goes on.
+fs::path temporaryIn(const fs::path& folder)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp")
+            return entry.path();
+    }
+    ADD_FAILURE() << "no temporary file";
+    return {};
+}
+
+struct FaultsCleared {
+    ~FaultsCleared() { runtime::ClearFileFaults(); }
+};
 
 } // namespace
 
@@ -247,6 +276,11 @@ TEST(AtomicFile, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse)
 
     // What an earlier version of the program left: its numbers were not padded.
     writeBytes(folder / "BOOK.QBD.~42.tmp", "half a book");
+    // Left an hour and more ago, like everything there; one just made by a writer that does not
+    // lock it may still be filled.
+    for (const std::string& name : namesIn(folder.path()))
+        ageBy(folder / name, std::chrono::hours(2));
+    writeBytes(folder / "BOOK.QBD.~555555.tmp", "being written by another program");
 
     {
         AtomicFile file(target);
@@ -255,7 +289,7 @@ TEST(AtomicFile, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse)
     }
 
     std::set<std::string> expected(notOurs.begin(), notOurs.end());
-    expected.insert({"BOOK.QBD", "BOOK.QBD.~222222.tmp", "BOOK.QBD.~333333.tmp"});
+    expected.insert({"BOOK.QBD", "BOOK.QBD.~222222.tmp", "BOOK.QBD.~333333.tmp", "BOOK.QBD.~555555.tmp"});
     EXPECT_EQ(namesIn(folder.path()), expected);
     EXPECT_EQ(readBytes(target), "saved again\r\n");
     EXPECT_EQ(readBytes(folder / "OTHER.QBD.~123456.tmp"), "someone's");
@@ -343,4 +377,135 @@ TEST(AtomicFile, AHardLinkNeverReplacesANameThatIsHeld)
     EXPECT_EQ(readBytes(folder / "file.qb3"), "an earlier copy\r\n");
     EXPECT_TRUE(fs::is_directory(folder / "folder.qb3"));
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"BOOK.QBD", "dangling.qb3", "file.qb3", "folder.qb3"}));
+}
+
+// A failure before the file is in place leaves the old file and says what the system said; once
+// it is in place the write has happened, whatever the folder's sync then answers.
+TEST(AtomicFile, AFailureIsReportedOnlyWhileTheOldFileStillStands)
+{
+    struct Case {
+        const char* name;
+        runtime::FileStep step;
+        int code;
+        int number; // 0: the commit succeeds
+    };
+    const Case cases[] = {
+        {"the file's sync fails with EIO", runtime::FileStep::FileSync, EIO, runtime::DeviceIOError},
+        {"the file's sync finds the disk full", runtime::FileStep::FileSync, ENOSPC, runtime::DiskFull},
+        {"the rename fails with EIO", runtime::FileStep::Rename, EIO, runtime::DeviceIOError},
+        {"the folder's sync fails once", runtime::FileStep::FolderSync, EIO, 0},
+        {"the folder's sync keeps failing", runtime::FileStep::FolderSync, EIO, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path target = folder / "BOOK.QBD";
+        writeBytes(target, "old\r\n");
+        FaultsCleared cleared;
+        runtime::InjectFileFault(c.step, c.code, std::string_view(c.name).ends_with("keeps failing") ? 100 : 1);
+        std::optional<runtime::FileIdentity> written;
+        const int number = raisedErrorNumber([&] {
+            AtomicFile file(target);
+            file.writer().writeLine("new");
+            written = file.commit();
+        });
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(readBytes(target), c.number == 0 ? "new\r\n" : "old\r\n");
+        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"BOOK.QBD"});
+        if (c.number == 0) {
+            // What the book records is the file on disk, change time and all.
+            EXPECT_EQ(written, runtime::IdentityOfFile(target));
+        }
+    }
+}
+
+TEST(AtomicFile, OthersNeverSeeMoreOfTheWriteThanTheFinalFileAllows)
+{
+    struct Case {
+        const char* name;
+        std::optional<mode_t> book; // the replaced file's mode; none for a new file
+        std::optional<mode_t> asked;
+        mode_t whileWritten;
+        mode_t placed;
+    };
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const Case cases[] = {
+        {"a book only its owner may read", 0600, std::nullopt, 0600, 0600},
+        {"a book its group may read", 0640, std::nullopt, 0640, 0640},
+        {"a new file kept as private as its original", std::nullopt, 0600, 0600, 0600},
+        {"a new file", std::nullopt, std::nullopt, 0666 & ~mask, 0666 & ~mask},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path target = folder / "BOOK.QBD";
+        if (c.book) {
+            writeBytes(target, "old");
+            ::chmod(target.c_str(), *c.book);
+        }
+        AtomicFile file(target, AtomicFile::Placing::ReplaceTarget, c.asked);
+        file.writer().writeLine("new");
+        struct stat status {};
+        ASSERT_EQ(::stat(temporaryIn(folder.path()).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.whileWritten);
+        file.commit();
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.placed);
+    }
+}
+
+// Another user's link in a folder all may write to (as /tmp) could lead the write to a file of
+// this user's; the system's own rule for such links is kept.
+TEST(AtomicFile, ALinkAnotherUserLaidInASharedStickyFolderIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a link of another user's needs root";
+    TempFolder folder;
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    writeBytes(folder / "victim.txt", "the victim's\r\n");
+    constexpr uid_t OtherUser = 4242;
+    fs::create_symlink(folder / "victim.txt", shared / "out.TXT");
+    ASSERT_EQ(::lchown((shared / "out.TXT").c_str(), OtherUser, OtherUser), 0);
+    fs::create_symlink(folder / "victim.txt", shared / "mine.TXT");
+
+    EXPECT_EQ(raisedErrorNumber([&] { AtomicFile file(shared / "out.TXT"); }), runtime::PathFileAccessError);
+    EXPECT_EQ(readBytes(folder / "victim.txt"), "the victim's\r\n");
+
+    // The same link in a folder of its own, or a link of this user's, is followed as ever.
+    ::chmod(shared.c_str(), 0777);
+    {
+        AtomicFile file(shared / "out.TXT");
+        file.writer().writeLine("through the link");
+        file.commit();
+    }
+    ::chmod(shared.c_str(), 01777);
+    {
+        AtomicFile file(shared / "mine.TXT");
+        file.writer().writeLine("through my link");
+        file.commit();
+    }
+    EXPECT_EQ(readBytes(folder / "victim.txt"), "through my link\r\n");
+}
+
+TEST(FileIdentity, ARewriteThatPutsSizeAndTimeBackIsStillSeen)
+{
+    TempFolder folder;
+    const fs::path path = folder / "BOOK.QBD";
+    writeBytes(path, "first\r\n");
+    const std::optional<runtime::FileIdentity> before = runtime::IdentityOfFile(path);
+    ASSERT_TRUE(before);
+    const fs::file_time_type written = fs::last_write_time(path);
+    // Nanosecond times could tell a change made within a tick apart too late: let time move on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    writeBytes(path, "other\r\n");
+    fs::last_write_time(path, written);
+    const std::optional<runtime::FileIdentity> after = runtime::IdentityOfFile(path);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->size, before->size);
+    EXPECT_EQ(after->modifiedNanoseconds, before->modifiedNanoseconds);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->sameFileAs(*before));
 }

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 #include "support/RaisedError.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "runtime/Error.h"
 #include "runtime/TextFile.h"
 
 using runtime::TextReader;
@@ -179,6 +183,7 @@ TEST(TextFiles, OpeningFailuresRaiseThePlatformsNumbers)
     TempFolder folder;
     std::filesystem::create_directory(folder / "sub");
     writeBytes(folder / "plain.txt", "x");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     const struct {
         const char* name;
         std::function<void()> open;
@@ -188,6 +193,9 @@ TEST(TextFiles, OpeningFailuresRaiseThePlatformsNumbers)
         {"read in a missing folder", [&] { TextReader r(folder / "nowhere" / "a.txt"); }, runtime::PathNotFound},
         {"read below a file", [&] { TextReader r(folder / "plain.txt" / "a.txt"); }, runtime::PathNotFound},
         {"read a folder", [&] { TextReader r(folder / "sub"); }, runtime::PathFileAccessError},
+        // Refused at once: opening a FIFO that no program writes would wait for one for ever.
+        {"read a FIFO", [&] { TextReader r(folder / "fifo"); }, runtime::PathFileAccessError},
+        {"read a device", [&] { TextReader r("/dev/zero"); }, runtime::PathFileAccessError},
         {"write in a missing folder", [&] { TextWriter w(folder / "nowhere" / "a.txt"); }, runtime::PathNotFound},
         {"write over a folder", [&] { TextWriter w(folder / "sub"); }, runtime::PathFileAccessError},
         {"append to a folder", [&] { TextWriter w(folder / "sub", TextWriter::Mode::Append); }, runtime::PathFileAccessError},
@@ -197,6 +205,13 @@ TEST(TextFiles, OpeningFailuresRaiseThePlatformsNumbers)
         EXPECT_EQ(raisedErrorNumber(c.open), c.number);
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+}
+
+TEST(TextWriter, AFailedDeviceIsNotAFullDisk)
+{
+    EXPECT_EQ(runtime::errorOfSystemCall(EIO).number(), runtime::DeviceIOError);
+    EXPECT_EQ(runtime::errorOfSystemCall(EIO).description(), "Device I/O error");
+    EXPECT_EQ(runtime::errorOfSystemCall(ENOSPC).number(), runtime::DiskFull);
 }
 
 TEST(TextWriter, DataThatCannotBeStoredIsDiskFull)

@@ -78,6 +78,10 @@ bool Main::FileOp(int op)
         return false;
     try {
         const std::filesystem::path chosen = runtime::pathFromText(PrepareFileDialog(op));
+        // The book's name is kept as one line of the settings file: a line break in it would end
+        // that line and lose every setting after it at the next start.
+        if ((op == SaveAsOp || op == OpenOp) && chosen.native().find_first_of("\r\n") != std::string::npos)
+            throw runtime::Error(runtime::BadFileName);
         core::Ledger& ledger = book.ledger;
         switch (op) {
         case SaveAsOp:

@@ -44,11 +44,13 @@ void Main::ReadSettingsFile()
         runtime::TextReader in(workingFolder_ / SettingsFileName);
         std::string line = in.readLine();
         if (!isSection(line, "[Las"))
-            return complain("Expected [Last File Name] section, found '" + line + "' - Load the file you require manually");
+            return complain("Expected [Last File Name] section, found '" + runtime::QuotedExcerpt(line)
+                            + "' - Load the file you require manually");
         book.FileToOpen = runtime::pathFromText(in.readLine());
         line = in.readLine();
         if (!isSection(line, "[Fon"))
-            return complain("Expected [Fonts] section, found '" + line + "' - Choose a font from the font menu");
+            return complain("Expected [Fonts] section, found '" + runtime::QuotedExcerpt(line)
+                            + "' - Choose a font from the font menu");
         reports::ReportSettings& report = reportDesk.Settings;
         report.FontName = in.readLine();
         report.FontSize = in.readLine();
@@ -56,7 +58,8 @@ void Main::ReadSettingsFile()
         report.TopMargin = readInt16(in);
         line = in.readLine();
         if (!isSection(line, "[Gri"))
-            return complain("Expected [Grid Settings] section, found '" + line + "' - Will use default grid settings");
+            return complain("Expected [Grid Settings] section, found '" + runtime::QuotedExcerpt(line)
+                            + "' - Will use default grid settings");
         for (int col = 0; col < GridColumnCount; ++col)
             QRYGrid.setColWidth(col, readInt32(in));
         if (readInt16(in) >= AutoSaveOn) {
@@ -65,7 +68,7 @@ void Main::ReadSettingsFile()
         }
         line = in.readLine();
         if (!isSection(line, "[Sys"))
-            return complain("Expected [System Editor] section, found '" + line +
+            return complain("Expected [System Editor] section, found '" + runtime::QuotedExcerpt(line) +
                             "' - Using QB Viewer as default System Editor");
         const std::string output = runtime::ucase(runtime::rtrim(in.readLine()));
         if (output == "NOTEPAD")

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace runtime {
+
+// The steps of a safe write that the system cannot make fail on purpose: tests make one fail here
+// to see what a user is told when the disk does it. Nothing outside tests sets a failure.
+enum class FileStep { FileSync, Rename, FolderSync, Count };
+
+// Makes the next `times` runs of `step` fail with the system error `code` (an errno value).
+void InjectFileFault(FileStep step, int code, int times = 1);
+void ClearFileFaults();
+
+// The errno `step` is to fail with this time, 0 when it runs as usual.
+int InjectedFileFault(FileStep step);
+
+} // namespace runtime
