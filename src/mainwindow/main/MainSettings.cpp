@@ -14,19 +14,19 @@ namespace {
 constexpr int AutoSaveOn = 10;
 
 // Section lines are known by their first four characters, letter case ignored.
-bool isSection(const std::string& line, std::string_view head)
+bool isSection(std::string_view line, std::string_view head)
 {
     return runtime::ucase(runtime::left(line, 4)) == runtime::ucase(head);
 }
 
 std::int16_t readInt16(runtime::TextReader& in)
 {
-    return runtime::toInt16(runtime::val(in.readLine()));
+    return runtime::toInt16(runtime::val(in.readLineView()));
 }
 
 std::int32_t readInt32(runtime::TextReader& in)
 {
-    return runtime::toInt32(runtime::val(in.readLine()));
+    return runtime::toInt32(runtime::val(in.readLineView()));
 }
 
 std::string counted(double number)
@@ -42,12 +42,13 @@ void Main::ReadSettingsFile()
     const auto complain = [this](const std::string& message) { book.messages.ShowErrorBox(message); };
     try {
         runtime::TextReader in(workingFolder_ / SettingsFileName);
-        std::string line = in.readLine();
+        // Read as views: a line of a damaged file may be endless, and is quoted only in part.
+        std::string_view line = in.readLineView();
         if (!isSection(line, "[Las"))
             return complain("Expected [Last File Name] section, found '" + runtime::QuotedExcerpt(line)
                             + "' - Load the file you require manually");
         book.FileToOpen = runtime::pathFromText(in.readLine());
-        line = in.readLine();
+        line = in.readLineView();
         if (!isSection(line, "[Fon"))
             return complain("Expected [Fonts] section, found '" + runtime::QuotedExcerpt(line)
                             + "' - Choose a font from the font menu");
@@ -56,7 +57,7 @@ void Main::ReadSettingsFile()
         report.FontSize = in.readLine();
         report.LeftMargin = readInt16(in);
         report.TopMargin = readInt16(in);
-        line = in.readLine();
+        line = in.readLineView();
         if (!isSection(line, "[Gri"))
             return complain("Expected [Grid Settings] section, found '" + runtime::QuotedExcerpt(line)
                             + "' - Will use default grid settings");
@@ -66,7 +67,7 @@ void Main::ReadSettingsFile()
             OptionAutoSave.setChecked(true);
             book.AutoSave = true;
         }
-        line = in.readLine();
+        line = in.readLineView();
         if (!isSection(line, "[Sys"))
             return complain("Expected [System Editor] section, found '" + runtime::QuotedExcerpt(line) +
                             "' - Using QB Viewer as default System Editor");
