@@ -3,10 +3,13 @@
 #include "FullBook.h"
 #include "ReportBenchHost.h"
 #include "core/Book.h"
+#include "core/RecordField.h"
+#include "core/TransactionRecord.h"
 #include "mainwindow/dialogs/Calendar.h"
 #include "mainwindow/codes/CodeWindowHost.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "platform/ScriptedServices.h"
+#include "runtime/Text.h"
 
 namespace {
 
@@ -23,15 +26,16 @@ private:
     reports::ReportDesk desk;
 };
 
-// The code window on the bank page of a full book, with the line of the busiest account shown.
+// The code window on the bank page of a full book, with the line of one account shown: by default
+// the busiest.
 struct CodeWindowOverFullBook {
-    CodeWindowOverFullBook()
+    explicit CodeWindowOverFullBook(int accountLine = 0)
     {
         mainForm.endDesign();
         bench::FillFullBook(book);
         codes.FrameAccount.setVisible(true);
         codes.Show();
-        codes.ListBankAccounts.userSelect(0);
+        codes.ListBankAccounts.userSelect(accountLine);
         codes.ListBankAccounts.userDblClick();
     }
 
@@ -55,20 +59,32 @@ void BankAccountBalances(benchmark::State& state)
 }
 BENCHMARK(BankAccountBalances)->Unit(benchmark::kMillisecond);
 
-// Update after the account's code was changed, answering Yes: every transaction re-keyed.
+// Update after an account's code was changed, answering Yes: every transaction looked at, the
+// account's re-keyed. The busiest account cannot be the one: the generated book overdraws it by
+// more than an account line's balance column holds, so its Update is rightly refused. The second
+// account (BANK2, a tenth of the transactions) keeps within it.
 void ChangedCodeCarriedThroughTheBook(benchmark::State& state)
 {
-    CodeWindowOverFullBook window;
+    constexpr int SecondAccountLine = 1;
+    CodeWindowOverFullBook window(SecondAccountLine);
     bool renamed = false;
     for (auto _ : state) {
-        window.codes.TextBankCode.userSetText(renamed ? "BANK1" : "BANKX");
+        window.codes.TextBankCode.userSetText(renamed ? "BANK2" : "BANKX");
         window.services.answerMessageBox(platform::Answer::Yes);
         window.codes.CmdSaveBank.userClick();
         renamed = !renamed;
     }
     if (!window.services.allScriptsUsed())
         state.SkipWithError("the change of code was not offered to the transactions");
-    state.counters["transactions"] = window.book.ledger.Transactions.UpperBound();
+    const std::string code = runtime::rtrim(window.codes.TextBankCode.Text());
+    const core::TransactionTable& table = window.book.ledger.Transactions;
+    int carrying = 0;
+    for (int i = 1; i <= table.UpperBound(); ++i)
+        carrying += runtime::rtrim(core::RecordField(table.Line(i), core::RecordColumns::Bank)) == code ? 1 : 0;
+    if (carrying == 0)
+        state.SkipWithError("no transaction carries the account's code");
+    state.counters["transactions"] = table.UpperBound();
+    state.counters["re-keyed"] = carrying;
 }
 BENCHMARK(ChangedCodeCarriedThroughTheBook)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "QtApplication.h"
 #include "platform/Controls.h"
 #include "qtgui/FormPeers.h"
 #include "qtgui/QtServices.h"
@@ -13,19 +14,6 @@ namespace {
 constexpr int FullBookRows = 32766;
 constexpr int ListItems = 4000;
 constexpr std::array<int, 14> ColumnWidths{350, 1, 870, 650, 400, 375, 1845, 1335, 1335, 390, 390, 690, 690, 600};
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "qb_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* const app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 class PeersForm : public platform::Form {
 public:
@@ -52,7 +40,7 @@ struct ShownForm {
         QCoreApplication::processEvents();
     }
 
-    QApplication& app = application();
+    QApplication& app = bench::application();
     qtgui::QtServices services{qtgui::QtServices::Options{"qb_bench.pdf"}};
     qtgui::FormPeers windows{services};
     PeersForm form{services};

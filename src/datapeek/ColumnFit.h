@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datapeek/ReportLayouts.h"
@@ -14,9 +15,14 @@ namespace datapeek {
 inline constexpr double CellTextRoom = 90;
 
 // For each column of `grid` (index = column), the width of its widest cell in rows `firstRow` to
-// `lastRow` as `measure` gives it (without the blanks on the side away from the column's alignment), for the columns `layout` sizes in characters, which are meant to
-// show their cells whole; 0 for the other columns, which a layout keeps narrow on purpose.
+// `lastRow` (without the blanks on the side away from the column's alignment), as `widestOf` gives
+// it for the column's distinct texts, for the columns `layout` sizes in characters, which are meant
+// to show their cells whole; 0 for the other columns, which a layout keeps narrow on purpose.
+using WidestTextOf = std::function<double(const std::vector<std::string_view>& texts)>;
 std::vector<double> WidestCells(const platform::Grid& grid, const ReportLayout* layout, int firstRow, int lastRow,
-                                const std::function<double(const std::string& text)>& measure);
+                                const WidestTextOf& widestOf);
+
+// A WidestTextOf that measures each text with `measure`.
+WidestTextOf EachTextMeasured(std::function<double(const std::string& text)> measure);
 
 } // namespace datapeek

@@ -61,7 +61,7 @@ void ViewerWindow::FitColumnsToCells()
     const platform::Font font = ViewGrid.font();
     const std::vector<double> widest =
         WidestCells(ViewGrid, FindReportLayout(CurrentReportKind), 1, ViewGrid.Rows() - 1,
-                    [this, &font](const std::string& text) { return services().textWidth(font, text); });
+                    [this, &font](const std::vector<std::string_view>& texts) { return services().widestTextWidth(font, texts); });
     for (int col = 1; col < ViewGrid.Cols(); ++col) {
         const auto c = static_cast<std::size_t>(col);
         const double layoutWidth = ViewGrid.ColWidth(col) - screenRoom_[c];

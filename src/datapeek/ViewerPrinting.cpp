@@ -139,7 +139,7 @@ void ViewerWindow::PrintReport()
     // A column is as wide on paper as on the screen, or as its widest cell prints when that is wider
     // (a printer font's figures may be wider than its average character); the headings print bold.
     const ReportLayout* layout = FindReportLayout(CurrentReportKind);
-    const auto printedWidth = [&printer](const std::string& text) { return printer.TextWidth(text); };
+    const WidestTextOf printedWidth = EachTextMeasured([&printer](const std::string& text) { return printer.TextWidth(text); });
     printer.setFontBold(false);
     const std::vector<double> widestCells = WidestCells(ViewGrid, layout, 1, ViewGrid.Rows() - 1, printedWidth);
     printer.setFontBold(true);

@@ -106,6 +106,8 @@ public:
     // The size a text takes on the screen in a font, in twips: its widest line by its lines
     // (Form::TextWidth, PictureBox::TextWidth). Headless, the fixed metrics of TextMetrics.h.
     virtual double textWidth(const Font& font, const std::string& text);
+    // The largest textWidth of `texts` (0 for none): a screen may find it without measuring each.
+    virtual double widestTextWidth(const Font& font, const std::vector<std::string_view>& texts);
     virtual double textHeight(const Font& font, const std::string& text);
     // The clock the system reads "today" from; tests set it.
     virtual runtime::Date now() = 0;

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QProcess>
@@ -32,6 +31,7 @@
 #include "qtgui/ProgramStart.h"
 #include "qtgui/QtPrinter.h"
 #include "qtgui/QtText.h"
+#include "qtgui/ScreenTextMetrics.h"
 #include "qtgui/TextViewerCopy.h"
 #include "qtgui/WidgetFonts.h"
 #include "qtgui/WidgetGeometry.h"
@@ -92,7 +92,8 @@ QtServices::QtServices() : QtServices(Options{})
 
 QtServices::QtServices(const Options& options)
     : printer_(options.pdfOutput ? std::make_unique<QtPrinter>(*options.pdfOutput) : std::make_unique<QtPrinter>()),
-      keys_(std::make_unique<KeyStateTracker>()), reaper_(std::make_unique<ChildReaper>())
+      keys_(std::make_unique<KeyStateTracker>()), reaper_(std::make_unique<ChildReaper>()),
+      textMetrics_(std::make_unique<ScreenTextMetrics>())
 {
 }
 
@@ -337,17 +338,17 @@ std::vector<std::string> QtServices::screenFonts()
 
 double QtServices::textWidth(const platform::Font& font, const std::string& text)
 {
-    const QFontMetricsF metrics(toQFont(font));
-    double widest = 0;
-    for (const QString& line : toDisplayText(text).split(u'\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return toTwips(widest);
+    return textMetrics_->width(font, text);
+}
+
+double QtServices::widestTextWidth(const platform::Font& font, const std::vector<std::string_view>& texts)
+{
+    return textMetrics_->widest(font, texts);
 }
 
 double QtServices::textHeight(const platform::Font& font, const std::string& text)
 {
-    const auto lines = toDisplayText(text).count(u'\n') + 1;
-    return toTwips(static_cast<double>(lines) * QFontMetricsF(toQFont(font)).height());
+    return textMetrics_->height(font, text);
 }
 
 runtime::Date QtServices::now()

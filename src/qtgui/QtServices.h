@@ -17,6 +17,7 @@ class HelpWindow;
 class KeyStateTracker;
 struct ProgramStart;
 class QtPrinter;
+class ScreenTextMetrics;
 
 // The desktop services on Qt. Needs a QApplication for its whole life.
 //
@@ -81,6 +82,7 @@ public:
     double screenHeight() override;
     std::vector<std::string> screenFonts() override;
     double textWidth(const platform::Font& font, const std::string& text) override;
+    double widestTextWidth(const platform::Font& font, const std::vector<std::string_view>& texts) override;
     double textHeight(const platform::Font& font, const std::string& text) override;
     runtime::Date now() override;
 
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<KeyStateTracker> keys_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<ChildReaper> reaper_;
+    std::unique_ptr<ScreenTextMetrics> textMetrics_;
     ModalRunner modalRunner_;
     FormShowing formShowing_;
     int mousePointer_ = 0;
