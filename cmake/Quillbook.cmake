@@ -18,14 +18,12 @@ function(qb_library folder)
 endfunction()
 
 # A test that hangs fails after this many seconds instead of holding the whole run until CI's limit;
-# the slowest take a few seconds, with the sanitizers too.
+# the slowest take seconds, with the sanitizers too.
 set(QB_TEST_TIMEOUT 300)
 
-# Registers each test of a Google Test executable with ctest, each with the time limit above. The tests
-# are listed when ctest starts, which under the sanitizers on a busy machine can take longer than the
-# default five seconds.
+# Registers each test of a Google Test executable with ctest, each with the time limit above.
 function(qb_discover_tests target)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${QB_TEST_TIMEOUT})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${QB_TEST_TIMEOUT})
 endfunction()
 
 # One test executable per tests/ folder, linked against the library of the same name.
