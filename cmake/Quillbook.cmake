@@ -17,6 +17,15 @@ function(qb_library folder)
   endif()
 endfunction()
 
+# A test that hangs fails after this many seconds instead of holding the whole run until CI's limit;
+# the slowest take seconds, with the sanitizers too.
+set(QB_TEST_TIMEOUT 300)
+
+# Registers each test of a Google Test executable with ctest, each with the time limit above.
+function(qb_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${QB_TEST_TIMEOUT})
+endfunction()
+
 # One test executable per tests/ folder, linked against the library of the same name.
 function(qb_tests folder)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
@@ -28,5 +37,5 @@ function(qb_tests folder)
   target_link_libraries(${target} PRIVATE qb_${folder} GTest::gmock GTest::gtest_main ${ARGN})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${target} PRIVATE QB_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  qb_discover_tests(${target})
 endfunction()
