@@ -239,7 +239,8 @@ void Main::designButtons()
         b.button.setToolTipText(b.tip);
         top += 375;
     }
-    ComboMainFilters.Move(120, 1950, 1215, FieldHeight);
+    // As wide as the room beside the edit box allows, so that "(CUSTOMISED)" shows whole.
+    ComboMainFilters.Move(120, 1950, 1290, FieldHeight);
     ComboMainFilters.setToolTipText("Select from saved filters");
     ComboMainFilters.Click = [this] { ComboMainFilters_Click(); };
 
