@@ -190,12 +190,6 @@ void TemplateCanvas::Trapped(const std::string& activity, const std::function<vo
     }
 }
 
-void TemplateCanvas::FocusClose()
-{
-    if (Visible() && CmdClose.isShown() && CmdClose.isEnabled())
-        CmdClose.setFocus();
-}
-
 void TemplateCanvas::SetUpPage()
 {
     grabX_ = 0;
@@ -225,7 +219,7 @@ void TemplateCanvas::SetUpPage()
 void TemplateCanvas::Form_Resize()
 {
     LayOutCanvas();
-    FocusClose();
+    focusIfReachable(CmdClose);
 }
 
 void TemplateCanvas::LayOutCanvas()
@@ -258,13 +252,13 @@ void TemplateCanvas::LayOutCanvas()
 void TemplateCanvas::HScroll_Change()
 {
     ScrollFrame.setLeft(PageInset - HScroll.Value());
-    FocusClose();
+    focusIfReachable(CmdClose);
 }
 
 void TemplateCanvas::VScroll_Change()
 {
     ScrollFrame.setTop(PageInset - VScroll.Value());
-    FocusClose();
+    focusIfReachable(CmdClose);
 }
 
 void TemplateCanvas::ScrollTop_Change()

@@ -120,8 +120,6 @@ protected:
     void Form_Resize() override;
     // Places the margin frame and sets the margin bars from the record's margins.
     void DrawMargins();
-    // Gives the focus to CmdClose when the window shows.
-    void FocusClose();
     // Runs one step of a drawing, reporting a failure under `activity` and going on.
     void Trapped(const std::string& activity, const std::function<void()>& step) const;
 

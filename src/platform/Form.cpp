@@ -227,11 +227,22 @@ void Form::setWindowState(int state)
     touch();
     if (state == state_.windowState)
         return;
+    if (state_.windowState == Normal) {
+        normalLeft_ = state_.left;
+        normalTop_ = state_.top;
+        normalWidth_ = state_.width;
+        normalHeight_ = state_.height;
+    }
     state_.windowState = state;
     changed("WindowState");
     if (visible_)
         Form_Resize();
 }
+
+double Form::NormalLeft() const { return state_.windowState == Normal ? state_.left : normalLeft_; }
+double Form::NormalTop() const { return state_.windowState == Normal ? state_.top : normalTop_; }
+double Form::NormalWidth() const { return state_.windowState == Normal ? state_.width : normalWidth_; }
+double Form::NormalHeight() const { return state_.windowState == Normal ? state_.height : normalHeight_; }
 
 bool Form::Enabled() const { return state_.enabled; }
 void Form::setEnabled(bool enabled) { assign(state_.enabled, enabled, "Enabled"); }
@@ -286,6 +297,14 @@ void Form::userMove(double left, double top)
 bool Form::canFocus(const Control& control) const
 {
     return loaded_ && visible_ && control.canTakeFocus() && control.isShown() && control.isEnabled();
+}
+
+bool Form::focusIfReachable(Control& control)
+{
+    if (!canFocus(control))
+        return false;
+    setFocus(control);
+    return true;
 }
 
 void Form::checkFocusable(const Control& control) const

@@ -76,6 +76,12 @@ public:
     double ScaleHeight() const;
     int WindowState() const;
     void setWindowState(int state);
+    // The place and size of the window in its Normal state: while it is minimised or maximised,
+    // those it had when it left that state, which it takes back when restored.
+    double NormalLeft() const;
+    double NormalTop() const;
+    double NormalWidth() const;
+    double NormalHeight() const;
     bool Enabled() const;
     void setEnabled(bool enabled);
     int MousePointer() const;
@@ -114,6 +120,10 @@ public:
     // Whether setFocus would take this control now: the form is loaded and visible, and the control
     // can take the focus, is shown and is enabled (its containers too).
     bool canFocus(const Control& control) const;
+    // The focus move of a refusal (or any move the user did not ask for): to the control when the
+    // user can reach it (canFocus), else the focus stays where it is, so a refusal never ends in a
+    // focus error. Answers whether the focus moved.
+    bool focusIfReachable(Control& control);
 
     // The form's Default and Cancel buttons (the Default/Cancel properties set them); null when none.
     CommandButton* defaultButton() const { return default_; }
@@ -206,6 +216,8 @@ private:
     std::string name_;
     State state_;
     State design_;
+    // The Normal state's place and size, kept while the window is minimised or maximised.
+    double normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
     std::vector<Control*> controls_;
     Control* active_ = nullptr;
     // The shift state each key that is down went down with, by key code.

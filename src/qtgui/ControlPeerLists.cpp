@@ -37,7 +37,8 @@ ListBoxPeer::ListBoxPeer(platform::ListBox& list, FormPeer& form)
     listView_->setModel(items_);
     listView_->setUniformItemSizes(true);
     listView_->setTextElideMode(Qt::ElideNone);
-    listView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A line wider than the list (a code table's whole line) is scrolled to, never cut off unread.
+    listView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const int mode = list.MultiSelect();
     listView_->setSelectionMode(mode == 1   ? QAbstractItemView::MultiSelection
                                 : mode == 2 ? QAbstractItemView::ExtendedSelection

@@ -1,7 +1,10 @@
 #include "qtgui/FileDialogRules.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
+#include <algorithm>
 
 #include "qtgui/QtText.h"
 
@@ -10,6 +13,22 @@ namespace {
 
 // Flag of the platform's file dialog: ask before replacing an existing file.
 constexpr long AskBeforeOverwrite = 2;
+// Wide enough for the detail view's size, type and date columns beside a file name.
+constexpr int FileDialogWidth = 800;
+
+// The detail view's size, type and date columns as wide as what they show, never cut; the name
+// column takes the rest.
+void showDetailColumnsWhole(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (details == nullptr)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    dialog.resize(std::max(dialog.width(), FileDialogWidth), dialog.height());
+}
 
 QStringList caseInsensitivePatterns(const QString& patterns)
 {
@@ -94,6 +113,7 @@ void configureFileDialog(QFileDialog& dialog, const platform::FileDialog& settin
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (settings.flags & AskBeforeOverwrite) == 0);
     if (!settings.fileName.empty())
         dialog.selectFile(pathTextToQString(settings.fileName));
+    showDetailColumnsWhole(dialog);
 }
 
 std::string takeFileDialogChoice(const QFileDialog& dialog, platform::FileDialog& settings)

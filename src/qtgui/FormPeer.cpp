@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -203,6 +204,7 @@ void FormPeer::showVisibility()
     if (visible == window_->isVisible())
         return;
     if (visible) {
+        frameUnseen_ = true;
         window_->show();
         // Qt shows a window again at its inside's last place: the frame goes to the form's place.
         showPosition();
@@ -234,7 +236,12 @@ void FormPeer::showPosition()
     // form's place is its frame's, as the window manager puts it, whether the frame is known yet or
     // not: a window placed by its inside while its frame is still on its way would keep the inside
     // at the place and put the title bar above it.
-    const QPoint place(toPixels(form_->Left()), toPixels(form_->Top()));
+    QPoint place(toPixels(form_->Left()), toPixels(form_->Top()));
+    // The form reads back the place its window was kept at.
+    if (const QPoint kept = keptOnScreen(place); kept != place) {
+        place = kept;
+        form_->userMove(toTwips(place.x()), toTwips(place.y()));
+    }
     QWindow* shown = window_->windowHandle();
     if (!shown) {
         window_->move(place);
@@ -244,6 +251,26 @@ void FormPeer::showPosition()
     // the first request only makes the frame the reference again; the second puts the frame there.
     shown->setFramePosition(place);
     shown->setFramePosition(place);
+}
+
+QSize FormPeer::frameSize() const
+{
+    const QWindow* shown = window_->windowHandle();
+    const QMargins margins = shown ? shown->frameMargins() : QMargins();
+    if (margins.isNull())
+        return window_->size() + QSize(toPixels(BorderWidth), toPixels(BorderHeight));
+    return window_->size().grownBy(margins);
+}
+
+QPoint FormPeer::keptOnScreen(QPoint place) const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || form_->WindowState() != platform::Normal)
+        return place;
+    const QSize frame = frameSize();
+    const QSize room = screen->geometry().size();
+    return {std::max(0, std::min(place.x(), room.width() - frame.width())),
+            std::max(0, std::min(place.y(), room.height() - frame.height()))};
 }
 
 void FormPeer::showWindowState()
@@ -302,6 +329,16 @@ void FormPeer::userMoved()
 {
     if (isApplying() || !form_->Visible())
         return;
+    // The first move after the window manager framed the window: the frame's real size is known
+    // now, and the window is kept whole on the screen by it.
+    if (const QWindow* shown = window_->windowHandle(); frameUnseen_ && shown && !shown->frameMargins().isNull()) {
+        frameUnseen_ = false;
+        const QPoint place(toPixels(form_->Left()), toPixels(form_->Top()));
+        if (keptOnScreen(place) != place) {
+            applying([this] { showPosition(); });
+            return;
+        }
+    }
     // The desktop placing the window where code put it is no move of the user's: the twips the
     // code set stay exact.
     const QPoint at = window_->pos();

@@ -73,6 +73,12 @@ private:
     void showVisibility();
     void showSize();
     void showPosition();
+    // The window's frame as it stands on the screen: the window manager's once it has framed the
+    // window, until then the form's own allowance for it.
+    QSize frameSize() const;
+    // The place nearest `place` at which the whole frame, title bar and menu bar included, lies on
+    // the screen (the form's size leaves out the menu bar and only guesses the title bar's).
+    QPoint keptOnScreen(QPoint place) const;
     void showWindowState();
     void showFocus();
     void userClosing(QCloseEvent& event);
@@ -94,6 +100,8 @@ private:
     QPointer<QWidget> opener_;
     // The form was unloaded: its controls' widgets wait to be shown afresh.
     bool controlsOutOfDate_ = false;
+    // The window manager's frame has not been seen since the window last showed.
+    bool frameUnseen_ = true;
 };
 
 } // namespace qtgui

@@ -220,7 +220,7 @@ void Finaccs::CmdOK_Click()
 {
     if (!core::ReadTypedAmount(TxtProfitFwd.Text())) {
         desk_.book().messages.ShowErrorBox(core::NotAnAmountMessage(TxtProfitFwd.Text(), "Amount"));
-        TxtProfitFwd.setFocus();
+        focusIfReachable(TxtProfitFwd);
         return;
     }
     core::Messages& messages = desk_.book().messages;

@@ -123,7 +123,9 @@ public:
         forEachShown(hideZeros, [&](const std::string& name, const CategoryTotal& total) {
             if (total.expenditure == 0)
                 return;
-            writeAmountRow(file, name, std::fabs(total.expenditure));
+            // Spent money shows as a positive figure, a credit (a paid bill net of VAT) with its
+            // minus sign, so that the rows add up to the section's total.
+            writeAmountRow(file, name, -total.expenditure);
             expenditureTotal += total.expenditure;
         });
         if (other_ < 0) {

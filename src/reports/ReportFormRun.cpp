@@ -46,7 +46,7 @@ bool ReportForm::RefuseBlank(platform::Control& control, const std::string& text
     if (!isBlank(text))
         return false;
     desk_.book().messages.ShowErrorBox(message);
-    control.setFocus();
+    focusIfReachable(control);
     return true;
 }
 
@@ -61,7 +61,7 @@ bool ReportForm::ValidatePeriod(platform::TextBox& from, platform::TextBox& to)
         return false;
     if (FromAfterTo(from, to)) {
         desk_.book().messages.ShowErrorBox("From date is greater than To date");
-        to.setFocus();
+        focusIfReachable(to);
         return false;
     }
     return true;
@@ -80,7 +80,7 @@ bool ReportForm::ValidateBankReport()
     if (core::ReadTypedAmount(TextStartBal.Text()))
         return true;
     desk_.book().messages.ShowErrorBox(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"));
-    TextStartBal.setFocus();
+    focusIfReachable(TextStartBal);
     return false;
 }
 
@@ -95,7 +95,7 @@ bool ReportForm::ValidateIncomeExpenditureReport()
         return false;
     if (core::CountSelectedItems(ListAnal1) < 1) {
         desk_.book().messages.ShowErrorBox("You must select at least 1 Category for this report...");
-        ListAnal1.setFocus();
+        focusIfReachable(ListAnal1);
         return false;
     }
     return true;
@@ -110,7 +110,7 @@ int ReportForm::ValidateCategoryReport()
     } else if (book.ledger.QueryIndex.empty()) {
         book.messages.ShowErrorBox("To run this report over the Current Filtered List, the List must contain at "
                                    "least 1 transaction");
-        ChkCatOnQry.setFocus();
+        focusIfReachable(ChkCatOnQry);
         return 0;
     }
     const int count = core::CountSelectedItems(ListAnalCodes);

@@ -494,3 +494,28 @@ TEST_F(FilterDialogTest, EnterInABoxAppliesTheFilterInBothLayouts)
         });
     }
 }
+
+// The one-criterion window checks only the criterion it shows: reversed dates and an unreadable
+// amount left in the hidden frames (typed, then Cancel) neither stop it nor move the focus.
+TEST_F(FilterDialogTest, TheOneCriterionWindowChecksOnlyWhatItShows)
+{
+    services.onModal<Filter>("Filter", [&](Filter& f) {
+        f.FromDate.setText("31/Dec/2025");
+        f.ToDate.setText("01/Jan/2025");
+        f.TextFiltAmount.setText("12a");
+        f.CmdCancel.userClick();
+    });
+    main.FiltDateItem.userClick();
+    bool shownAfterEnter = true;
+    services.onModal<Filter>("Filter", [&](Filter& f) {
+        f.OptRecOn.userClick();
+        f.OptFiltRecon.userClick();
+        f.setFocus(f.OptFiltRecon);
+        f.userKeyDown(platform::KeyReturn);
+        shownAfterEnter = f.Visible();
+    });
+    main.FiltReconItem.userClick();
+    EXPECT_FALSE(shownAfterEnter);
+    EXPECT_TRUE(services.messageTexts().empty());
+    EXPECT_EQ(gridRefs(), (Refs{"CHQ100", "CHQ101"}));
+}

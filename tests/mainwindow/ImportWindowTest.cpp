@@ -58,8 +58,10 @@ TEST_F(ImportWindowTest, ArchiveItemRefusesAnEndBeforeTheStartThenArchivesTheRan
         window.TextArchiveTo.setText("02/Jan/2025");
         window.CmdImport.userClick();
         EXPECT_TRUE(window.isLoaded());
+        // Enter in a date box presses Archive, as in every dialog.
         window.TextArchiveFrom.setText("01/Jan/2025");
-        window.CmdImport.userClick();
+        window.setFocus(window.TextArchiveFrom);
+        window.userKeyDown(platform::KeyReturn);
     });
 
     // Dates the filter never set, as in a set-up made afresh.

@@ -28,6 +28,35 @@ TEST_F(MaintainCodesTest, APageIsDisabledUntilNewOrADoubleClick)
     EXPECT_FALSE(codes.TextAnalCode.Enabled());
 }
 
+// Update and Delete serve every page: each page opens with them in step with its own boxes, and
+// Update or Enter on a page still disabled refuses without a focus error.
+TEST_F(MaintainCodesTest, APageOpensWithUpdateAndDeleteInStepWithItsBoxes)
+{
+    services.answerMessageBox(Answer::OK);
+    open(codes.FrameAccount);
+    codes.CmdNewBank.userClick();
+    codes.CmdDone.userClick();
+    open(codes.FrameCustomers);
+    EXPECT_FALSE(codes.TextCustCode.Enabled());
+    EXPECT_FALSE(codes.CmdSaveBank.Enabled());
+    EXPECT_FALSE(codes.CmdDeleteBank.Enabled());
+    codes.CmdDone.userClick();
+
+    open(codes.FrameAccount);
+    EXPECT_TRUE(codes.TextBankCode.Enabled());
+    EXPECT_TRUE(codes.CmdSaveBank.Enabled());
+    EXPECT_TRUE(codes.CmdDeleteBank.Enabled());
+    codes.CmdDone.userClick();
+
+    addCustomerLine("ACME01", "Acme");
+    open(codes.FrameCustomers);
+    codes.ListCustCodes.setFocus();
+    EXPECT_NO_THROW(codes.userKeyDown(platform::KeyReturn));
+    EXPECT_NO_THROW(codes.CmdSaveBank.Click());
+    EXPECT_EQ(codes.ActiveControl(), &codes.ListCustCodes);
+    EXPECT_EQ(services.messageTexts(), (std::vector<std::string>{"Customer Code Required"}));
+}
+
 TEST_F(MaintainCodesTest, NewOnTheBankPageStartsFromTodayAndNoBalance)
 {
     open(codes.FrameAccount);

@@ -95,6 +95,24 @@ TEST_F(ReconciliationTest, OpensOnTheLastMonthWithoutABankAndListsAnAccountsRang
     EXPECT_FALSE(main.reconform.isLoaded());
 }
 
+// Enter in either date box presses Reload, as Enter presses every dialog's main button.
+TEST_F(ReconciliationTest, EnterInADateBoxLoadsTheRangeTyped)
+{
+    openReconciliation([&](Reconform& window) {
+        window.ComboReconBank.userSetText("BANK01");
+        for (platform::TextBox* box : {&window.TextReconFrom, &window.TextReconTo}) {
+            window.TextReconFrom.setText("01/Apr/2024");
+            window.TextReconTo.setText("30/Apr/2024");
+            window.ListReconcile.Clear();
+            window.setFocus(*box);
+            window.userKeyDown(platform::KeyReturn);
+            EXPECT_EQ(listed(window), Lines{ChequeLine}) << box->Name();
+        }
+        window.CmdDone.userClick();
+    });
+    EXPECT_TRUE(services.messageBoxes().empty());
+}
+
 TEST_F(ReconciliationTest, TheCurrentFilterProposesTheBankAndDatesAndACleardOneCountsAsBlank)
 {
     core::FilterSetup& current = main.book.ledger.Filters.CurrentFilter;

@@ -125,17 +125,30 @@ TEST_F(StartUpTest, SectionsAreKnownByTheirFirstFourCharactersInAnyCase)
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 4);
 }
 
-TEST_F(StartUpTest, MaximisedPlacementLeavesPositionAndSizeAlone)
+// A maximised window keeps the place and size it goes back to when restored, in the settings
+// file's place lines as a Normal window's are, so they outlast a restart.
+TEST_F(StartUpTest, AMaximisedWindowKeepsItsNormalPlaceAcrossARestart)
 {
     std::vector<std::string> lines = fullSettings(writeCompany("Shop.QBD", 1));
     lines[25] = "000002";
     writeSettings(lines);
+    const std::string before = readBytes(settingsFile());
 
     start();
-
     EXPECT_EQ(main.WindowState(), platform::Maximized);
-    EXPECT_EQ(main.Left(), 0);
-    EXPECT_EQ(main.Width(), 11520);
+    // The desktop gives the maximised window the whole screen.
+    main.userMove(0, 0);
+    main.userResize(services.screenWidth(), services.screenHeight(), services.screenWidth() - 120,
+                    services.screenHeight() - 405);
+    EXPECT_EQ(main.NormalLeft(), 700);
+    EXPECT_EQ(main.NormalTop(), 600);
+    EXPECT_EQ(main.NormalWidth(), 12000);
+    EXPECT_EQ(main.NormalHeight(), 8400);
+
+    std::filesystem::remove(settingsFile());
+    services.answerMessageBox(platform::Answer::No); // no backup
+    main.ExitItem.userClick();
+    EXPECT_EQ(readBytes(settingsFile()), before);
 }
 
 TEST_F(StartUpTest, WindowWiderThanSixteenBitsStillReopensAndStaysOnScreen)

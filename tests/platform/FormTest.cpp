@@ -107,7 +107,22 @@ TEST_F(FormTest, SetFocusWhereTheFocusCannotGoIsError5)
         window.log.clear();
         EXPECT_EQ(raisedErrorNumber([&] { window.setFocus(c.target()); }), runtime::InvalidProcedureCall);
         EXPECT_TRUE(window.log.empty());
+        // A refusal's focus move leaves the focus where it was instead.
+        const Control* before = window.ActiveControl();
+        EXPECT_FALSE(window.focusIfReachable(c.target()));
+        EXPECT_EQ(window.ActiveControl(), before);
+        EXPECT_TRUE(window.log.empty());
     }
+}
+
+TEST_F(FormTest, ARefusalsFocusMoveReachesAControlTheUserCanReach)
+{
+    window.Show();
+    window.setFocus(window.TextName);
+    window.log.clear();
+    EXPECT_TRUE(window.focusIfReachable(window.Combo));
+    EXPECT_EQ(window.ActiveControl(), &window.Combo);
+    EXPECT_EQ(window.log, (Log{"TextName_LostFocus", "Combo_GotFocus"}));
 }
 
 TEST_F(FormTest, QueryUnloadCanCancelAndUnloadRestoresTheDesign)

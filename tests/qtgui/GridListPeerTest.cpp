@@ -326,12 +326,17 @@ TEST_F(GridListPeerTest, TheCurrentCellShowsAFocusRectangleWhereverTheFocusIs)
     EXPECT_EQ(topEdgeInk(4, MemoCol), 0);
 }
 
-TEST_F(GridListPeerTest, AListNeitherElidesNorScrollsSideways)
+// A line wider than the list is never elided nor cut off unread: the list scrolls sideways to it.
+TEST_F(GridListPeerTest, AListScrollsSidewaysOnlyToALineWiderThanItself)
 {
-    form.Codes.AddItem("A code whose name is far wider than the list that shows it");
+    form.Codes.AddItem("A");
     settle();
     QListView& list = view<QListView>(form.Codes);
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    form.Codes.Clear();
+    form.Codes.AddItem("A code whose name is far wider than the list that shows it");
+    settle();
+    EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
     EXPECT_EQ(list.textElideMode(), Qt::ElideNone);
 }
 

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "BalanceReportTest.h"
+#include "core/TransactionEdits.h"
+#include "core/TransactionRecord.h"
 #include "reports/ReportTitle.h"
+#include "runtime/Text.h"
 
 namespace {
 
@@ -30,6 +33,41 @@ TEST_F(IncomeExpenditureReportTest, NetOfVatCountsPaidDocumentsByTheirVat)
     expectReport("income-expenditure-net.TXT");
     expectViewerStarted();
     EXPECT_EQ(book.SplitTail, splits);
+}
+
+// A paid bill net of VAT counts as its VAT the other way round: where that leaves a category's
+// expenditure a credit, its EXPENSES row shows the minus sign, so the rows add up to their total.
+TEST_F(IncomeExpenditureReportTest, ACreditAmongTheExpensesShowsItsSign)
+{
+    core::TransactionFields bill;
+    bill.Date = "20/May/2025";
+    bill.Reference = "BIL299";
+    bill.Bank = "CURR01";
+    bill.Customer = "BETA02";
+    bill.VAT = "S";
+    bill.Category = "SALE";
+    bill.Type = "BIL";
+    bill.Memo = "Paid bill";
+    bill.Amount = 54;
+    bill.Paid = true;
+    bill.AmountPaid = 54;
+    book.SplitTail.clear();
+    core::AddTransaction(book, bill);
+    runSpring(1, 0);
+
+    const std::string report = readBytes(reportPath());
+    const std::size_t start = report.find("EXPENSES\r\n");
+    ASSERT_NE(start, std::string::npos);
+    std::vector<std::string> amounts;
+    std::size_t at = start + 10;
+    for (std::size_t end; (end = report.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        const std::string line = report.substr(at, end - at);
+        if (line.find('\t') != std::string::npos && line.find('_') == std::string::npos)
+            amounts.push_back(runtime::trim(line.substr(line.rfind('\t') + 1)));
+        if (amounts.size() == 6)
+            break;
+    }
+    EXPECT_EQ(amounts, (std::vector<std::string>{"325.00", "1,145.00", "1,600.00", "-9.00", "100.00", "-3,161.00"}));
 }
 
 TEST_F(IncomeExpenditureReportTest, GrossFiguresWithAndWithoutZeroCategories)

@@ -194,6 +194,12 @@ void MaintainCodes::Form_Load()
     firstPaintPending_ = true;
 }
 
+void MaintainCodes::Form_Activate()
+{
+    if (const auto kind = visiblePage())
+        enableUpdateAndDelete(page(*kind).codeBox->Enabled());
+}
+
 void MaintainCodes::Form_Paint()
 {
     if (!firstPaintPending_)
@@ -227,18 +233,25 @@ std::optional<CodeKind> MaintainCodes::visiblePage() const
 
 void MaintainCodes::ClearCodeFields(CodeKind kind)
 {
-    CmdDeleteBank.setEnabled(false);
-    CmdSaveBank.setEnabled(false);
-    for (platform::TextBox* box : page(kind).boxes)
-        box->setEnabled(false);
+    enablePage(kind, false);
 }
 
 void MaintainCodes::ShowCodeInFields(CodeKind kind)
 {
-    CmdDeleteBank.setEnabled(true);
-    CmdSaveBank.setEnabled(true);
+    enablePage(kind, true);
+}
+
+void MaintainCodes::enablePage(CodeKind kind, bool enabled)
+{
+    enableUpdateAndDelete(enabled);
     for (platform::TextBox* box : page(kind).boxes)
-        box->setEnabled(true);
+        box->setEnabled(enabled);
+}
+
+void MaintainCodes::enableUpdateAndDelete(bool enabled)
+{
+    CmdDeleteBank.setEnabled(enabled);
+    CmdSaveBank.setEnabled(enabled);
 }
 
 void MaintainCodes::ClearEntryFields(CodeKind kind)

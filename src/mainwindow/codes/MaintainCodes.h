@@ -32,7 +32,9 @@ public:
     // `calendar` is the date picker that double-clicking the date-opened box shows.
     MaintainCodes(core::Book& book, CodeWindowHost& host, platform::Form& calendar);
 
-    // Disables Update, Delete and the page's boxes; ShowCodeInFields enables them.
+    // Disables Update, Delete and the page's boxes; ShowCodeInFields enables them. Update and
+    // Delete serve every page, so each showing of the window puts them back in step with the boxes
+    // of the page it opens on.
     void ClearCodeFields(core::CodeKind kind);
     void ShowCodeInFields(core::CodeKind kind);
     // The page's boxes set to a new code's defaults (the bank page's date opened today, its start
@@ -118,6 +120,7 @@ private:
     };
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Paint() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void CodeList_DblClick(core::CodeKind kind);
@@ -137,6 +140,8 @@ private:
     void TextStartBal_LostFocus();
 
     void layOutPages();
+    void enablePage(core::CodeKind kind, bool enabled);
+    void enableUpdateAndDelete(bool enabled);
     void wireEvents();
     Page& page(core::CodeKind kind) { return pages_[static_cast<int>(kind) - 1]; }
     // The first visible page, tested bank, VAT, customer, category.

@@ -87,7 +87,7 @@ bool MaintainCodes::ValidatePage(CodeKind kind)
 void MaintainCodes::Refuse(platform::TextBox& box, const std::string& message)
 {
     book_.messages.ShowErrorBox(message);
-    box.setFocus();
+    focusIfReachable(box);
 }
 
 bool MaintainCodes::Required(platform::TextBox& box, const std::string& message)

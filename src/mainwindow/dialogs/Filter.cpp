@@ -431,12 +431,7 @@ void Filter::ShowFilterFormForColumn(int column)
 
 void Filter::CmdFilter_Click()
 {
-    if (sortableDate(ToDate.Text()) < sortableDate(FromDate.Text())) {
-        book_.messages.ShowErrorBox("To Date is before From Date...");
-        ToDate.setFocus();
-        return;
-    }
-    if (!AmountIsReadable())
+    if (!DatesInOrder() || !AmountIsReadable())
         return;
     core::FilterStore& filters = book_.ledger.Filters;
     core::ReadFilterSetupFromForm(book_, *this, filters.CurrentFilter);
@@ -519,8 +514,7 @@ void Filter::DeleteFilterSetup(platform::ComboBox& list, const std::string& name
         return;
     list.RemoveItem(index);
     core::RemoveFilterSetup(book_, wanted);
-    if (Visible())
-        list.setFocus();
+    focusIfReachable(list);
 }
 
 void Filter::CmdSave_GotFocus()
@@ -537,17 +531,24 @@ void Filter::CmdSave_Click()
     core::ReadFilterSetupFromForm(book_, *this, working);
     core::StoreFilterSetup(book_, working);
     SaveWhenAutoSaving();
-    if (Visible())
-        ComboListFilters.setFocus();
+    focusIfReachable(ComboListFilters);
+}
+
+bool Filter::DatesInOrder()
+{
+    if (!FrameDate.Visible() || sortableDate(ToDate.Text()) >= sortableDate(FromDate.Text()))
+        return true;
+    book_.messages.ShowErrorBox("To Date is before From Date...");
+    focusIfReachable(ToDate);
+    return false;
 }
 
 bool Filter::AmountIsReadable()
 {
-    if (core::ReadTypedAmount(TextFiltAmount.Text()))
+    if (!FrameAmount.Visible() || core::ReadTypedAmount(TextFiltAmount.Text()))
         return true;
     book_.messages.ShowErrorBox(core::NotAnAmountMessage(TextFiltAmount.Text(), "Amount"));
-    if (Visible() && TextFiltAmount.isShown() && TextFiltAmount.isEnabled())
-        TextFiltAmount.setFocus();
+    focusIfReachable(TextFiltAmount);
     return false;
 }
 
@@ -556,8 +557,7 @@ void Filter::ComboListFilters_Click()
     core::FilterSetup working;
     core::FindFilterSetup(book_, ComboListFilters.Text(), working);
     core::ShowFilterSetupOnForm(book_, *this, working);
-    if (Visible())
-        CmdSave.setFocus();
+    focusIfReachable(CmdSave);
 }
 
 void Filter::SaveWhenAutoSaving()

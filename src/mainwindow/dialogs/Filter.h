@@ -155,7 +155,10 @@ private:
     void CheckToDate();
     void PickInto(platform::TextBox& box);
     void SaveWhenAutoSaving();
-    // The amount criterion holds an amount (or nothing); other text is refused before a set-up is read.
+    // The window checks only the criteria it shows, so that the one-criterion layout never refuses
+    // what its user cannot see or correct: To is not before From, and the amount criterion holds an
+    // amount (or nothing); other text is refused before a set-up is read.
+    bool DatesInOrder();
     bool AmountIsReadable();
 
     FilterHost& host_;

@@ -116,6 +116,8 @@ void Import::Form_Load()
         FrameImport.setVisible(false);
         FrameDatesBetween.setVisible(true);
         CmdImport.setCaption(ArchiveCaption);
+        // Enter in the date boxes archives the range typed, as Enter presses every dialog's main button.
+        CmdImport.setDefault(true);
         const core::FilterSetup& filter = book_.ledger.Filters.CurrentFilter;
         TextArchiveFrom.setText(shownFilterDate(filter.FromDate.view()));
         TextArchiveTo.setText(shownFilterDate(filter.ToDate.view()));
@@ -165,7 +167,7 @@ void Import::RunArchive()
     const std::string toKey = datafile::ArchiveDateKey(TextArchiveTo.Text());
     if (toKey < fromKey) {
         book_.messages.ShowErrorBox("To Date is before From Date...");
-        TextArchiveTo.setFocus();
+        focusIfReachable(TextArchiveTo);
         return;
     }
     const std::string path = runtime::textOfPath(archiveFilePath_);

@@ -87,6 +87,8 @@ Reconform::Reconform(core::Book& book, Calendar& calendar, reports::ReportDesk& 
     ChkUnReconOnly.setCaption("Load UnReconciled Items Only");
     CmdReload.Move(9000, 300, 1215, 375);
     CmdReload.setCaption("&Reload");
+    // Enter in the date boxes loads the range typed, as Enter presses every dialog's main button.
+    CmdReload.setDefault(true);
 
     // Over the list's text, which starts a few pixels inside its border.
     LblHeading.Move(180, 1140, 10395, 240);
@@ -153,8 +155,7 @@ void Reconform::Form_Load()
 void Reconform::RefuseLoad(const std::string& message, platform::Control& focus)
 {
     book_.messages.ShowErrorBox(message);
-    if (Visible())
-        setFocus(focus);
+    focusIfReachable(focus);
 }
 
 int Reconform::LoadReconciliation()

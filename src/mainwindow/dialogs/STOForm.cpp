@@ -36,6 +36,18 @@ int dayInMonth(int day, runtime::Date today)
     return day > last ? last : day;
 }
 
+// The list's heading, in the list's fixed-pitch face: each word stands over its column of the
+// line (day, reference, date last applied, type, amount, memo, bank, customer, VAT code, category,
+// receiving bank, VAT amount, EEC), an amount's over its right-aligned figures.
+std::string listHeading()
+{
+    using runtime::padLeft;
+    using runtime::padRight;
+    return padRight("Day", 3) + padRight("Ref", 7) + padRight("Last Used", 12) + padRight("Type", 4) +
+           padLeft("Amount", 11) + " " + padRight("Comment", 75) + padRight("Bank", 7) + padRight("Cust", 7) +
+           padRight("VAT", 4) + padRight("Cat", 4) + padRight("To A/C", 7) + padLeft("VAT Amount", 11) + "EEC";
+}
+
 } // namespace
 
 STOForm::STOForm(core::Book& book, reports::ReportDesk& reportDesk, BookViewHost& host)
@@ -44,12 +56,11 @@ STOForm::STOForm(core::Book& book, reports::ReportDesk& reportDesk, BookViewHost
     setCaption("Standing Orders");
     // Wide enough for a whole standing order in the list's fixed-pitch face.
     Move(0, 0, 15900, 4800);
-    Label2.Move(120, 120, 15540, 240);
-    Label2.setCaption("Day  Ref     Last Used       Type         Amount  Comment");
-    // The heading's blanks are set for a proportional face: at this size its words stand over the
-    // list's columns.
-    Label2.setFontName("Arial");
-    Label2.setFontSize(9);
+    // Over the list's text, which starts a few pixels inside its border.
+    Label2.Move(180, 120, 15480, 240);
+    Label2.setCaption(listHeading());
+    Label2.setFontName("Courier New");
+    Label2.setFontSize(8);
     ListSTOs.Move(120, 360, 15540, 3360);
     ListSTOs.setFontName("Courier New");
     ListSTOs.setFontSize(8);

@@ -288,7 +288,7 @@ bool Splits::ValidateSplitFields()
     if (!code.empty() &&
         core::FindListItem(book_.codes.ComboVAT, runtime::padRight(code, VatCodeWidth), VatCodeWidth) == -1) {
         messages.ShowErrorBox("'" + code + "' is not a valid VAT Code");
-        setFocus(ComboVATCodes);
+        focusIfReachable(ComboVATCodes);
         return false;
     }
     if (const std::optional<double> net = core::ReadTypedNetAmount(TxtAmount.Text())) {
@@ -298,13 +298,13 @@ bool Splits::ValidateSplitFields()
     const std::optional<double> amount = core::ReadTypedAmount(TxtAmount.Text());
     if (!amount) {
         messages.ShowErrorBox(core::NotAnAmountMessage(TxtAmount.Text(), "Amount"));
-        setFocus(TxtAmount);
+        focusIfReachable(TxtAmount);
         return false;
     }
     // The stored amount column keeps 11 characters.
     if (!core::FitsAmountColumn(*amount)) {
         messages.ShowErrorBox("Split amounts must lie between -9999999.99 and 99999999.99");
-        setFocus(TxtAmount);
+        focusIfReachable(TxtAmount);
         return false;
     }
     return true;

@@ -239,7 +239,10 @@ void Main::designButtons()
         b.button.setToolTipText(b.tip);
         top += 375;
     }
-    ComboMainFilters.Move(120, 1950, 1215, FieldHeight);
+    // As wide as the room beside the edit box allows, in a point smaller than the window's, so
+    // that "(CUSTOMISED)" shows whole.
+    ComboMainFilters.Move(120, 1950, 1290, FieldHeight);
+    ComboMainFilters.setFontSize(7);
     ComboMainFilters.setToolTipText("Select from saved filters");
     ComboMainFilters.Click = [this] { ComboMainFilters_Click(); };
 

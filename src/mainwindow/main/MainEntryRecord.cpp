@@ -39,7 +39,7 @@ void Main::PrepareEditBoxForType(const std::string& type)
     // The next store appends.
     book.ledger.CurrentTransactionLine.clear();
     book.ledger.CurrentTransactionIndex = 0;
-    focusIfShown(ComboBank);
+    focusIfReachable(ComboBank);
 }
 
 void Main::ResetEntryFields(int mode)

@@ -217,7 +217,7 @@ void Main::LoadSelectedRecord()
     LoadTransactionIntoEditBox(fields);
     ledger.CurrentTransactionLine = line;
     ledger.CurrentTransactionIndex = record;
-    focusIfShown(ComboBank);
+    focusIfReachable(ComboBank);
 }
 
 void Main::UpdateMenuState()
@@ -254,7 +254,7 @@ void Main::QRYScroll_Scroll()
 
 void Main::QRYScroll_GotFocus()
 {
-    focusIfShown(QRYGrid);
+    focusIfReachable(QRYGrid);
 }
 
 void Main::QRYScroll_KeyDown(int keyCode)
@@ -324,7 +324,7 @@ void Main::HeaderDoubleClicked()
     }
     if (item)
         platform::fire(item->Click);
-    focusIfShown(QRYScroll);
+    focusIfReachable(QRYScroll);
 }
 
 void Main::QRYGrid_MouseDown(double x)
@@ -493,7 +493,7 @@ void Main::ComboMainFilters_Click()
             book.messages.ShowErrorBox("No records match the filter criteria...");
         RefreshQueryGrid(1);
     }
-    focusIfShown(QRYGrid);
+    focusIfReachable(QRYGrid);
 }
 
 void Main::FiltCurrentRepItem_Click()

@@ -117,7 +117,8 @@ void Main::WriteSettingsFile()
         out.writeLine(output == reports::ReportOutput::Notepad ? "NOTEPAD"
                       : output == reports::ReportOutput::Write ? "WRITE"
                                                                : "DATAPEEK");
-        for (double value : {static_cast<double>(WindowState()), Top(), Width(), Left(), Height()})
+        // A maximised or minimised window keeps the place and size it goes back to when restored.
+        for (double value : {static_cast<double>(WindowState()), NormalTop(), NormalWidth(), NormalLeft(), NormalHeight()})
             out.writeLine(counted(value));
         file.commit();
     } catch (const std::exception& error) {

@@ -145,22 +145,17 @@ void Main::ExitItem_Click()
     Unload();
 }
 
-void Main::focusIfShown(platform::Control& control)
-{
-    if (Visible() && control.isShown() && control.isEnabled())
-        control.setFocus();
-}
-
 void Main::Form_Resize()
 {
     if (PlacementPending) {
         PlacementPending = false;
-        setWindowState(Placement.WindowState);
-        if (Placement.WindowState == platform::Normal && (Placement.Width <= 0 || Placement.Height <= 0)) {
+        // The stored place and size are the Normal state's, kept also for a maximised window, which
+        // goes back to them when restored.
+        if (Placement.Width <= 0 || Placement.Height <= 0) {
             setWidth(services().screenWidth() * DefaultScreenShare);
             setHeight(services().screenHeight() * DefaultScreenShare);
             platform::CentreOnScreen(*this);
-        } else if (Placement.WindowState == platform::Normal) {
+        } else {
             // A placement from a larger screen is brought back onto this one.
             const double width = std::min<double>(Placement.Width, services().screenWidth());
             const double height = std::min<double>(Placement.Height, services().screenHeight());
@@ -169,8 +164,9 @@ void Main::Form_Resize()
             setWidth(width);
             setHeight(height);
         }
+        setWindowState(Placement.WindowState);
     }
-    focusIfShown(CmdNewPay);
+    focusIfReachable(CmdNewPay);
     if (WindowState() == platform::Minimized)
         return;
     if (Height() >= MinimumHeight && Width() >= MinimumWidth) {
@@ -234,7 +230,7 @@ void Main::LayOutWindow()
 
     core::ShowTotalsLabels(book, filter);
     RefreshQueryGrid(QRYScroll.Value());
-    focusIfShown(QRYGrid);
+    focusIfReachable(QRYGrid);
 }
 
 void Main::LayOutTotals()

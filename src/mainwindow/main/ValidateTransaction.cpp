@@ -29,7 +29,7 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
 {
     const auto refuse = [this](const std::string& message, platform::Control& box) {
         book.messages.ShowErrorBox(message);
-        focusIfShown(box);
+        focusIfReachable(box);
         return false;
     };
     const auto invalidCode = [](const std::string& code, const char* what) {
@@ -66,7 +66,7 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
             std::string("This transaction has Splits. Do you wish to assign the system VAT split code '") + SplitCode +
             "' to this transaction?");
         if (answer == platform::Answer::Cancel) {
-            focusIfShown(ComboVAT);
+            focusIfReachable(ComboVAT);
             return false;
         }
         if (answer == platform::Answer::Yes) {
@@ -79,7 +79,7 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
             "' is the system code for Split Transactions. This transaction has no splits. Are you sure you want to "
             "use this code?");
         if (answer != platform::Answer::Yes) {
-            focusIfShown(ComboVAT);
+            focusIfReachable(ComboVAT);
             return false;
         }
     }
