@@ -177,12 +177,10 @@ bool ConfirmDeleteCode(Book& book, std::string_view code, CodeKind kind)
     const RecordColumn column = CodeColumn(kind);
     const std::string key = codeKey(code, column.width);
     const TransactionTable& table = book.ledger.Transactions;
-    // Only live transactions use a code: a deleted one is gone at the next pack.
+    // A deleted transaction counts too: it stays in the book until a pack and the audit lists it.
     bool used = false;
-    for (int i = 1; i <= table.UpperBound() && !used; ++i) {
-        const std::string_view record = table.Line(i);
-        used = !RecordFlag(record, RecordColumns::Deleted) && isCode(RecordField(record, column), key);
-    }
+    for (int i = 1; i <= table.UpperBound() && !used; ++i)
+        used = isCode(RecordField(table.Line(i), column), key);
     const std::string question = used ? "Code '" + std::string(code)
                                             + "' is used in a number of transactions. Are you sure you wish to delete it?"
                                       : "Delete code '" + std::string(code) + "' ?";

@@ -302,8 +302,8 @@ TEST_F(CodeTablesTest, AShortCodeWithoutANameIsFoundInItsMirror)
     EXPECT_EQ(items(book.codes.ComboAnal), std::vector<std::string>{"ABCD Longer"});
 }
 
-// Only live transactions use a code, whatever the letter case they hold it in.
-TEST_F(CodeTablesTest, DeletingACodeWarnsWhenAnyLiveTransactionUsesIt)
+// Every stored transaction uses its codes, a deleted one too, whatever the letter case it holds them in.
+TEST_F(CodeTablesTest, DeletingACodeWarnsWhenAnyTransactionUsesIt)
 {
     book.ledger.Transactions.Append(record("BANK01", "STD", "CAR", 0, "", true));
     book.ledger.Transactions.Append(record("bank01", "STD", "OFF"));
@@ -318,7 +318,8 @@ TEST_F(CodeTablesTest, DeletingACodeWarnsWhenAnyLiveTransactionUsesIt)
          "Code 'BANK01' is used in a number of transactions. Are you sure you wish to delete it?", true},
         {"OFF", CodeKind::Category, Answer::No,
          "Code 'OFF' is used in a number of transactions. Are you sure you wish to delete it?", false},
-        {"CAR", CodeKind::Category, Answer::Yes, "Delete code 'CAR' ?", true},
+        {"CAR", CodeKind::Category, Answer::Yes,
+         "Code 'CAR' is used in a number of transactions. Are you sure you wish to delete it?", true},
         {"ZER", CodeKind::Vat, Answer::Yes, "Delete code 'ZER' ?", true},
     };
     for (const auto& c : cases) {

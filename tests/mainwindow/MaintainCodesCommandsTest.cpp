@@ -77,22 +77,36 @@ TEST_F(CodeCommandsTest, DeletingAnUnusedCodeAsksPlainlyAndALowerCaseCodeDeletes
     EXPECT_TRUE(book.codes.VatListChanged);
 }
 
-// Only live transactions use a code: one that deleted transactions alone carry is deleted with the
-// plain question.
-TEST_F(CodeCommandsTest, ACodeOnlyDeletedTransactionsCarryIsAskedAboutPlainly)
+// A deleted transaction still carries its code until a pack: a code that deleted transactions alone
+// carry gets the question that warns of its use, on every page.
+TEST_F(CodeCommandsTest, ACodeOnlyDeletedTransactionsCarryIsAskedAboutAsUsed)
 {
+    addBankLine("GONE01", "Closed", 0);
+    addVatLine("OLD", "Old rate", 15);
     addCustomerLine("GONE01", "Gone Ltd");
-    add({.bank = "BANK01", .cust = "GONE01", .deleted = true});
-    services.answerMessageBox(Answer::Yes);
-    deleteCode(codes.FrameCustomers, codes.TextCustCode, "GONE01");
-    add({.bank = "BANK01", .cust = "ACME01", .deleted = true});
-    services.answerMessageBox(Answer::No);
-    deleteCode(codes.FrameCustomers, codes.TextCustCode, "acme01");
-    EXPECT_EQ(services.messageTexts(),
-              (Texts{"Delete code 'GONE01' ?",
-                     "Code 'ACME01' is used in a number of transactions. Are you sure you wish to delete it?"}))
-        << "ACME01 has a live transaction too";
-    EXPECT_EQ(items(book.codes.ComboCustomer), Texts{"ACME01 Acme Widgets"});
+    addCategoryLine("GONE", "Gone");
+    add({.bank = "GONE01", .cust = "GONE01", .vat = "OLD", .cat = "GONE", .deleted = true});
+    const struct {
+        platform::Frame& page;
+        platform::TextBox& codeBox;
+        const char* typed;
+        const char* code;
+    } pages[] = {
+        {codes.FrameAccount, codes.TextBankCode, "GONE01", "GONE01"},
+        {codes.FrameVAT, codes.TextVATCode, "old", "OLD"},
+        {codes.FrameCustomers, codes.TextCustCode, "GONE01", "GONE01"},
+        {codes.FrameCategories, codes.TextAnalCode, "GONE", "GONE"},
+    };
+    for (const auto& shown : pages) {
+        SCOPED_TRACE(shown.code);
+        services.answerMessageBox(Answer::No);
+        deleteCode(shown.page, shown.codeBox, shown.typed);
+        EXPECT_EQ(services.messageTexts().back(), "Code '" + std::string(shown.code)
+                                                      + "' is used in a number of transactions. Are you sure you wish to delete it?");
+        shown.page.setVisible(false);
+    }
+    EXPECT_EQ(services.messageTexts().size(), 4u);
+    EXPECT_EQ(items(book.codes.ComboCustomer), (Texts{"ACME01 Acme Widgets", "GONE01 Gone Ltd"})) << "No keeps the code";
 }
 
 TEST_F(CodeCommandsTest, NoOrABlankCodeChangesNothing)
