@@ -2,11 +2,15 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "datapeek/ViewerMessages.h"
 #include "platform/ScreenPlacement.h"
+#include "reports/ReportFile.h"
+#include "runtime/AtomicFile.h"
 #include "runtime/Error.h"
 #include "runtime/PathText.h"
+#include "runtime/TextFile.h"
 
 namespace datapeek {
 
@@ -17,10 +21,26 @@ constexpr long LargestFailure = 32;
 // The desktop's answer when no program is set to open the file's kind.
 constexpr long NoProgramForFile = 31;
 
+// Copies the report file byte for byte; the copy is put in place whole or not at all. A report file
+// that cannot be read is named in the failure.
+void CopyReportFile(const std::filesystem::path& report, const std::filesystem::path& copy)
+{
+    std::optional<runtime::TextReader> reader;
+    try {
+        reader.emplace(report);
+    } catch (const runtime::Error& error) {
+        throw runtime::Error(error.number(), "The report file '" + runtime::textOfPath(report) + "' cannot be read : "
+                                                 + error.description());
+    }
+    runtime::AtomicFile file(copy);
+    file.writer().write(reader->rest());
+    file.commit();
+}
+
 } // namespace
 
-ExportForm::ExportForm(platform::Services& services, std::filesystem::path folder, ReportWriter writeReport)
-    : Form(services, "EXPORTFORM"), folder_(std::move(folder)), writeReport_(std::move(writeReport))
+ExportForm::ExportForm(platform::Services& services, std::filesystem::path folder)
+    : Form(services, "EXPORTFORM"), folder_(std::move(folder))
 {
     setCaption("Export Report");
     Move(0, 0, 3840, 2400);
@@ -54,12 +74,12 @@ void ExportForm::ExpBtn_Click()
         else
             throw runtime::Error(runtime::InvalidProcedureCall);
         const std::filesystem::path path = folder_ / target;
-        writeReport_(path);
+        CopyReportFile(folder_ / reports::ReportFileName, path);
         const long result = services().shellOpen(path);
+        // The plain sentence leads: the answer's number alone reads like a fault of the program.
         if (result == NoProgramForFile)
-            ShowMessage(services(), ShellOpenFailure(result) + "\r\n\r\nThe report was written to '" +
-                                        runtime::textOfPath(path) + "', but no program is set to open " + path.extension().string() +
-                                        " files.");
+            ShowMessage(services(), "The report was written to '" + runtime::textOfPath(path) + "', but no program is set to open "
+                                        + path.extension().string() + " files.\r\n\r\n" + ShellOpenFailure(result));
         else if (result <= LargestFailure)
             ShowMessage(services(), ShellOpenFailure(result));
     } catch (const std::exception& error) {

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "platform/Controls.h"
 
 namespace datapeek {
 
-// The export dialog "Export Report": writes the report on show as a spreadsheet file in the working
-// folder and asks the desktop to open it. It stays open until Close.
+// The export dialog "Export Report": copies the report file "QB.TXT" of the working folder, as the
+// main program wrote it, to a spreadsheet file beside it and asks the desktop to open the copy. It
+// stays open until Close.
 class ExportForm : public platform::Form {
 public:
-    // Writes the report on show to a path; raises on failure.
-    using ReportWriter = std::function<void(const std::filesystem::path&)>;
-
-    ExportForm(platform::Services& services, std::filesystem::path folder, ReportWriter writeReport);
+    ExportForm(platform::Services& services, std::filesystem::path folder);
 
     void ExpBtn_Click();
     void CancelBtn_Click();
@@ -27,7 +24,6 @@ public:
 
 private:
     std::filesystem::path folder_;
-    ReportWriter writeReport_;
 };
 
 // What the desktop's answer to opening an export file means, for an answer below 33.

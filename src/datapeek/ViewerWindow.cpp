@@ -9,6 +9,7 @@
 #include "datapeek/ViewerMessages.h"
 #include "platform/ScreenPlacement.h"
 #include "reports/FontForm.h"
+#include "reports/ReportFile.h"
 #include "runtime/Number.h"
 #include "runtime/Text.h"
 
@@ -98,7 +99,7 @@ void ViewerWindow::Form_Load()
         const core::BusyPointer busy(services());
         firstPaint_ = true;
         // A missing or bad report has shown its own message; the window opens with what was read.
-        LoadReportFile(folder_ / "QB.TXT");
+        LoadReportFile(folder_ / reports::ReportFileName);
         ViewGrid.setCol(1);
         ViewGrid.setFontName(Settings.FontName);
         ViewGrid.setFontSize(runtime::val(Settings.FontSize));
@@ -202,7 +203,7 @@ reports::FontForm& ViewerWindow::FontDialog()
 ExportForm& ViewerWindow::ExportDialog()
 {
     if (!exportDialog_)
-        exportDialog_ = std::make_unique<ExportForm>(services(), folder_, [this](const std::filesystem::path& path) { WriteReportFile(path); });
+        exportDialog_ = std::make_unique<ExportForm>(services(), folder_);
     return *exportDialog_;
 }
 

@@ -36,8 +36,6 @@ public:
     bool LoadReportFile(const std::filesystem::path& path);
     // Writes the report on show; false after its message.
     bool SaveReportFile(const std::filesystem::path& path);
-    // Writes the report on show as a saved report; raises on failure.
-    void WriteReportFile(const std::filesystem::path& path) const;
     // The Load (1) and Save (2) commands with their dialog; true when done.
     bool LoadOrSaveReport(int mode);
 
@@ -84,6 +82,8 @@ private:
     void Form_Paint() override;
     void Form_Resize() override;
 
+    // Writes the report on show as a saved report; raises on failure.
+    void WriteReportFile(const std::filesystem::path& path) const;
     void SetUpReportDialog(int mode);
     bool SetUpPrinter();
     void PrintReport();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,13 +8,17 @@
 namespace {
 
 using datapeek::ExportForm;
-using Lines = std::vector<std::string>;
 
-TEST_F(ViewerTest, ExportWritesTheReportOnShowAndOpensIt)
+// The export hands on the report file as the main program wrote it, byte for byte, whatever the
+// window shows: here a saved report loaded after the start.
+TEST_F(ViewerTest, ExportCopiesTheReportFileAndOpensTheCopy)
 {
-    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+    const std::string written = ReportText(CategoryAnalysisReport()) + "Last line\rwith a lone CR, no line end";
+    writeBytes(folder / "QB.TXT", written);
+    datapeek::ViewerWindow& viewer = start();
     writeReport("SAVED.EXP", {"ARIAL", "8", "0", "0", "000013", "", "Saved income report", "*** REPORT STARTS ***", "Income\t 10.00\t"});
     ASSERT_TRUE(viewer.LoadReportFile(folder / "SAVED.EXP"));
+    writeBytes(folder / "QB.123", "an older export");
     services.onModal<ExportForm>("EXPORTFORM", [](ExportForm& dialog) {
         EXPECT_EQ(dialog.Caption(), "Export Report");
         EXPECT_EQ(dialog.Frame1.Caption(), "Export As...");
@@ -23,19 +28,20 @@ TEST_F(ViewerTest, ExportWritesTheReportOnShowAndOpensIt)
         dialog.ExpBtn.userClick();
         // The dialog stays open after an export.
         EXPECT_TRUE(dialog.Visible());
+        dialog.Option1[1].userClick();
+        dialog.ExpBtn.userClick();
         dialog.CancelBtn.userClick();
     });
     viewer.ExportBtn.userClick();
 
     EXPECT_TRUE(services.messageBoxes().empty());
-    ASSERT_EQ(services.openedFiles().size(), 1u);
-    EXPECT_EQ(services.openedFiles()[0], folder / "QB.XLS");
-    const std::string bytes = readBytes(folder / "QB.XLS");
-    EXPECT_EQ(bytes, "ARIAL\r\n8\r\n000000\r\n000000\r\n000013\r\n\r\nSaved income report\r\n*** REPORT STARTS ***\r\nIncome\t 10.00\t" +
-                         std::string(15, '\t') + "\r\n");
+    EXPECT_EQ(services.openedFiles(), (std::vector<std::filesystem::path>{folder / "QB.XLS", folder / "QB.123"}));
+    EXPECT_EQ(readBytes(folder / "QB.XLS"), written);
+    EXPECT_EQ(readBytes(folder / "QB.123"), written) << "an earlier copy is replaced without a question";
+    EXPECT_EQ(readBytes(folder / "QB.TXT"), written);
 }
 
-TEST_F(ViewerTest, ExportToLotusReportsAShellFailureByItsNumber)
+TEST_F(ViewerTest, ExportWithNoProgramForTheKindLeadsWithWhereTheReportWent)
 {
     datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
     services.setShellOpenResult(31);
@@ -46,11 +52,11 @@ TEST_F(ViewerTest, ExportToLotusReportsAShellFailureByItsNumber)
         dialog.CancelBtn.userClick();
     });
     viewer.ExportBtn.userClick();
-    EXPECT_TRUE(std::filesystem::exists(folder / "QB.123"));
+    EXPECT_EQ(readBytes(folder / "QB.123"), readBytes(folder / "QB.TXT"));
     ASSERT_EQ(services.messageBoxes().size(), 1u);
-    EXPECT_EQ(services.messageBoxes()[0].box.text, "Error Unable to Launch Export File - Error Type UnKnown:  31\r\n\r\n"
-                                                   "The report was written to '" + (folder / "QB.123").string() +
-                                                   "', but no program is set to open .123 files.");
+    EXPECT_EQ(services.messageBoxes()[0].box.text, "The report was written to '" + (folder / "QB.123").string() +
+                                                   "', but no program is set to open .123 files.\r\n\r\n"
+                                                   "Error Unable to Launch Export File - Error Type UnKnown:  31");
     EXPECT_EQ(services.messageBoxes()[0].box.buttons, platform::Buttons::OK);
 }
 
@@ -63,19 +69,36 @@ TEST(ShellOpenFailureTest, NamesKnownAnswersAndNumbersTheRest)
     EXPECT_EQ(datapeek::ShellOpenFailure(-4), "Error Unable to Launch Export File - Error Type UnKnown: -4");
 }
 
-TEST_F(ViewerTest, AFailedExportWriteIsReported)
+// A report file that cannot be read, or a copy that cannot be put in place, is told and nothing opens.
+TEST_F(ViewerTest, AnExportThatCannotBeMadeIsReportedAndOpensNothing)
 {
-    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
-    std::filesystem::create_directory(folder / "QB.XLS");
-    services.answerMessageBox(platform::Answer::OK);
-    services.onModal<ExportForm>("EXPORTFORM", [](ExportForm& dialog) {
-        dialog.ExpBtn.userClick();
-        dialog.CancelBtn.userClick();
-    });
-    viewer.ExportBtn.userClick();
-    ASSERT_EQ(services.messageBoxes().size(), 1u);
-    EXPECT_EQ(services.messageBoxes()[0].box.text.rfind("Error: ", 0), 0u);
-    EXPECT_TRUE(services.openedFiles().empty());
+    const std::filesystem::path report = folder / "QB.TXT";
+    const std::filesystem::path copy = folder / "QB.XLS";
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        std::string message;
+    } cases[] = {
+        {"no report file", [&] { std::filesystem::remove(report); },
+         "Error: The report file '" + report.string() + "' cannot be read : File not found"},
+        {"a folder where the copy goes", [&] { std::filesystem::create_directory(copy); }, "Error: Path/File access error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+        const std::size_t shown = services.messageBoxes().size();
+        c.setUp();
+        services.answerMessageBox(platform::Answer::OK);
+        services.onModal<ExportForm>("EXPORTFORM", [](ExportForm& dialog) {
+            dialog.ExpBtn.userClick();
+            dialog.CancelBtn.userClick();
+        });
+        viewer.ExportBtn.userClick();
+        ASSERT_EQ(services.messageBoxes().size(), shown + 1);
+        EXPECT_EQ(services.messageBoxes().back().box.text, c.message);
+        EXPECT_FALSE(std::filesystem::is_regular_file(copy));
+        EXPECT_TRUE(services.openedFiles().empty());
+    }
 }
 
 TEST_F(ViewerTest, ResizeKeepsTheSmallestSizeAndLaysTheControlsOut)
