@@ -10,13 +10,16 @@ cd "$(dirname "$0")/.."
 # Free faces stand in for the fonts the system asks for by name: Liberation for Arial, Courier New and
 # Times New Roman, Nimbus Sans Narrow (fonts-urw-base35) for the narrow MS Sans Serif, DejaVu for
 # System and (condensed) Small Fonts. The tests read the words' places in printed PDF files with
-# pdftotext (poppler-utils).
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev xvfb xauth
-          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 poppler-utils)
+# pdftotext (poppler-utils). libxcb1-dev lets the program ask X11's window manager to bring a window
+# forward; the tests of that run on Xvfb with openbox, start galculator as the Options menu's
+# calculator (one of those the program looks for) and read what has the focus with xdotool.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxcb1-dev xvfb xauth
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 poppler-utils
+          openbox galculator xdotool)
 # The desktop programs qbmain starts, needed only to run it: xdg-open hands a text report to the
 # program registered for text files, which without a desktop environment is Mousepad by its own
-# desktop file; the Options menu's calculator is galculator, one of those the program looks for.
-desktop_packages=(xdg-utils mousepad galculator)
+# desktop file.
+desktop_packages=(xdg-utils mousepad)
 
 install_missing() {
     local missing=()

@@ -184,6 +184,12 @@ bool ScriptedServices::findWindow(const std::string& className)
     return std::find(runningWindows_.begin(), runningWindows_.end(), className) != runningWindows_.end();
 }
 
+bool ScriptedServices::activateWindow(const std::string& title)
+{
+    activatedWindows_.push_back(title);
+    return activateWindowResult_;
+}
+
 bool ScriptedServices::keyIsDown(int key)
 {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();

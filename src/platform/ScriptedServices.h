@@ -81,8 +81,10 @@ public:
     void setScreenFonts(std::vector<std::string> fonts) { screenFonts_ = std::move(fonts); }
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
     void setWindowsFolder(std::filesystem::path folder) { windowsFolder_ = std::move(folder); }
-    // Which window classes findWindow finds, and what startProgram and shellOpen answer.
+    // Which window classes findWindow finds, and what startProgram, shellOpen and activateWindow
+    // answer.
     void setRunningWindow(const std::string& className, bool running = true);
+    void setActivateWindowResult(bool ok) { activateWindowResult_ = ok; }
     void setStartProgramResult(bool ok) { startProgramResult_ = ok; }
     void setShellOpenResult(long result) { shellOpenResult_ = result; }
     void setCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
@@ -100,6 +102,8 @@ public:
     const std::vector<StartedProgram>& startedPrograms() const { return startedPrograms_; }
     const std::vector<std::string>& sentKeys() const { return sentKeys_; }
     const std::vector<std::filesystem::path>& openedFiles() const { return openedFiles_; }
+    // The titles activateWindow was asked for, in order.
+    const std::vector<std::string>& activatedWindows() const { return activatedWindows_; }
     const std::vector<ShownHelp>& helpShown() const { return helpShown_; }
     int doEventsCalls() const { return doEventsCalls_; }
     // Whether the system asked to end the program.
@@ -122,6 +126,7 @@ public:
     void sendKeys(const std::string& keys) override { sentKeys_.push_back(keys); }
     long shellOpen(const std::filesystem::path& path) override;
     bool findWindow(const std::string& className) override;
+    bool activateWindow(const std::string& title) override;
     std::filesystem::path windowsFolder() override { return windowsFolder_; }
     std::filesystem::path programFolder() override { return programFolder_; }
     std::string clipboardText() override { return clipboard_; }
@@ -157,6 +162,7 @@ private:
     std::vector<StartedProgram> startedPrograms_;
     std::vector<std::string> sentKeys_;
     std::vector<std::filesystem::path> openedFiles_;
+    std::vector<std::string> activatedWindows_;
     std::vector<ShownHelp> helpShown_;
     int doEventsCalls_ = 0;
     bool programEnded_ = false;
@@ -167,6 +173,7 @@ private:
     std::vector<int> keysDown_;
     std::vector<std::string> runningWindows_;
     bool startProgramResult_ = true;
+    bool activateWindowResult_ = true;
     long shellOpenResult_ = 42;
     std::string clipboard_;
     int mousePointer_ = 0;

@@ -89,6 +89,9 @@ public:
     // Opens a file with the desktop's association; above 32 means success, as the platform answers.
     virtual long shellOpen(const std::filesystem::path& path) = 0;
     virtual bool findWindow(const std::string& className) = 0;
+    // Asks the desktop to bring the top-level window of this title to the front with the keyboard
+    // focus; false where it could not be asked (no such window, or no way to ask).
+    virtual bool activateWindow(const std::string& title) = 0;
     virtual std::filesystem::path windowsFolder() = 0;
     virtual std::filesystem::path programFolder() = 0;
 

@@ -61,6 +61,12 @@ bool ChildReaper::reapEnded()
     return childRuns || !children_.empty();
 }
 
+bool ChildReaper::runs(qint64 child)
+{
+    reapEnded();
+    return std::find(children_.begin(), children_.end(), child) != children_.end();
+}
+
 void ChildReaper::reap()
 {
     if (!reapEnded())

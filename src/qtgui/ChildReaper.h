@@ -29,6 +29,8 @@ public:
     void watchAdopted();
     // Reaps what has ended; answers whether anything to reap still runs.
     bool reapEnded();
+    // Whether a program watched here still runs (never a later process that took its number).
+    bool runs(qint64 child);
 
 private:
     void reap();

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
-#include <signal.h>
 #include <stdexcept>
 
 #include "qtgui/ChildReaper.h"
@@ -27,6 +26,7 @@
 #include "qtgui/KeyStateTracker.h"
 #include "qtgui/MessageBoxRules.h"
 #include "qtgui/PrinterDialogRules.h"
+#include "qtgui/ProcessWindowActivation.h"
 #include "qtgui/ProgramSpawn.h"
 #include "qtgui/ProgramStart.h"
 #include "qtgui/QtPrinter.h"
@@ -253,10 +253,12 @@ long QtServices::shellOpen(const std::filesystem::path& path)
 
 bool QtServices::findWindow(const std::string& className)
 {
-    // A started process that has ended, and been reaped, no longer answers signal 0.
-    reaper_->reapEnded();
-    return runtime::ucase(className) == "SCICALC" && calculatorProcess_ > 0
-           && ::kill(static_cast<pid_t>(calculatorProcess_), 0) == 0;
+    return runtime::ucase(className) == "SCICALC" && calculatorRuns();
+}
+
+bool QtServices::activateWindow(const std::string& title)
+{
+    return runtime::ucase(title) == "CALCULATOR" && calculatorRuns() && activateWindowOfProcess(calculatorProcess_);
 }
 
 std::filesystem::path QtServices::windowsFolder()
@@ -381,6 +383,11 @@ bool QtServices::startCalculator()
         return false;
     calculatorProcess_ = process;
     return true;
+}
+
+bool QtServices::calculatorRuns()
+{
+    return calculatorProcess_ > 0 && reaper_->runs(calculatorProcess_);
 }
 
 qint64 QtServices::spawnWatched(const QString& program, const QStringList& arguments)

@@ -65,6 +65,9 @@ public:
     long shellOpen(const std::filesystem::path& path) override;
     // Only the calculator's class "SciCalc" is known: true while a calculator started here runs.
     bool findWindow(const std::string& className) override;
+    // Only the title "Calculator" is known: the window of the calculator started here, while it
+    // runs, through the window manager (ProcessWindowActivation.h).
+    bool activateWindow(const std::string& title) override;
     // A folder of stand-ins for the text viewers of the system's forerunner ("NOTEPAD.EXE",
     // "WRITE.EXE"), so that the system finds them where it looks; starting them opens the desktop's
     // text viewer. Made on first use under the user's data folder, and only when the desktop has a
@@ -91,6 +94,7 @@ private:
     // Opens a UTF-8 copy of the text file in the desktop's viewer (TextViewerCopy.h).
     bool openTextCopy(const std::string& path);
     bool startCalculator();
+    bool calculatorRuns();
     // spawnProgram, with the child handed to the reaper.
     qint64 spawnWatched(const QString& program, const QStringList& arguments);
 

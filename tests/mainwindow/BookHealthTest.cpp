@@ -85,11 +85,14 @@ TEST_F(BookHealthTest, GridDefaultsHelpAboutAndTheCalculator)
     main.ItemCalc.userClick();
     services.setRunningWindow("SciCalc");
     main.ItemCalc.userClick();
+    services.setActivateWindowResult(false);
+    main.ItemCalc.userClick();
+    EXPECT_EQ(services.activatedWindows(), (std::vector<std::string>{"Calculator", "Calculator"}));
     services.setRunningWindow("SciCalc", false);
     services.setStartProgramResult(false);
     services.answerMessageBox(platform::Answer::OK);
     main.ItemCalc.userClick();
-    EXPECT_EQ(services.startedPrograms().size(), 2u) << "not again while one runs";
+    EXPECT_EQ(services.startedPrograms().size(), 2u) << "not again while one runs, raised or not";
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "CALC.EXE");
     EXPECT_EQ(newMessages(0), std::vector<std::string>{"Unable to run Windows Calculator : File not found"});
 }

@@ -142,6 +142,9 @@ TEST(ScriptedServicesTest, OutwardActionsAreRecordedAndStateIsSettable)
     services.sendKeys("%C");
     services.showHelp(1, 0);
     EXPECT_EQ(services.shellOpen("QB.XLS"), 42);
+    EXPECT_TRUE(services.activateWindow("Calculator"));
+    services.setActivateWindowResult(false);
+    EXPECT_FALSE(services.activateWindow("Calculator"));
     services.setMousePointer(11);
 
     EXPECT_EQ(services.now(), runtime::Date(40000.5));
@@ -155,6 +158,7 @@ TEST(ScriptedServicesTest, OutwardActionsAreRecordedAndStateIsSettable)
     EXPECT_EQ(services.sentKeys(), (std::vector<std::string>{"%C"}));
     EXPECT_EQ(services.helpShown().size(), 1u);
     EXPECT_EQ(services.openedFiles(), (std::vector<std::filesystem::path>{"QB.XLS"}));
+    EXPECT_EQ(services.activatedWindows(), (std::vector<std::string>{"Calculator", "Calculator"}));
     EXPECT_EQ(services.mousePointer(), 11);
 }
 

@@ -139,6 +139,7 @@ TEST_F(QtServicesTest, UnknownProgramsAndMissingFilesAreReported)
                                        platform::WindowStyle::NormalFocus));
     EXPECT_EQ(services.shellOpen(folder.path() / "missing.xls"), 2);
     EXPECT_FALSE(services.findWindow("SciCalc"));
+    EXPECT_FALSE(services.activateWindow("Calculator")) << "no calculator started here runs";
 }
 
 TEST_F(QtServicesTest, AFileNoProgramOpensIsReportedWithoutStartingTheOpener)

@@ -36,9 +36,12 @@ void Main::OptionGridItem_Click()
 void Main::ItemCalc_Click()
 {
     core::BusyPointer busy(services());
-    // A calculator already running is left to the user; the desktop offers no portable way to raise it.
-    if (services().findWindow("SciCalc"))
+    // While a calculator runs it is brought forward instead; where the desktop does not let it be
+    // raised, still no second one starts.
+    if (services().findWindow("SciCalc")) {
+        services().activateWindow("Calculator");
         return;
+    }
     if (!services().startProgram("CALC.EXE", platform::WindowStyle::NormalFocus))
         book.messages.ShowErrorBox("Unable to run Windows Calculator : File not found");
 }
