@@ -110,6 +110,8 @@ DesktopSession::DesktopSession()
     display_ = startServer(server_);
     ::setenv("DISPLAY", display_.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The display has no session bus, and says so: D-Bus would otherwise try to start one for it.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     try {
         windowManager_ = spawn({"openbox", "--sm-disable"}, nullptr);
         const auto limit = std::chrono::steady_clock::now() + SessionStartLimit;
