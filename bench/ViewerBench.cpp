@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "datapeek/ExportForm.h"
 #include "datapeek/ViewerWindow.h"
 #include "platform/ScriptedServices.h"
 #include "runtime/TextFile.h"
@@ -63,5 +64,16 @@ void ViewerSavesFullAudit(benchmark::State& state)
         benchmark::DoNotOptimize(setUp.viewer.SaveReportFile(setUp.folder / "SAVED.EXP"));
 }
 BENCHMARK(ViewerSavesFullAudit)->Unit(benchmark::kMillisecond);
+
+// Export copies the report file to "QB.XLS" and hands the copy to the desktop.
+void ViewerExportsFullAudit(benchmark::State& state)
+{
+    ViewerBenchSetUp setUp;
+    datapeek::ExportForm& dialog = setUp.viewer.ExportDialog();
+    for (auto _ : state)
+        dialog.ExpBtn_Click();
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(setUp.folder / "QB.XLS"));
+}
+BENCHMARK(ViewerExportsFullAudit)->Unit(benchmark::kMillisecond);
 
 } // namespace
