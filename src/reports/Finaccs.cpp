@@ -219,8 +219,7 @@ void Finaccs::SaveFinaccsSettings()
 void Finaccs::CmdOK_Click()
 {
     if (!core::ReadTypedAmount(TxtProfitFwd.Text())) {
-        desk_.book().messages.ShowErrorBox(core::NotAnAmountMessage(TxtProfitFwd.Text(), "Amount"));
-        focusIfReachable(TxtProfitFwd);
+        desk_.book().messages.Refuse(core::NotAnAmountMessage(TxtProfitFwd.Text(), "Amount"), TxtProfitFwd);
         return;
     }
     core::Messages& messages = desk_.book().messages;

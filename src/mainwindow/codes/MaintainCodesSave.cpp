@@ -86,8 +86,7 @@ bool MaintainCodes::ValidatePage(CodeKind kind)
 
 void MaintainCodes::Refuse(platform::TextBox& box, const std::string& message)
 {
-    book_.messages.ShowErrorBox(message);
-    focusIfReachable(box);
+    book_.messages.Refuse(message, box);
 }
 
 bool MaintainCodes::Required(platform::TextBox& box, const std::string& message)

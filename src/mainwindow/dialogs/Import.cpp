@@ -166,8 +166,7 @@ void Import::RunArchive()
     const std::string fromKey = datafile::ArchiveDateKey(TextArchiveFrom.Text());
     const std::string toKey = datafile::ArchiveDateKey(TextArchiveTo.Text());
     if (toKey < fromKey) {
-        book_.messages.ShowErrorBox("To Date is before From Date...");
-        focusIfReachable(TextArchiveTo);
+        book_.messages.Refuse("To Date is before From Date...", TextArchiveTo);
         return;
     }
     const std::string path = runtime::textOfPath(archiveFilePath_);

@@ -154,8 +154,7 @@ void Reconform::Form_Load()
 
 void Reconform::RefuseLoad(const std::string& message, platform::Control& focus)
 {
-    book_.messages.ShowErrorBox(message);
-    focusIfReachable(focus);
+    book_.messages.Refuse(message, focus);
 }
 
 int Reconform::LoadReconciliation()
