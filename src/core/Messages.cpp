@@ -1,5 +1,7 @@
 #include "core/Messages.h"
 
+#include "platform/Form.h"
+
 namespace core {
 
 void SetMousePointer(platform::Services& services, int pointer)
@@ -38,6 +40,12 @@ void Messages::ShowErrorBox(const std::string& message)
         return;
     }
     show(message, platform::Beep::Critical, platform::Buttons::OK, platform::Icon::Critical, 1);
+}
+
+void Messages::Refuse(const std::string& message, platform::Control& control)
+{
+    ShowErrorBox(message);
+    control.form().focusIfReachable(control);
 }
 
 void Messages::ShowInfoBox(const std::string& message)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Control.h"
 #include "platform/Services.h"
 
 namespace core {
@@ -30,6 +31,10 @@ public:
     // Yes/No/Cancel question; Cancel is the default.
     platform::Answer AskYesNoCancel(const std::string& message);
     void ShowErrorBox(const std::string& message);
+    // A refusal: the error box, then the focus to `control` where the user can reach it
+    // (Form::focusIfReachable), else it stays where it was. Every window refuses through here, so
+    // no refusal ends in a focus error whatever state the window is in.
+    void Refuse(const std::string& message, platform::Control& control);
     void ShowInfoBox(const std::string& message);
     // A note with the exclamation icon.
     void ShowWarningBox(const std::string& message);

@@ -119,4 +119,17 @@ std::filesystem::path KeepCopyOfOldFile(const std::filesystem::path& path, const
     }
 }
 
+void DropCopyOfOldFile(const std::filesystem::path& path, const std::filesystem::path& copy,
+                       const OldFileAsRead& old)
+{
+    try {
+        if (runtime::TextReader(path).rest() != old.bytes)
+            return;
+    } catch (const runtime::Error&) {
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+}
+
 } // namespace datafile

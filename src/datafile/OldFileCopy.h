@@ -32,4 +32,10 @@ std::filesystem::path CopyPath(const std::filesystem::path& path, const char* ex
 std::filesystem::path KeepCopyOfOldFile(const std::filesystem::path& path, const char* extension,
                                         const OldFileAsRead& old);
 
+// Removes the copy a conversion kept once its save has failed, only where the file under `path`
+// still holds the bytes read: a copy is never the last place the old bytes are kept, whoever wrote
+// over the file meanwhile and however the save failed.
+void DropCopyOfOldFile(const std::filesystem::path& path, const std::filesystem::path& copy,
+                       const OldFileAsRead& old);
+
 } // namespace datafile

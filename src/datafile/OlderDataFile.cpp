@@ -181,18 +181,6 @@ std::string keptCopyText(const std::filesystem::path& path, const std::filesyste
     return "Your old file has been saved as '" + runtime::textOfPath(copy) + "'";
 }
 
-// A save that failed left the original in place: a copy of it left behind would only crowd the
-// folder. Where the name holds another file now, the copy may be all that is left of the old bytes.
-void removeCopyBesideOriginal(const std::filesystem::path& path, const std::filesystem::path& copy,
-                              const std::optional<runtime::FileIdentity>& readAs)
-{
-    const std::optional<runtime::FileIdentity> now = runtime::IdentityOfFile(path);
-    if (!now || !readAs || !now->sameFileAs(*readAs))
-        return;
-    std::error_code ignored;
-    std::filesystem::remove(copy, ignored);
-}
-
 // The book is converted and saved by now: a log that cannot be written is told, and the converted
 // book is opened all the same.
 void closeLog(const ConversionLog& log, bool dropped, const OlderVersion& version, core::Book& book)
@@ -242,7 +230,8 @@ bool convert(const OlderVersion& version, const std::filesystem::path& path, run
         const std::filesystem::path copy = KeepCopyOfOldFile(path, version.extension, old);
         ConvertedBook convertedBook(*contents, book, window);
         if (!convertedBook.save(path)) {
-            removeCopyBesideOriginal(path, copy, readAs);
+            // The original still in place, a copy of it left behind would only crowd the folder.
+            DropCopyOfOldFile(path, copy, old);
             return false;
         }
 

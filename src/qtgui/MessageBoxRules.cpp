@@ -53,6 +53,27 @@ void keepTitleWhole(QMessageBox& box, const QString& title)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A word longer than a box can hold (a file name of two hundred letters, a line a message quotes)
+// would be cut where the box ends, its closing quote unseen: a zero-width space after every so
+// many characters of such a word lets the box break it there, and shows nothing where it does not.
+QString breakableText(const QString& text)
+{
+    constexpr int LongestUnbroken = 40;
+    constexpr QChar ZeroWidthSpace(0x200B);
+    QString shown;
+    shown.reserve(text.size() + text.size() / LongestUnbroken);
+    int run = 0;
+    for (const QChar c : text) {
+        if (run == LongestUnbroken && !c.isSpace() && !c.isLowSurrogate()) {
+            shown += ZeroWidthSpace;
+            run = 0;
+        }
+        shown += c;
+        run = c.isSpace() ? 0 : run + 1;
+    }
+    return shown;
+}
+
 } // namespace
 
 std::vector<MessageBoxButton> buttonsOf(platform::Buttons buttons)
@@ -75,7 +96,7 @@ void configureMessageBox(QMessageBox& box, const platform::MessageBox& settings)
     const QString title = toQString(settings.title);
     box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(toDisplayText(settings.text));
+    box.setText(breakableText(toDisplayText(settings.text)));
     box.setIcon(qtIcon(settings.icon));
 
     const std::vector<MessageBoxButton> buttons = buttonsOf(settings.buttons);

@@ -1,20 +1,23 @@
 #include "qtgui/TextViewerCopy.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "qtgui/QtText.h"
 #include "runtime/AtomicFile.h"
+#include "runtime/Error.h"
+#include "runtime/TextFile.h"
 
 namespace qtgui {
 
 std::filesystem::path writeUtf8Copy(const std::filesystem::path& file, const std::filesystem::path& folder)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    try {
+        // Read as every file is, never waiting on one that is not a regular file.
+        bytes = runtime::TextReader(file).rest();
+    } catch (const runtime::Error&) {
         return {};
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     std::error_code failed;
     std::filesystem::create_directories(folder, failed);
     const std::filesystem::path copy = folder / file.filename();

@@ -141,6 +141,8 @@ void Finaccs::designControls()
     LblComplete.setVisible(false);
     CmdOK.setCaption("&OK");
     CmdOK.Move(6120, 6345, 1335, 375);
+    // Enter in a box runs the report, as Enter presses every dialog's main button.
+    CmdOK.setDefault(true);
     CmdCancel.setCaption("&Cancel");
     CmdCancel.setCancel(true);
     CmdCancel.Move(7545, 6345, 1335, 375);
@@ -219,8 +221,7 @@ void Finaccs::SaveFinaccsSettings()
 void Finaccs::CmdOK_Click()
 {
     if (!core::ReadTypedAmount(TxtProfitFwd.Text())) {
-        desk_.book().messages.ShowErrorBox(core::NotAnAmountMessage(TxtProfitFwd.Text(), "Amount"));
-        focusIfReachable(TxtProfitFwd);
+        desk_.book().messages.Refuse(core::NotAnAmountMessage(TxtProfitFwd.Text(), "Amount"), TxtProfitFwd);
         return;
     }
     core::Messages& messages = desk_.book().messages;

@@ -45,8 +45,7 @@ bool ReportForm::RefuseBlank(platform::Control& control, const std::string& text
 {
     if (!isBlank(text))
         return false;
-    desk_.book().messages.ShowErrorBox(message);
-    focusIfReachable(control);
+    desk_.book().messages.Refuse(message, control);
     return true;
 }
 
@@ -60,8 +59,7 @@ bool ReportForm::ValidatePeriod(platform::TextBox& from, platform::TextBox& to)
     if (RefuseBlank(from, from.Text(), "From Date Required") || RefuseBlank(to, to.Text(), "To Date Required"))
         return false;
     if (FromAfterTo(from, to)) {
-        desk_.book().messages.ShowErrorBox("From date is greater than To date");
-        focusIfReachable(to);
+        desk_.book().messages.Refuse("From date is greater than To date", to);
         return false;
     }
     return true;
@@ -79,8 +77,7 @@ bool ReportForm::ValidateBankReport()
         return false;
     if (core::ReadTypedAmount(TextStartBal.Text()))
         return true;
-    desk_.book().messages.ShowErrorBox(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"));
-    focusIfReachable(TextStartBal);
+    desk_.book().messages.Refuse(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"), TextStartBal);
     return false;
 }
 
@@ -94,8 +91,7 @@ bool ReportForm::ValidateIncomeExpenditureReport()
     if (!ValidatePeriod(TextPLFrom, TextPLTo))
         return false;
     if (core::CountSelectedItems(ListAnal1) < 1) {
-        desk_.book().messages.ShowErrorBox("You must select at least 1 Category for this report...");
-        focusIfReachable(ListAnal1);
+        desk_.book().messages.Refuse("You must select at least 1 Category for this report...", ListAnal1);
         return false;
     }
     return true;
@@ -108,9 +104,9 @@ int ReportForm::ValidateCategoryReport()
         if (!ValidatePeriod(TextAnalFrom, TextAnalTo))
             return 0;
     } else if (book.ledger.QueryIndex.empty()) {
-        book.messages.ShowErrorBox("To run this report over the Current Filtered List, the List must contain at "
-                                   "least 1 transaction");
-        focusIfReachable(ChkCatOnQry);
+        book.messages.Refuse("To run this report over the Current Filtered List, the List must contain at "
+                             "least 1 transaction",
+                             ChkCatOnQry);
         return 0;
     }
     const int count = core::CountSelectedItems(ListAnalCodes);

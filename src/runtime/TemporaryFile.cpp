@@ -82,8 +82,15 @@ bool untouchedForLong(const struct stat& status)
     return ::time(nullptr) - status.st_mtim.tv_sec >= AbandonedAfterSeconds;
 }
 
-// Removes the file when it is an ordinary file that no live writer holds locked and nobody has
-// written for long.
+// Another program has the file open: the system grants a write lease only to the file's one
+// opener. Where leases are not to be had (a file system without them), only the file's age tells.
+bool heldOpenElsewhere(int descriptor)
+{
+    return ::fcntl(descriptor, F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+}
+
+// Removes the file when it is an ordinary file that no live writer holds locked or open and nobody
+// has written for long. The lease taken to tell goes with the descriptor.
 void removeIfAbandoned(const fs::path& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -91,7 +98,8 @@ void removeIfAbandoned(const fs::path& path)
         return;
     struct stat opened {};
     if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && untouchedForLong(opened)
-        && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && nameHolds(path, descriptor))
+        && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && !heldOpenElsewhere(descriptor)
+        && nameHolds(path, descriptor))
         ::unlink(path.c_str());
     ::close(descriptor);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -496,6 +497,44 @@ TEST(KeepCopyOfOldFile, ACopyAStoppedConversionLeftServesAgain)
         EXPECT_EQ(copy, folder / "BOOK.qb2");
         EXPECT_EQ(readBytes(copy), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no second copy";
+    }
+}
+
+// A failed save drops the copy it kept only where the old bytes still stand under the file's name:
+// a file another program rewrote in place meanwhile, or put another file under, leaves the copy
+// the last place those bytes are kept.
+TEST(DropCopyOfOldFile, RemovesTheCopyOnlyWhereTheOldBytesStillStand)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> meanwhile;
+        bool dropped;
+    } cases[] = {
+        {"the file as it was read", [](const fs::path&) {}, true},
+        {"rewritten in place, the same file", [](const fs::path& path) { writeBytes(path, "new"); }, false},
+        {"another file put under its name",
+         [](const fs::path& path) {
+             writeBytes(fs::path(path).replace_extension("tmp"), "new");
+             fs::rename(fs::path(path).replace_extension("tmp"), path);
+         },
+         false},
+        {"gone", [](const fs::path& path) { fs::remove(path); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto path = folder / "BOOK.QBD";
+        writeBytes(path, "old");
+        const datafile::OldFileAsRead old{"old", std::nullopt};
+        const auto copy = datafile::KeepCopyOfOldFile(path, "qb2", old);
+        c.meanwhile(path);
+
+        datafile::DropCopyOfOldFile(path, copy, old);
+
+        EXPECT_EQ(fs::exists(copy), !c.dropped);
+        if (!c.dropped)
+            EXPECT_EQ(readBytes(copy), "old");
     }
 }
 

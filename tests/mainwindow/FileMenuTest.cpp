@@ -61,19 +61,30 @@ TEST_F(FileMenuTest, SaveAsOffersTheOpenFileAndRenamesTheBook)
     EXPECT_NE(readBytes(copy).find("Item 5"), std::string::npos);
 }
 
-// The book's name is one line of the settings file: a name holding a line break is refused, the
-// book keeps its name and the settings read back at the next start.
+// The book's name is one line of the settings file: a name holding a line break is refused, by
+// Save As and by Open alike, the book keeps its name and the settings read back at the next start.
 TEST_F(FileMenuTest, ANameWithALineBreakIsRefusedAndTheSettingsStayReadable)
 {
     const auto broken = folder / "Sh\nop.QBD";
-    services.answerFileDialog(broken.string());
-    services.answerMessageBox(platform::Answer::OK);
+    // A book Open would load as it stands.
+    const auto existing = folder / "Ot\rher.QBD";
+    std::filesystem::copy_file(other, existing);
+    const struct {
+        const char* name;
+        platform::Menu& item;
+        std::filesystem::path chosen;
+    } cases[] = {{"Save As", main.SaveAsItem, broken}, {"Open", main.LoadItem, existing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.answerFileDialog(c.chosen.string());
+        services.answerMessageBox(platform::Answer::OK);
 
-    main.SaveAsItem.userClick();
+        c.item.userClick();
 
+        EXPECT_EQ(main.book.CurrentDataFilePath, company);
+    }
     EXPECT_EQ(services.messageTexts(),
-              std::vector<std::string>{"Error while attempting a file operation : Bad file name or number"});
-    EXPECT_EQ(main.book.CurrentDataFilePath, company);
+              std::vector<std::string>(2, "Error while attempting a file operation : Bad file name or number"));
     EXPECT_FALSE(std::filesystem::exists(broken));
 }
 

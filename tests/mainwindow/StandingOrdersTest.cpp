@@ -207,8 +207,8 @@ TEST_F(StandingOrdersTest, PrintHandsTheListToItsJobOnlyWhenThereIsOneAndThePrin
 
 } // namespace
 
-// Each word of the heading stands over the first column of its field in the list's fixed-pitch
-// face (an amount's over its last figure), and every field has one.
+// Each word of the heading stands over its field in the list's fixed-pitch face (the amount's over
+// its last figure), every field has one, and no two words run together.
 TEST_F(StandingOrdersTest, TheHeadingNamesEveryColumnOverItsField)
 {
     const std::string line = orderLine("15", "RENT01", "PAY", 500, "Monthly rent", "BANK01", "CASH01");
@@ -217,15 +217,17 @@ TEST_F(StandingOrdersTest, TheHeadingNamesEveryColumnOverItsField)
     const struct {
         const char* word;
         int column; // 1-based, where the word starts
-    } fields[] = {{"Day", 1},   {"Ref", 4},   {"Last Used", 11}, {"Type", 23}, {"Amount", 32},
+    } fields[] = {{"Day", 1},   {"Ref", 5},   {"Last Used", 11}, {"Type", 23}, {"Amount", 32},
                   {"Comment", 39}, {"Bank", 114}, {"Cust", 121}, {"VAT", 128}, {"Cat", 132},
-                  {"To A/C", 136}, {"VAT Amount", 144}, {"EEC", 154}};
-    for (const auto& f : fields)
-        EXPECT_EQ(heading.find(f.word, static_cast<std::size_t>(f.column - 1)), static_cast<std::size_t>(f.column - 1))
-            << f.word;
-    // The amounts end where their headings do.
+                  {"To A/C", 136}, {"VAT Amount", 143}, {"EEC", 154}};
+    for (const auto& f : fields) {
+        const auto at = static_cast<std::size_t>(f.column - 1);
+        EXPECT_EQ(heading.find(f.word, at), at) << f.word;
+        EXPECT_TRUE(at == 0 || heading[at - 1] == ' ') << f.word << " runs on from the word before";
+    }
+    // The amount ends where its heading does; the VAT amount lies under its heading.
     EXPECT_EQ(line.substr(26, 11), "     500.00");
     EXPECT_EQ(heading.substr(26, 11), "     Amount");
     EXPECT_EQ(line.substr(142, 11), "       0.00");
-    EXPECT_EQ(heading.substr(142, 11), " VAT Amount");
+    EXPECT_EQ(heading.substr(142, 11), "VAT Amount ");
 }

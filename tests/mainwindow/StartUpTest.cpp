@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <array>
 #include <functional>
 
@@ -108,6 +110,48 @@ TEST_F(StartUpTest, WrongSectionLinesAreComplainedOfOnce)
 
         EXPECT_EQ(fresh.messageTexts(), std::vector<std::string>{c.complaint}) << c.line;
         EXPECT_EQ(window.book.ledger.Transactions.UpperBound(), 0) << c.line;
+    }
+}
+
+// A book the settings name that is no regular file, or a file of one endless line, never holds up
+// the start: it goes on at once to the start-up wizard on an empty book, the message quoting a
+// bounded part of the line. A settings file that is no regular file is read as a missing one.
+TEST_F(StartUpTest, AFileThatCannotBeReadNeverHoldsUpTheStart)
+{
+    const std::filesystem::path book = folder / "Shop.QBD";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"the book a FIFO", [&] { ASSERT_EQ(::mkfifo(book.c_str(), 0600), 0); },
+         {"Error while attempting to determine Version of QB data file : Path/File access error"}},
+        {"the book one endless line", [&] { writeBytes(book, std::string(3 << 20, 'x')); },
+         {"Not a Quillbook Data File : Expected [Company Name] section, found '" + std::string(1024, 'x')
+          + "...'  - Aborting Load"}},
+        {"the settings a FIFO",
+         [&] {
+             std::filesystem::remove(settingsFile());
+             ASSERT_EQ(::mkfifo(settingsFile().c_str(), 0600), 0);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(book);
+        std::filesystem::remove(settingsFile());
+        writeSettings(fullSettings(book));
+        c.make();
+        platform::ScriptedServices fresh;
+        fresh.setProgramFolder(folder.path());
+        fresh.answerMessageBox(platform::Answer::OK);
+        cancelWizard(fresh); // nothing was reopened
+        mainwindow::Main window(fresh, folder.path());
+
+        window.Show();
+
+        EXPECT_EQ(fresh.messageTexts(), c.messages);
+        EXPECT_EQ(window.book.ledger.Transactions.UpperBound(), 0);
     }
 }
 

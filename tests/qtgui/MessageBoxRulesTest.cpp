@@ -1,7 +1,10 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "QtTestApplication.h"
@@ -53,6 +56,25 @@ TEST_F(MessageBoxSetUp, ABoxIsWideEnoughForItsTitle)
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     EXPECT_GE(box.width(), title.horizontalAdvance(box.windowTitle()) + 6 * title.height());
+    box.hide();
+}
+
+// A word wider than any box (a file name of many letters, a long line a message quotes) is broken
+// where the box ends rather than cut, so its last characters show; the text reads as it was.
+TEST_F(MessageBoxSetUp, AWordWiderThanTheBoxShowsWhole)
+{
+    const std::string word(1024, 'x');
+    platform::MessageBox settings;
+    settings.text = "Not a Quillbook Data File : found '" + word + "...'  - Aborting Load";
+    qtgui::configureMessageBox(box, settings);
+    box.show();
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->minimumSizeHint().width(), label->width()) << "the longest unbroken part is wider than the text";
+    EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    QString read = box.text();
+    read.remove(QChar(0x200B));
+    EXPECT_EQ(read.toStdString(), settings.text);
     box.hide();
 }
 

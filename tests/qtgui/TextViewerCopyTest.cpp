@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "support/FileBytes.h"
@@ -19,6 +21,9 @@ TEST(TextViewerCopy, TheViewerGetsAUtf8CopyAndTheFileStaysWindows1252)
     EXPECT_EQ(readBytes(report), windows1252);
 
     EXPECT_TRUE(qtgui::writeUtf8Copy(folder.path() / "missing.txt", folder.path() / "viewer").empty());
+    // A FIFO under the report's name is refused at once, not waited on for a writer.
+    ASSERT_EQ(::mkfifo((folder.path() / "QB.PRN").c_str(), 0600), 0);
+    EXPECT_TRUE(qtgui::writeUtf8Copy(folder.path() / "QB.PRN", folder.path() / "viewer").empty());
 }
 
 } // namespace

@@ -102,7 +102,7 @@ protected:
     }
 
     // The period of April 2025, the three categories and last year's profit, then OK.
-    static void fillAndRun(reports::Finaccs& f, bool cash)
+    static void fill(reports::Finaccs& f, bool cash)
     {
         f.TxtFrom.userSetText("1/4/2025");
         f.TxtTo.userSetText("30/04/2025");
@@ -111,6 +111,11 @@ protected:
         choose(f.ListIncomeCats, "SALE");
         choose(f.ListExpenseCats, "STAT");
         choose(f.ListDividendCats, "DRAW");
+    }
+
+    static void fillAndRun(reports::Finaccs& f, bool cash)
+    {
+        fill(f, cash);
         f.CmdOK.userClick();
     }
 
@@ -199,6 +204,18 @@ TEST_F(FinaccsTest, OkSavesTheChoicesAndWritesTheAccountsUnderTheStandardScheme)
     ASSERT_EQ(services.startedPrograms().size(), 1u);
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "notepad.exe QB.TXT");
     EXPECT_EQ(services.startedPrograms()[0].style, platform::WindowStyle::NormalFocus);
+    EXPECT_TRUE(services.messageTexts().empty());
+}
+
+// Enter in any of the boxes runs the report, as OK does.
+TEST_F(FinaccsTest, EnterInABoxRunsTheReport)
+{
+    open([](reports::Finaccs& f) {
+        fill(f, false);
+        f.setFocus(f.TxtTo);
+        f.userKeyDown(platform::KeyReturn);
+    });
+    EXPECT_EQ(reportLines(), StandardReport);
     EXPECT_TRUE(services.messageTexts().empty());
 }
 

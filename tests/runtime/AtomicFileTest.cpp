@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -281,15 +282,22 @@ TEST(AtomicFile, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse)
     for (const std::string& name : namesIn(folder.path()))
         ageBy(folder / name, std::chrono::hours(2));
     writeBytes(folder / "BOOK.QBD.~555555.tmp", "being written by another program");
+    // As old, but another program holds it open without a lock: it is still that program's.
+    writeBytes(folder / "BOOK.QBD.~666666.tmp", "held by another program");
+    ageBy(folder / "BOOK.QBD.~666666.tmp", std::chrono::hours(2));
+    const int held = ::open((folder / "BOOK.QBD.~666666.tmp").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
 
     {
         AtomicFile file(target);
         file.writer().writeLine("saved again");
         file.commit();
     }
+    ::close(held);
 
     std::set<std::string> expected(notOurs.begin(), notOurs.end());
-    expected.insert({"BOOK.QBD", "BOOK.QBD.~222222.tmp", "BOOK.QBD.~333333.tmp", "BOOK.QBD.~555555.tmp"});
+    expected.insert({"BOOK.QBD", "BOOK.QBD.~222222.tmp", "BOOK.QBD.~333333.tmp", "BOOK.QBD.~555555.tmp",
+                     "BOOK.QBD.~666666.tmp"});
     EXPECT_EQ(namesIn(folder.path()), expected);
     EXPECT_EQ(readBytes(target), "saved again\r\n");
     EXPECT_EQ(readBytes(folder / "OTHER.QBD.~123456.tmp"), "someone's");

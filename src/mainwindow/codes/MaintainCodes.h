@@ -169,7 +169,6 @@ private:
     // Fails when the box, with leading blanks removed, is empty: shows the message and puts the
     // focus there.
     bool Required(platform::TextBox& box, const std::string& message);
-    void Refuse(platform::TextBox& box, const std::string& message);
 
     core::Book& book_;
     CodeWindowHost& host_;

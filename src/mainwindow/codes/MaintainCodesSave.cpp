@@ -84,17 +84,11 @@ bool MaintainCodes::ValidatePage(CodeKind kind)
     return false;
 }
 
-void MaintainCodes::Refuse(platform::TextBox& box, const std::string& message)
-{
-    book_.messages.ShowErrorBox(message);
-    focusIfReachable(box);
-}
-
 bool MaintainCodes::Required(platform::TextBox& box, const std::string& message)
 {
     if (!isBlankAfterLeading(box.Text()))
         return true;
-    Refuse(box, message);
+    book_.messages.Refuse(message, box);
     return false;
 }
 
@@ -111,16 +105,16 @@ bool MaintainCodes::ValidateBankAccountFields()
     const std::string range = core::AmountColumnRange;
     const std::optional<double> startBalance = core::ReadTypedAmount(TextStartBal.Text());
     if (!startBalance) {
-        Refuse(TextStartBal, core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"));
+        book_.messages.Refuse(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"), TextStartBal);
         return false;
     }
     if (!core::FitsAmountColumn(*startBalance)) {
-        Refuse(TextStartBal, "Start Balance must be between " + range);
+        book_.messages.Refuse("Start Balance must be between " + range, TextStartBal);
         return false;
     }
     if (!core::FitsAmountColumn(ReadBankAccountFields().Balance)) {
         // The stored balance moves with the start balance, and keeps to the same width.
-        Refuse(TextStartBal, "Recon Balance must be between " + range);
+        book_.messages.Refuse("Recon Balance must be between " + range, TextStartBal);
         return false;
     }
     return true;
@@ -132,8 +126,9 @@ bool MaintainCodes::ValidateVatCodeFields()
     if (!Required(TextVATCode, "VAT Code Required"))
         return false;
     if (runtime::ltrim(TextVATCode.Text()) == SplitVatCode) {
-        Refuse(TextVATCode, std::string("'") + SplitVatCode
-                                + "'is the System Code for Splits.Coose another code for this VAT Rate");
+        book_.messages.Refuse(std::string("'") + SplitVatCode
+                                  + "'is the System Code for Splits.Coose another code for this VAT Rate",
+                              TextVATCode);
         return false;
     }
     if (!Required(TextVATName, "VAT Name Required"))
@@ -144,11 +139,11 @@ bool MaintainCodes::ValidateVatCodeFields()
     }
     const std::optional<double> rate = core::ReadTypedAmount(TextVATRate.Text());
     if (!rate) {
-        Refuse(TextVATRate, core::NotAnAmountMessage(TextVATRate.Text(), "VAT Rate"));
+        book_.messages.Refuse(core::NotAnAmountMessage(TextVATRate.Text(), "VAT Rate"), TextVATRate);
         return false;
     }
     if (*rate < 0 || *rate > HighestVatRate) {
-        Refuse(TextVATRate, "VAT Rate must be between 0.00 and 99,999,999.99");
+        book_.messages.Refuse("VAT Rate must be between 0.00 and 99,999,999.99", TextVATRate);
         return false;
     }
     return true;

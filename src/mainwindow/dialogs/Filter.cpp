@@ -538,8 +538,7 @@ bool Filter::DatesInOrder()
 {
     if (!FrameDate.Visible() || sortableDate(ToDate.Text()) >= sortableDate(FromDate.Text()))
         return true;
-    book_.messages.ShowErrorBox("To Date is before From Date...");
-    focusIfReachable(ToDate);
+    book_.messages.Refuse("To Date is before From Date...", ToDate);
     return false;
 }
 
@@ -547,8 +546,7 @@ bool Filter::AmountIsReadable()
 {
     if (!FrameAmount.Visible() || core::ReadTypedAmount(TextFiltAmount.Text()))
         return true;
-    book_.messages.ShowErrorBox(core::NotAnAmountMessage(TextFiltAmount.Text(), "Amount"));
-    focusIfReachable(TextFiltAmount);
+    book_.messages.Refuse(core::NotAnAmountMessage(TextFiltAmount.Text(), "Amount"), TextFiltAmount);
     return false;
 }
 

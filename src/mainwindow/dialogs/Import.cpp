@@ -95,6 +95,9 @@ void Import::wireDateBox(platform::TextBox& box)
 void Import::Form_Load()
 {
     const int mode = static_cast<int>(runtime::val(fileOp_.Caption()));
+    // Enter in the date boxes archives the range typed, as Enter presses every dialog's main
+    // button; the import, which has no boxes, stays as it was.
+    CmdImport.setDefault(mode == ArchiveMode);
     if (mode == ImportMode) {
         setCaption("Import CJ File");
         FrameDatesBetween.setVisible(false);
@@ -116,8 +119,6 @@ void Import::Form_Load()
         FrameImport.setVisible(false);
         FrameDatesBetween.setVisible(true);
         CmdImport.setCaption(ArchiveCaption);
-        // Enter in the date boxes archives the range typed, as Enter presses every dialog's main button.
-        CmdImport.setDefault(true);
         const core::FilterSetup& filter = book_.ledger.Filters.CurrentFilter;
         TextArchiveFrom.setText(shownFilterDate(filter.FromDate.view()));
         TextArchiveTo.setText(shownFilterDate(filter.ToDate.view()));
@@ -166,8 +167,7 @@ void Import::RunArchive()
     const std::string fromKey = datafile::ArchiveDateKey(TextArchiveFrom.Text());
     const std::string toKey = datafile::ArchiveDateKey(TextArchiveTo.Text());
     if (toKey < fromKey) {
-        book_.messages.ShowErrorBox("To Date is before From Date...");
-        focusIfReachable(TextArchiveTo);
+        book_.messages.Refuse("To Date is before From Date...", TextArchiveTo);
         return;
     }
     const std::string path = runtime::textOfPath(archiveFilePath_);

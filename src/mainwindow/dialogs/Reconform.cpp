@@ -152,12 +152,6 @@ void Reconform::Form_Load()
     core::SetMousePointer(services(), core::DefaultPointer);
 }
 
-void Reconform::RefuseLoad(const std::string& message, platform::Control& focus)
-{
-    book_.messages.ShowErrorBox(message);
-    focusIfReachable(focus);
-}
-
 int Reconform::LoadReconciliation()
 {
     core::Book& book = book_;
@@ -168,23 +162,23 @@ int Reconform::LoadReconciliation()
         const std::string from = storedDate(TextReconFrom.Text());
         const std::string to = storedDate(TextReconTo.Text());
         if (core::IsBlank(code)) {
-            RefuseLoad("Select a bank account to reconcile", ComboReconBank);
+            book_.messages.Refuse("Select a bank account to reconcile", ComboReconBank);
             return 0;
         }
         if (core::FindListItem(ComboReconBank.model(), code, BankCodeWidth) == -1) {
-            RefuseLoad("'" + runtime::rtrim(code) + "' is not a valid Bank Code", ComboReconBank);
+            book_.messages.Refuse("'" + runtime::rtrim(code) + "' is not a valid Bank Code", ComboReconBank);
             return 0;
         }
         if (core::IsBlank(TextReconFrom.Text())) {
-            RefuseLoad("From Date required", TextReconFrom);
+            book_.messages.Refuse("From Date required", TextReconFrom);
             return 0;
         }
         if (core::IsBlank(TextReconTo.Text())) {
-            RefuseLoad("To Date required", TextReconTo);
+            book_.messages.Refuse("To Date required", TextReconTo);
             return 0;
         }
         if (from > to) {
-            RefuseLoad("From Date bigger than To Date", TextReconTo);
+            book_.messages.Refuse("From Date bigger than To Date", TextReconTo);
             return 0;
         }
 

@@ -76,8 +76,6 @@ private:
     void ShowCurrentBalance(const std::string& shown);
     // Moves the current balance by `delta`, written as a plain number (" 1030").
     void AddToCurrentBalance(double delta);
-    // The message of a refused load, with the focus on the box to correct.
-    void RefuseLoad(const std::string& message, platform::Control& focus);
 
     core::Book& book_;
     Calendar& calendar_; // the main window's date picker

@@ -38,14 +38,15 @@ int dayInMonth(int day, runtime::Date today)
 
 // The list's heading, in the list's fixed-pitch face: each word stands over its column of the
 // line (day, reference, date last applied, type, amount, memo, bank, customer, VAT code, category,
-// receiving bank, VAT amount, EEC), an amount's over its right-aligned figures.
+// receiving bank, VAT amount, EEC), the amount's over its right-aligned figures, and a blank
+// between each word and the next where two fields meet.
 std::string listHeading()
 {
     using runtime::padLeft;
     using runtime::padRight;
-    return padRight("Day", 3) + padRight("Ref", 7) + padRight("Last Used", 12) + padRight("Type", 4) +
+    return padRight("Day", 4) + padRight("Ref", 6) + padRight("Last Used", 12) + padRight("Type", 4) +
            padLeft("Amount", 11) + " " + padRight("Comment", 75) + padRight("Bank", 7) + padRight("Cust", 7) +
-           padRight("VAT", 4) + padRight("Cat", 4) + padRight("To A/C", 7) + padLeft("VAT Amount", 11) + "EEC";
+           padRight("VAT", 4) + padRight("Cat", 4) + padRight("To A/C", 7) + padRight("VAT Amount", 11) + "EEC";
 }
 
 } // namespace

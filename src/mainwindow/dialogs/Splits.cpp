@@ -287,8 +287,7 @@ bool Splits::ValidateSplitFields()
     // Looked up as the table holds it, blank-padded: "s" is the code "S  ".
     if (!code.empty() &&
         core::FindListItem(book_.codes.ComboVAT, runtime::padRight(code, VatCodeWidth), VatCodeWidth) == -1) {
-        messages.ShowErrorBox("'" + code + "' is not a valid VAT Code");
-        focusIfReachable(ComboVATCodes);
+        messages.Refuse("'" + code + "' is not a valid VAT Code", ComboVATCodes);
         return false;
     }
     if (const std::optional<double> net = core::ReadTypedNetAmount(TxtAmount.Text())) {
@@ -297,14 +296,12 @@ bool Splits::ValidateSplitFields()
     }
     const std::optional<double> amount = core::ReadTypedAmount(TxtAmount.Text());
     if (!amount) {
-        messages.ShowErrorBox(core::NotAnAmountMessage(TxtAmount.Text(), "Amount"));
-        focusIfReachable(TxtAmount);
+        messages.Refuse(core::NotAnAmountMessage(TxtAmount.Text(), "Amount"), TxtAmount);
         return false;
     }
     // The stored amount column keeps 11 characters.
     if (!core::FitsAmountColumn(*amount)) {
-        messages.ShowErrorBox("Split amounts must lie between -9999999.99 and 99999999.99");
-        focusIfReachable(TxtAmount);
+        messages.Refuse("Split amounts must lie between -9999999.99 and 99999999.99", TxtAmount);
         return false;
     }
     return true;

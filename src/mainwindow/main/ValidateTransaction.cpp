@@ -28,8 +28,7 @@ bool IsListed(const platform::ComboBox& combo, const std::string& code, core::Co
 bool Main::ValidateTransaction(core::TransactionFields& fields)
 {
     const auto refuse = [this](const std::string& message, platform::Control& box) {
-        book.messages.ShowErrorBox(message);
-        focusIfReachable(box);
+        book.messages.Refuse(message, box);
         return false;
     };
     const auto invalidCode = [](const std::string& code, const char* what) {
