@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AmountBox.h"
 #include "core/Book.h"
 #include "core/DateText.h"
 #include "core/ListHelpers.h"
 #include "core/PrinterSetup.h"
-#include "core/TypedAmount.h"
 #include "platform/Services.h"
 #include "reports/DocumentRun.h"
 #include "reports/ReportDesk.h"
@@ -77,11 +77,7 @@ bool ReportForm::ValidateBankReport()
     if (RefuseBlank(ComboListBanks, ComboListBanks.Text(), "Bank Code Required") ||
         !ValidatePeriod(TextBankFrom, TextBankTo))
         return false;
-    if (core::ReadTypedAmount(TextStartBal.Text()))
-        return true;
-    desk_.book().messages.ShowErrorBox(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"));
-    focusIfReachable(TextStartBal);
-    return false;
+    return core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance").has_value();
 }
 
 bool ReportForm::ValidateEecReport()

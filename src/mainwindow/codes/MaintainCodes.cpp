@@ -129,8 +129,8 @@ void MaintainCodes::layOutPages()
     setUpBox(TextBankAddress, 80, 7);
     TextBankAddress.setMultiLine(true);
     setUpBox(TextBankTel, 15, 8);
-    setUpBox(TextDateOpened, 11, 9);
-    setUpBox(TextStartBal, 12, 10);
+    setUpBox(TextDateOpened, core::TypedDateWidth, 9);
+    setUpBox(TextStartBal, core::TypedAmountWidth, 10);
     TextStartBal.setAlignment(platform::RightJustify);
     ListBankAccounts.setTabIndex(11);
 
@@ -158,7 +158,7 @@ void MaintainCodes::layOutPages()
     placeRow(LblVATRate, "Rate", TextVATRate, ListTop + 2 * RowStep);
     setUpBox(TextVATCode, 3, 21);
     setUpBox(TextVATName, 20, 22);
-    setUpBox(TextVATRate, 12, 23);
+    setUpBox(TextVATRate, core::TypedAmountWidth, 23);
     TextVATRate.setAlignment(platform::RightJustify);
     ListVATCodes.setTabIndex(24);
 }

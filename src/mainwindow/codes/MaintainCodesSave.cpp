@@ -1,3 +1,4 @@
+#include "core/AmountBox.h"
 #include "core/Book.h"
 #include "core/CodeTableEdits.h"
 #include "core/DateBox.h"
@@ -103,17 +104,19 @@ bool MaintainCodes::ValidateBankAccountFields()
     upperCaseBox(TextBankCode);
     if (!Required(TextBankCode, "Bank Code Required") || !Required(TextBankName, "Bank Name Required"))
         return false;
-    // Enter presses Update from the date box before it is left: its date is checked as leaving does.
-    core::LeaveDateBox(book_.messages, TextDateOpened);
+    // Enter presses Update from the date box before it is left: its date is checked as leaving does,
+    // and a date refused stores nothing.
+    if (!core::LeaveDateBox(book_.messages, TextDateOpened)) {
+        focusIfReachable(TextDateOpened);
+        return false;
+    }
     if (isBlankAfterLeading(TextStartBal.Text()))
         TextStartBal.setText(" 0.00");
     // A balance wider than its column would push the rest of the line out of place.
     const std::string range = core::AmountColumnRange;
-    const std::optional<double> startBalance = core::ReadTypedAmount(TextStartBal.Text());
-    if (!startBalance) {
-        Refuse(TextStartBal, core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"));
+    const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
+    if (!startBalance)
         return false;
-    }
     if (!core::FitsAmountColumn(*startBalance)) {
         Refuse(TextStartBal, "Start Balance must be between " + range);
         return false;
@@ -142,11 +145,9 @@ bool MaintainCodes::ValidateVatCodeFields()
         TextVATRate.setText("0.00");
         return true;
     }
-    const std::optional<double> rate = core::ReadTypedAmount(TextVATRate.Text());
-    if (!rate) {
-        Refuse(TextVATRate, core::NotAnAmountMessage(TextVATRate.Text(), "VAT Rate"));
+    const std::optional<double> rate = core::ReadAmountBox(book_.messages, TextVATRate, "VAT Rate");
+    if (!rate)
         return false;
-    }
     if (*rate < 0 || *rate > HighestVatRate) {
         Refuse(TextVATRate, "VAT Rate must be between 0.00 and 99,999,999.99");
         return false;

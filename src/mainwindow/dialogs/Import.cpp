@@ -86,7 +86,7 @@ void Import::designDates()
 
 void Import::wireDateBox(platform::TextBox& box)
 {
-    box.setMaxLength(core::DisplayDateWidth);
+    box.setMaxLength(core::TypedDateWidth);
     box.GotFocus = [this, &box] { core::SelectAllText(services(), box); };
     box.LostFocus = [this, &box] { core::LeaveDateBox(book_.messages, box); };
     box.DblClick = [this, &box] { box.setText(core::PickDate(book_, calendar_, box.Text())); };

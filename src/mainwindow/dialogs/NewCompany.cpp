@@ -84,7 +84,7 @@ NewCompany::NewCompany(core::Book& book, Calendar& calendar, CompanyHost& host)
     TextCoAddress.setMultiLine(true);
     TextCoPhone.setMaxLength(120);
     TextCoPhone.setMultiLine(true);
-    TextCoDate.setMaxLength(11);
+    TextCoDate.setMaxLength(core::TypedDateWidth);
     TextCoDate.setToolTipText("Double-click to pick the date");
 
     frmeCategories.Move(LabelLeft, top + 60, 2700, 1260);
