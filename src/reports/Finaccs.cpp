@@ -221,7 +221,8 @@ void Finaccs::SaveFinaccsSettings()
 void Finaccs::CmdOK_Click()
 {
     core::Messages& messages = desk_.book().messages;
-    if (!core::ReadAmountBox(messages, TxtProfitFwd, "Amount"))
+    const std::optional<double> profitBroughtForward = core::ReadAmountBox(messages, TxtProfitFwd, "Amount");
+    if (!profitBroughtForward)
         return;
     for (platform::TextBox* box : {&TxtFrom, &TxtTo}) {
         if (runtime::rtrim(box->Text()).empty())
@@ -230,7 +231,7 @@ void Finaccs::CmdOK_Click()
             core::LeaveDateBox(messages, *box);
     }
     SaveFinaccsSettings();
-    WriteFinalAccounts();
+    WriteFinalAccounts(*profitBroughtForward);
 }
 
 void Finaccs::CmdCancel_Click()

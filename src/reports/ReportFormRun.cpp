@@ -77,7 +77,11 @@ bool ReportForm::ValidateBankReport()
     if (RefuseBlank(ComboListBanks, ComboListBanks.Text(), "Bank Code Required") ||
         !ValidatePeriod(TextBankFrom, TextBankTo))
         return false;
-    return core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance").has_value();
+    const std::optional<double> startBalance = core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
+    if (!startBalance)
+        return false;
+    AcceptedStartBalance = *startBalance;
+    return true;
 }
 
 bool ReportForm::ValidateEecReport()

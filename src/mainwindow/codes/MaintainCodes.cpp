@@ -335,12 +335,12 @@ void MaintainCodes::ShowListLine(CodeKind kind, const std::string& line)
 }
 
 // Both balances from the transactions: the reconciled ones, and the payments and receipts, each on
-// top of the start balance in the box.
+// top of the code's start balance, which the box shows.
 void MaintainCodes::ShowBankBalances()
 {
     double cashTotal = 0;
     const double reconciledTotal = core::SumBankAccount(book_, CurrentBankAccount.Code.view(), cashTotal);
-    const double startBalance = core::ReadTypedAmount(TextStartBal.Text()).value_or(0);
+    const double startBalance = CurrentBankAccount.StartBalance;
     LblBankBal.setCaption(runtime::format(startBalance + reconciledTotal, "0.00"));
     LblNomBal.setCaption(runtime::format(startBalance + cashTotal, "0.00"));
 }

@@ -5,7 +5,6 @@
 #include "core/ListSearch.h"
 #include "core/MoneyFormat.h"
 #include "core/TextTests.h"
-#include "core/TypedAmount.h"
 #include "mainwindow/codes/CodeRecords.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "runtime/Format.h"
@@ -117,6 +116,7 @@ bool MaintainCodes::ValidateBankAccountFields()
     const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return false;
+    acceptedStartBalance_ = *startBalance;
     if (!core::FitsAmountColumn(*startBalance)) {
         Refuse(TextStartBal, "Start Balance must be between " + range);
         return false;
@@ -143,6 +143,7 @@ bool MaintainCodes::ValidateVatCodeFields()
         return false;
     if (isBlankAfterLeading(TextVATRate.Text())) {
         TextVATRate.setText("0.00");
+        acceptedVatRate_ = 0;
         return true;
     }
     const std::optional<double> rate = core::ReadAmountBox(book_.messages, TextVATRate, "VAT Rate");
@@ -152,6 +153,7 @@ bool MaintainCodes::ValidateVatCodeFields()
         Refuse(TextVATRate, "VAT Rate must be between 0.00 and 99,999,999.99");
         return false;
     }
+    acceptedVatRate_ = *rate;
     return true;
 }
 
@@ -169,7 +171,7 @@ bool MaintainCodes::ValidateCategoryFields()
 
 double MaintainCodes::StartBalanceChange() const
 {
-    return core::ReadTypedAmount(TextStartBal.Text()).value_or(0) - CurrentBankAccount.StartBalance;
+    return acceptedStartBalance_ - CurrentBankAccount.StartBalance;
 }
 
 core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
@@ -180,7 +182,7 @@ core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
     record.Address = TextBankAddress.Text();
     record.Tel = TextBankTel.Text();
     record.DateOpened = TextDateOpened.Text();
-    record.StartBalance = core::ReadTypedAmount(TextStartBal.Text()).value_or(0);
+    record.StartBalance = acceptedStartBalance_;
     record.Balance = runtime::val(LblBankBal.Caption()) + StartBalanceChange();
     return record;
 }
@@ -190,7 +192,7 @@ core::VatCodeRecord MaintainCodes::ReadVatCodeFields() const
     core::VatCodeRecord record;
     record.Code = TextVATCode.Text();
     record.Name = TextVATName.Text();
-    record.Rate = core::ReadTypedAmount(TextVATRate.Text()).value_or(0);
+    record.Rate = acceptedVatRate_;
     return record;
 }
 
