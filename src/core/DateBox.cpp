@@ -5,6 +5,7 @@
 
 #include "core/DateText.h"
 #include "core/Messages.h"
+#include "platform/Form.h"
 #include "platform/TextBox.h"
 #include "runtime/Text.h"
 
@@ -21,6 +22,17 @@ bool LeaveDateBox(Messages& messages, platform::TextBox& box)
     }
     box.setText(FormatDisplayDate(messages, typed));
     return false;
+}
+
+bool CheckDateBoxes(Messages& messages, std::initializer_list<platform::TextBox*> boxes)
+{
+    for (platform::TextBox* box : boxes) {
+        if (!LeaveDateBox(messages, *box)) {
+            box->form().focusIfReachable(*box);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace core

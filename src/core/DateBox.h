@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace platform {
@@ -20,5 +21,10 @@ inline constexpr int TypedDateWidth = static_cast<int>(LongestTypedDate.size());
 // after the warning; a blank box stays as it is. False when the text was refused: a command that
 // checks a box it has not left (Enter) then stores nothing.
 bool LeaveDateBox(Messages& messages, platform::TextBox& box);
+
+// A command that Enter presses from a date box runs before the box is left: it checks its date
+// boxes as leaving them does. False when one was refused, with the focus back in it when it can
+// take it: the command then stores nothing.
+bool CheckDateBoxes(Messages& messages, std::initializer_list<platform::TextBox*> boxes);
 
 } // namespace core

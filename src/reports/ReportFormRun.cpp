@@ -3,6 +3,7 @@
 
 #include "core/AmountBox.h"
 #include "core/Book.h"
+#include "core/DateBox.h"
 #include "core/DateText.h"
 #include "core/ListHelpers.h"
 #include "core/PrinterSetup.h"
@@ -58,6 +59,9 @@ bool ReportForm::FromAfterTo(const platform::TextBox& from, const platform::Text
 bool ReportForm::ValidatePeriod(platform::TextBox& from, platform::TextBox& to)
 {
     if (RefuseBlank(from, from.Text(), "From Date Required") || RefuseBlank(to, to.Text(), "To Date Required"))
+        return false;
+    // Enter presses Report from a date box before it is left: its date is checked as leaving does.
+    if (!core::CheckDateBoxes(desk_.book().messages, {&from, &to}))
         return false;
     if (FromAfterTo(from, to)) {
         desk_.book().messages.ShowErrorBox("From date is greater than To date");

@@ -105,10 +105,8 @@ bool MaintainCodes::ValidateBankAccountFields()
         return false;
     // Enter presses Update from the date box before it is left: its date is checked as leaving does,
     // and a date refused stores nothing.
-    if (!core::LeaveDateBox(book_.messages, TextDateOpened)) {
-        focusIfReachable(TextDateOpened);
+    if (!core::CheckDateBoxes(book_.messages, {&TextDateOpened}))
         return false;
-    }
     if (isBlankAfterLeading(TextStartBal.Text()))
         TextStartBal.setText(" 0.00");
     // A balance wider than its column would push the rest of the line out of place.

@@ -540,6 +540,9 @@ void Filter::CmdSave_Click()
 
 bool Filter::DatesInOrder()
 {
+    // Enter presses Filter from a date box before it is left: its date is checked as leaving does.
+    if (FrameDate.Visible() && !core::CheckDateBoxes(book_.messages, {&FromDate, &ToDate}))
+        return false;
     if (!FrameDate.Visible() || sortableDate(ToDate.Text()) >= sortableDate(FromDate.Text()))
         return true;
     book_.messages.ShowErrorBox("To Date is before From Date...");

@@ -163,6 +163,9 @@ void Import::RunImport()
 
 void Import::RunArchive()
 {
+    // Enter presses Archive from a date box before it is left: its date is checked as leaving does.
+    if (!core::CheckDateBoxes(book_.messages, {&TextArchiveFrom, &TextArchiveTo}))
+        return;
     const std::string fromKey = datafile::ArchiveDateKey(TextArchiveFrom.Text());
     const std::string toKey = datafile::ArchiveDateKey(TextArchiveTo.Text());
     if (toKey < fromKey) {

@@ -141,7 +141,8 @@ void NewCompany::CmdOK_Click()
         return;
     }
     // Enter presses OK from the date box before it is left: its date is checked as leaving does.
-    core::LeaveDateBox(book_.messages, TextCoDate);
+    if (!core::CheckDateBoxes(book_.messages, {&TextCoDate}))
+        return;
     if (runtime::rtrim(CmdOK.Caption()) == CreateCaption)
         CreateCompany();
     else

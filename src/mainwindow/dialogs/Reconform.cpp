@@ -166,6 +166,9 @@ int Reconform::LoadReconciliation()
     core::Book& book = book_;
     const core::BusyPointer busy(services());
     try {
+        // Enter presses Reload from a date box before it is left: its date is checked as leaving does.
+        if (!core::CheckDateBoxes(book.messages, {&TextReconFrom, &TextReconTo}))
+            return 0;
         const std::string code = runtime::padRight(runtime::ucase(runtime::left(ComboReconBank.Text(), BankCodeWidth)),
                                                    BankCodeWidth);
         const std::string from = storedDate(TextReconFrom.Text());
