@@ -81,9 +81,6 @@ std::int16_t splitCount(ImportItems values)
     return runtime::toInt16(numberItem(values, SplitCountItem));
 }
 
-// A record whose amounts or split count are not numbers of the form read refuses the whole file,
-// naming its line (a file's records are its lines). A number too large for its field raises
-// Overflow, as the split count's check does.
 // The date item read whole, a date without its year in `currentYear`; nothing for a blank item,
 // which the record's assembly refuses.
 std::optional<runtime::Date> readItemDate(std::string_view text, int currentYear)
@@ -101,6 +98,9 @@ void checkDateItem(ImportItems values, std::size_t line, int currentYear)
                                 + std::to_string(DateItem) + ", which is not a date");
 }
 
+// A record whose amounts or split count are not numbers of the form read refuses the whole file,
+// naming its line (a file's records are its lines). A number too large for its field raises
+// Overflow, as the split count's check does.
 void checkNumberItems(ImportItems values, std::size_t line)
 {
     for (std::size_t number : NumericTransactionItems) {
@@ -230,8 +230,8 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
         core::ShowTransactionTableFull(book);
         return false;
     }
-    // A value that is no number, or too large for its field, refuses the whole file before anything
-    // is numbered or shown.
+    // A value that is no number or no date, or too large for its field, refuses the whole file before
+    // anything is numbered or shown.
     const int currentYear = book.services().now().year();
     for (std::size_t r = 0; r < records.size(); ++r) {
         checkNumberItems(records[r], r + 1);

@@ -43,11 +43,12 @@ std::string FieldsToCategoryLine(ImportItems values);
 // together, with the table's message, before any is added (false). A numeric item that is not
 // wholly such a number raises ExchangeFileError naming its line ("line 2 holds '1E5' in field 9,
 // which is not a number"), and so do a date item that is neither blank nor a date read whole (a
-// date without a year takes the year of the program's clock), and a code holding the bytes 252 253, which a data file reads
-// back as a line break; a count or number too large raises Overflow: each before anything is
-// numbered, added or shown. A record that does not assemble is shown and skipped. The records are
-// added and indexed together; an import that raises leaves every counter as it was. When records
-// whose count item named splits were added, one note says they came without their split lines.
+// date without a year takes the year of the program's clock), and a code holding the bytes
+// 252 253, which a data file reads back as a line break; a count or number too large raises
+// Overflow: each before anything is numbered, added or shown. A record that does not assemble is
+// shown and skipped. The records are added and indexed together; an import that raises leaves
+// every counter as it was. When records whose count item named splits were added, one note says
+// they came without their split lines.
 bool ImportTransactions(core::Book& book, const ImportRecords& records);
 // A code already in the table is shown and skipped; any line added marks the book changed. A code
 // holding the bytes 252 253 raises ExchangeFileError before anything is added.

@@ -48,6 +48,7 @@ bool WriteReport(ReportDesk& desk, ReportForm& form, ReportFile& file, core::Fil
     file.WriteLine();
     file.WriteLine(ReportStartMarker);
     file.WriteLine();
+    // The start balance the form accepted before the report ran: "1,250.00" counts 1250.
     double balance = form.AcceptedStartBalance;
     file.WriteRow({"Starting", " Balance : ", core::FormatAmountGrouped(balance)});
     file.WriteLine();

@@ -81,7 +81,8 @@ bool ReportForm::ValidateBankReport()
     if (RefuseBlank(ComboListBanks, ComboListBanks.Text(), "Bank Code Required") ||
         !ValidatePeriod(TextBankFrom, TextBankTo))
         return false;
-    const std::optional<double> startBalance = core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
+    const std::optional<double> startBalance =
+        core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return false;
     AcceptedStartBalance = *startBalance;

@@ -32,7 +32,7 @@ bool Main::StoreEditBox()
 {
     CmdChange.setDefault(false);
     // Enter stores from the Date box before it is left: its date is checked as leaving checks it.
-    const bool dateRefused = ActiveControl() == &TextDate && !core::LeaveDateBox(book.messages, TextDate);
+    const bool dateRefused = ActiveControl() == &TextDate && !core::CheckDateBoxes(book.messages, {&TextDate});
     core::TransactionFields fields;
     if (!dateRefused)
         EditBoxToRecord(fields);
