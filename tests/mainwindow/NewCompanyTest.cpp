@@ -218,17 +218,18 @@ TEST_F(NewCompanyTest, ChangeStoresTheDetailsOnlyAndMarksTheBookChanged)
     EXPECT_EQ(main.book.CurrentDataFilePath, company);
 }
 
-// Enter checks the date as leaving does: a date is stored as leaving would show it; text that is no
-// date is refused, the box shows today's date and nothing is stored until Enter is pressed again.
+// Enter checks the date as leaving does: a date, written out in full too, is stored as leaving would
+// show it; text that is no date is refused, the box shows today's date and nothing is stored until
+// Enter is pressed again.
 TEST_F(NewCompanyTest, EnterFromTheDateBoxChecksTheDateAsLeavingDoes)
 {
     onNewCompany([&](NewCompany& window) {
         window.TextCoDate.setFocus();
-        window.TextCoDate.userSetText("1/3/25");
+        window.TextCoDate.userSetText("15 September 2024");
         window.userKeyDown(platform::KeyReturn);
     });
     main.CoEditItem.userClick();
-    EXPECT_EQ(main.book.company.InceptionDate.str(), "01/Mar/2025");
+    EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Sep/2024");
     EXPECT_TRUE(services.messageBoxes().empty());
 
     services.answerMessageBox(platform::Answer::OK);
@@ -239,7 +240,7 @@ TEST_F(NewCompanyTest, EnterFromTheDateBoxChecksTheDateAsLeavingDoes)
         EXPECT_TRUE(window.Visible()) << "nothing stored yet";
         EXPECT_EQ(window.TextCoDate.Text(), "15/Jun/2025");
         EXPECT_EQ(window.ActiveControl(), &window.TextCoDate);
-        EXPECT_EQ(main.book.company.InceptionDate.str(), "01/Mar/2025");
+        EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Sep/2024");
         window.userKeyDown(platform::KeyReturn);
     });
     main.CoEditItem.userClick();
