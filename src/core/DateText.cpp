@@ -102,13 +102,19 @@ std::optional<std::string> shownDateAsYmd(std::string_view text)
 
 } // namespace
 
-std::string FormatDisplayDate(Messages& messages, std::string_view text)
+std::optional<std::string> ReadTypedDate(std::string_view text, int currentYear)
 {
-    const auto date = runtime::parseDate(text, messages.services().now().year());
+    const auto date = runtime::parseDate(text, currentYear);
     if (date && date->days() >= FirstDisplayableDay)
         return runtime::format(*date, DisplayDatePattern);
+    return std::nullopt;
+}
 
+std::string FormatDisplayDate(Messages& messages, std::string_view text)
+{
     const runtime::Date today = messages.services().now();
+    if (std::optional<std::string> shown = ReadTypedDate(text, today.year()))
+        return *std::move(shown);
     messages.ShowErrorBox("'" + std::string(text) + "' is not a valid date - resetting to today's date.\n\n"
                           + "For years you must use the century i.e. " + runtime::signedText(today.year()));
     return runtime::format(today, DisplayDatePattern);

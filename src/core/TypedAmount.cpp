@@ -3,20 +3,70 @@
 #include <string>
 
 #include "core/TextTests.h"
-#include "runtime/NumberScan.h"
 #include "runtime/Text.h"
 
 namespace core {
 
+namespace {
+
+// More digits than a double keeps exactly: no amount of the book has them, and reading them could
+// overflow.
+constexpr int MostAmountDigits = 15;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a typed amount without its commas, when its commas stand where thousands commas
+// do; nothing otherwise. `text` holds no blank at either end.
+std::optional<std::string> digitsWithoutCommas(std::string_view text)
+{
+    std::size_t pos = 0;
+    std::string plain;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+        plain += text[pos++];
+    const std::size_t firstDigit = pos;
+    std::size_t groupStart = pos;
+    bool grouped = false;
+    bool point = false;
+    int digits = 0;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (isDigit(c)) {
+            ++digits;
+            plain += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            if (grouped && pos - groupStart != 3)
+                return std::nullopt;
+            plain += c;
+        } else if (c == ',' && !point) {
+            const std::size_t groupLength = pos - groupStart;
+            const bool firstGroup = !grouped;
+            if (firstGroup ? groupLength < 1 || groupLength > 3 || text[firstDigit] == '0' : groupLength != 3)
+                return std::nullopt;
+            grouped = true;
+            groupStart = pos + 1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (grouped && !point && pos - groupStart != 3)
+        return std::nullopt;
+    if (digits == 0 || digits > MostAmountDigits)
+        return std::nullopt;
+    return plain;
+}
+
+} // namespace
+
 std::optional<double> ParseTypedAmount(std::string_view text)
 {
-    const std::string trimmed = runtime::trim(text);
-    const runtime::NumberSpan number = runtime::scanNumber(trimmed, 0, true);
-    if (!number.hasDigits || number.end != trimmed.size())
+    const std::optional<std::string> plain = digitsWithoutCommas(runtime::trim(text));
+    if (!plain)
         return std::nullopt;
-    std::string plain = trimmed;
-    std::erase(plain, ',');
-    return runtime::val(plain);
+    return runtime::val(*plain);
 }
 
 std::optional<double> ReadTypedAmount(std::string_view text)
@@ -28,9 +78,10 @@ std::optional<double> ReadTypedAmount(std::string_view text)
 
 std::optional<double> ReadTypedNetAmount(std::string_view text)
 {
-    if (text.empty() || (text.back() != 'N' && text.back() != 'n'))
+    const std::string typed = runtime::rtrim(text);
+    if (typed.empty() || (typed.back() != 'N' && typed.back() != 'n'))
         return std::nullopt;
-    return ReadTypedAmount(text.substr(0, text.size() - 1));
+    return ParseTypedAmount(std::string_view(typed).substr(0, typed.size() - 1));
 }
 
 std::string NotAnAmountMessage(std::string_view typed, std::string_view boxName)

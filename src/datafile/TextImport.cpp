@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "datafile/LineBreakEscape.h"
 #include "datafile/SplitLinesNote.h"
 #include "runtime/Date.h"
+#include "runtime/Format.h"
 #include "runtime/Number.h"
 #include "runtime/NumberScan.h"
 #include "runtime/Text.h"
@@ -79,6 +81,23 @@ std::int16_t splitCount(ImportItems values)
     return runtime::toInt16(numberItem(values, SplitCountItem));
 }
 
+// The date item read whole, a date without its year in `currentYear`; nothing for a blank item,
+// which the record's assembly refuses.
+std::optional<runtime::Date> readItemDate(std::string_view text, int currentYear)
+{
+    return runtime::parseDate(text, currentYear);
+}
+
+// A date the record cannot keep whole refuses the whole file, naming its line, as a number does: cut
+// or read in part it would be stored as another day or year.
+void checkDateItem(ImportItems values, std::size_t line, int currentYear)
+{
+    const std::string_view text = item(values, DateItem);
+    if (!runtime::trim(text).empty() && !readItemDate(text, currentYear))
+        throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
+                                + std::to_string(DateItem) + ", which is not a date");
+}
+
 // A record whose amounts or split count are not numbers of the form read refuses the whole file,
 // naming its line (a file's records are its lines). A number too large for its field raises
 // Overflow, as the split count's check does.
@@ -124,15 +143,15 @@ void checkCodeItems(const ImportRecords& records, std::span<const CodeItem> code
 }
 
 // The items over the fields of an earlier record: a whole file is read with the one set of fields.
-void readTransactionItems(ImportItems values, core::TransactionFields& fields)
+void readTransactionItems(ImportItems values, core::TransactionFields& fields, int currentYear)
 {
     fields.Number.assign(static_cast<std::size_t>(core::RecordColumns::Number.width), ' ');
-    // A date written out ("15 March 2025") is read whole, in its own year; other text is kept as
-    // its first 11 characters, as the record's date field holds it.
-    if (const std::string_view date = item(values, 2); runtime::parseDate(date))
-        fields.Date.assign(date);
+    // A date written out ("15 March 2025") is read whole, in its own year, and shown as the edit box
+    // shows it; a blank one stays blank for the assembly to refuse.
+    if (const std::optional<runtime::Date> date = readItemDate(item(values, DateItem), currentYear))
+        fields.Date = runtime::format(*date, "dd/Mmm/yyyy");
     else
-        assignFixed(fields.Date, values, 2, core::DisplayDateWidth);
+        assignFixed(fields.Date, values, DateItem, core::DisplayDateWidth);
     assignFixed(fields.Reference, values, 3, 6);
     std::string* const codeFields[] = {&fields.Bank, &fields.Customer, &fields.VAT, &fields.Category};
     for (std::size_t k = 0; k < std::size(codeFields); ++k)
@@ -172,17 +191,17 @@ bool importCodeLines(core::Book& book, core::CodeKind kind, const ImportRecords&
 
 } // namespace
 
-core::TransactionFields FieldsToTransaction(ImportItems values)
+core::TransactionFields FieldsToTransaction(ImportItems values, int currentYear)
 {
     core::TransactionFields fields;
-    readTransactionItems(values, fields);
+    readTransactionItems(values, fields, currentYear);
     return fields;
 }
 
-core::TransactionFields FieldsToTransaction(const ImportRecord& values)
+core::TransactionFields FieldsToTransaction(const ImportRecord& values, int currentYear)
 {
     const std::vector<std::string_view> views(values.begin(), values.end());
-    return FieldsToTransaction(ImportItems(views));
+    return FieldsToTransaction(ImportItems(views), currentYear);
 }
 
 std::string FieldsToCustomerLine(ImportItems values)
@@ -211,10 +230,13 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
         core::ShowTransactionTableFull(book);
         return false;
     }
-    // A value that is no number, or too large for its field, refuses the whole file before anything
-    // is numbered or shown.
-    for (std::size_t r = 0; r < records.size(); ++r)
+    // A value that is no number or no date, or too large for its field, refuses the whole file before
+    // anything is numbered or shown.
+    const int currentYear = book.services().now().year();
+    for (std::size_t r = 0; r < records.size(); ++r) {
         checkNumberItems(records[r], r + 1);
+        checkDateItem(records[r], r + 1, currentYear);
+    }
     checkCodeItems(records, TransactionCodeItems);
     const core::BusyPointer busy(book.services());
     // The file names no splits: every record is assembled without a tail.
@@ -226,7 +248,7 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
     std::size_t addedWithoutSplits = 0;
     try {
         for (std::size_t r = 0; r < records.size(); ++r) {
-            readTransactionItems(records[r], fields);
+            readTransactionItems(records[r], fields, currentYear);
             const double counterBefore = book.counters.TransactionNumberCounter;
             fields.Number = book.counters.TakeNextTransactionNumber();
             // A refused record gives its number back, so the numbers stay without gaps.

@@ -20,8 +20,6 @@ namespace documents {
 namespace {
 
 constexpr const char* DialogCaption = "Set Up Screen Object";
-constexpr double SmallestFontSize = 4;
-constexpr double LargestFontSize = 128;
 // The size the viewer's dialog falls back on when the printer cannot be asked.
 constexpr const char* ViewerFallbackSize = "8";
 constexpr const char* DefaultSize = "8";
@@ -248,8 +246,7 @@ void ScrnObjForm::CmdOK_Click()
             canvas_.ShowError("Select a font name for this object");
             return;
         }
-        const double size = runtime::val(ComboListFontSizes.Text());
-        if (size < SmallestFontSize || size > LargestFontSize) {
+        if (!reports::ReadTypedFontSize(ComboListFontSizes.Text())) {
             canvas_.ShowError("Font size must lie between 4 and 128 points.");
             return;
         }

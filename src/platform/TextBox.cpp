@@ -81,7 +81,10 @@ void TextBox::userSetText(const std::string& text)
 {
     if (!userCanAct() || state_.locked)
         return;
-    storeText(text, length(text));
+    // Held to MaxLength, as the platform's box holds what is typed or pasted into it.
+    std::string kept = state_.maxLength > 0 ? text.substr(0, static_cast<std::size_t>(state_.maxLength)) : text;
+    const int caret = length(kept);
+    storeText(std::move(kept), caret);
 }
 
 bool TextBox::wantsEnter() const

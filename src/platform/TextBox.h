@@ -33,8 +33,8 @@ public:
     int Alignment() const;
     void setAlignment(int alignment);
 
-    // The user's edit left this text (the Qt layer reports an edit so); fires Change when it changed.
-    // A locked box ignores it.
+    // The user's edit left this text (the Qt layer reports an edit so), cut to MaxLength as the
+    // platform's box cuts it; fires Change when it changed. A locked box ignores it.
     void userSetText(const std::string& text);
 
     Event Change;

@@ -12,6 +12,7 @@
 #include "qtgui/FormPeer.h"
 #include "qtgui/ListItemsModel.h"
 #include "qtgui/QtText.h"
+#include "qtgui/TypedTextGate.h"
 #include "qtgui/WidgetText.h"
 
 namespace qtgui {
@@ -197,7 +198,12 @@ ComboBoxPeer::ComboBoxPeer(platform::ComboBox& combo, FormPeer& form)
     if (QLineEdit* edit = comboBox_->lineEdit()) {
         comboBox_->setCompleter(nullptr);
         QObject::connect(edit, &QLineEdit::textEdited, this,
-                         [this](const QString& text) { fromUser([&] { combo_.userSetText(fromQString(text)); }); });
+                         [this](const QString& text) {
+                             fromUser([&] {
+                                 if (acceptTypedText(combo_, text))
+                                     combo_.userSetText(fromQString(text));
+                             });
+                         });
         // The edit part also moves its caret by itself (a choice that a handler made shows), maybe
         // after the form unloaded.
         auto caret = [this, edit] {

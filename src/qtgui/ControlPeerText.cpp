@@ -9,6 +9,7 @@
 
 #include "qtgui/FormPeer.h"
 #include "qtgui/QtText.h"
+#include "qtgui/TypedTextGate.h"
 #include "qtgui/WidgetText.h"
 
 namespace qtgui {
@@ -49,7 +50,12 @@ TextBoxPeer::TextBoxPeer(platform::TextBox& box, FormPeer& form)
 {
     adopt(edit_);
     QObject::connect(edit_, &QLineEdit::textEdited, this,
-                     [this](const QString& text) { fromUser([&] { box_.userSetText(fromQString(text)); }); });
+                     [this](const QString& text) {
+                         fromUser([&] {
+                             if (acceptTypedText(box_, text))
+                                 box_.userSetText(fromQString(text));
+                         });
+                     });
     QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { caretFromWidget(); });
     QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { caretFromWidget(); });
 }
@@ -92,7 +98,13 @@ MultiLineTextBoxPeer::MultiLineTextBoxPeer(platform::TextBox& box, FormPeer& for
     edit_->setTabChangesFocus(true);
     adopt(edit_, {edit_->viewport()});
     QObject::connect(edit_, &QPlainTextEdit::textChanged, this,
-                     [this] { fromUser([this] { box_.userSetText(fromMultiLineText(edit_->toPlainText())); }); });
+                     [this] {
+                         fromUser([this] {
+                             const QString text = edit_->toPlainText();
+                             if (acceptTypedText(box_, text))
+                                 box_.userSetText(fromMultiLineText(text));
+                         });
+                     });
     QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, this, [this] { caretFromWidget(); });
     QObject::connect(edit_, &QPlainTextEdit::selectionChanged, this, [this] { caretFromWidget(); });
 }

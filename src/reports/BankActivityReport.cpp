@@ -8,7 +8,6 @@
 #include "core/CodeTableEdits.h"
 #include "core/MoneyFormat.h"
 #include "core/RecordField.h"
-#include "core/TypedAmount.h"
 #include "reports/FinishTextReport.h"
 #include "reports/PeriodScan.h"
 #include "reports/ReportDesk.h"
@@ -49,8 +48,8 @@ bool WriteReport(ReportDesk& desk, ReportForm& form, ReportFile& file, core::Fil
     file.WriteLine();
     file.WriteLine(ReportStartMarker);
     file.WriteLine();
-    // Read as the edit box reads an amount, so "1,250.00" counts 1250.
-    double balance = core::ReadTypedAmount(form.TextStartBal.Text()).value_or(0);
+    // The start balance the form accepted before the report ran: "1,250.00" counts 1250.
+    double balance = form.AcceptedStartBalance;
     file.WriteRow({"Starting", " Balance : ", core::FormatAmountGrouped(balance)});
     file.WriteLine();
     file.WriteLine();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/AmountBox.h"
 #include "core/Book.h"
 #include "core/DateBox.h"
 #include "core/DateText.h"
@@ -126,6 +127,7 @@ void Finaccs::designControls()
     Label10.Move(120, 4680, 2985, 255);
     Label12.setCaption("\xA3");
     Label12.Move(3105, 4680, 195, 255);
+    TxtProfitFwd.setMaxLength(core::TypedAmountWidth);
     TxtProfitFwd.setText("0.00");
     TxtProfitFwd.setToolTipText("Net Profit from Last Year (also known as Retained Profit)");
     TxtProfitFwd.Move(3300, 4635, 1080, 315);
@@ -220,11 +222,10 @@ void Finaccs::SaveFinaccsSettings()
 // box too, since the report needs both ends of its period.
 void Finaccs::CmdOK_Click()
 {
-    if (!core::ReadTypedAmount(TxtProfitFwd.Text())) {
-        desk_.book().messages.Refuse(core::NotAnAmountMessage(TxtProfitFwd.Text(), "Amount"), TxtProfitFwd);
-        return;
-    }
     core::Messages& messages = desk_.book().messages;
+    const std::optional<double> profitBroughtForward = core::ReadAmountBox(messages, TxtProfitFwd, "Amount");
+    if (!profitBroughtForward)
+        return;
     for (platform::TextBox* box : {&TxtFrom, &TxtTo}) {
         if (runtime::rtrim(box->Text()).empty())
             box->setText(core::FormatDisplayDate(messages, box->Text()));
@@ -232,7 +233,7 @@ void Finaccs::CmdOK_Click()
             core::LeaveDateBox(messages, *box);
     }
     SaveFinaccsSettings();
-    WriteFinalAccounts();
+    WriteFinalAccounts(*profitBroughtForward);
 }
 
 void Finaccs::CmdCancel_Click()

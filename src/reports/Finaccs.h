@@ -52,7 +52,8 @@ public:
     void SaveFinaccsSettings();
     // Writes the profit and loss account and balance sheet to "QB.TXT" and opens it in the desktop's
     // text viewer; a failure shows "File error : " and its description and starts nothing.
-    void WriteFinalAccounts();
+    // `profitBroughtForward` is the amount the profit box's reader accepted.
+    void WriteFinalAccounts(double profitBroughtForward);
 
     void CmdOK_Click();
     void CmdCancel_Click();

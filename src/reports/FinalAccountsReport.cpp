@@ -9,7 +9,6 @@
 #include "core/DateText.h"
 #include "core/MoneyFormat.h"
 #include "core/RecordField.h"
-#include "core/TypedAmount.h"
 #include "core/Vat.h"
 #include "reports/Finaccs.h"
 #include "reports/ReportDesk.h"
@@ -183,7 +182,7 @@ private:
 
 } // namespace
 
-void Finaccs::WriteFinalAccounts()
+void Finaccs::WriteFinalAccounts(double profitBroughtForward)
 {
     core::Book& book = desk_.book();
     RunTextReport(desk_, [&](ReportFile& file) {
@@ -203,7 +202,6 @@ void Finaccs::WriteFinalAccounts()
         scan.AddProfitAndLoss(figures, ChosenCategories(ListIncomeCats), ChosenCategories(ListExpenseCats),
                               ChosenCategories(ListDividendCats), OptStandardVAT.Value());
         ShowProgress("50%");
-        const double profitBroughtForward = core::ReadTypedAmount(TxtProfitFwd.Text()).value_or(0);
         const double retained = figures.Sales + figures.Expenses + figures.Dividends;
         file.WriteLine(Line(" Sales", figures.Sales));
         file.WriteLine(Line(" Purchases, Expenses & Overheads", figures.Expenses));

@@ -15,8 +15,6 @@ namespace reports {
 
 namespace {
 
-constexpr double SmallestFontSize = 4;
-constexpr double LargestFontSize = 128;
 // Margins run from none to two inches, in steps of a fiftieth and a tenth of an inch.
 constexpr int LargestMargin = 2880;
 constexpr int MarginStep = 20;
@@ -141,9 +139,8 @@ void FontForm::CmdOK_Click()
 {
     const std::string size = ComboListFontSizes.Text();
     if (!isViewerCopy()) {
-        const double points = runtime::val(size);
         // A refused size stores nothing, so that a Cancel after it still leaves every setting as it was.
-        if (points < SmallestFontSize || points > LargestFontSize) {
+        if (!ReadTypedFontSize(size)) {
             messages_->ShowErrorBox("Font Size must lie between 4 and 128 points");
             return;
         }

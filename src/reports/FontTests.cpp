@@ -5,9 +5,17 @@
 #include "platform/Form.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
+#include "runtime/NumberScan.h"
 #include "runtime/Text.h"
 
 namespace reports {
+
+namespace {
+
+constexpr double SmallestFontSize = 4;
+constexpr double LargestFontSize = 128;
+
+} // namespace
 
 bool TrySetPrinterFont(platform::Printer& printer, const std::string& fontName)
 {
@@ -48,6 +56,18 @@ std::vector<std::string> PrinterFontsOnScreen(platform::Services& services)
         if (TrySetScreenFont(screenProbe, font))
             fonts.push_back(font);
     return fonts;
+}
+
+std::optional<double> ReadTypedFontSize(const std::string& text)
+{
+    const std::string trimmed = runtime::trim(text);
+    const runtime::NumberSpan number = runtime::scanNumber(trimmed, 0);
+    if (!number.hasDigits || number.end != trimmed.size())
+        return std::nullopt;
+    const double size = runtime::val(trimmed);
+    if (size < SmallestFontSize || size > LargestFontSize)
+        return std::nullopt;
+    return size;
 }
 
 } // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ bool ScreenHasFont(platform::Services& services, const std::string& fontName);
 
 // The printer's fonts that the screen can show too, in the printer's order.
 std::vector<std::string> PrinterFontsOnScreen(platform::Services& services);
+
+// The one reader of a typed font size, for every size box: the size when the whole text, blanks
+// around it aside, is a number from 4 to 128 points; nothing otherwise ("12abc" is no size, rather
+// than 12 stored as "12abc").
+std::optional<double> ReadTypedFontSize(const std::string& text);
 
 } // namespace reports

@@ -10,6 +10,7 @@ namespace reports {
 
 void WireReportDateBox(core::Book& book, platform::TextBox& box, platform::Form* calendar)
 {
+    box.setMaxLength(core::TypedDateWidth);
     box.GotFocus = [&book, &box] { core::SelectAllText(book.services(), box); };
     box.LostFocus = [&book, &box] { core::LeaveDateBox(book.messages, box); };
     box.DblClick = [&book, &box, calendar] {

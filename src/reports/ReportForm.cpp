@@ -6,6 +6,7 @@
 #include "core/Book.h"
 #include "core/FilterCombos.h"
 #include "core/ListHelpers.h"
+#include "core/TypedAmount.h"
 #include "platform/ScreenPlacement.h"
 #include "reports/ReportDateBox.h"
 #include "reports/ReportDesk.h"
@@ -262,6 +263,7 @@ void ReportForm::wireHandlers()
         wireDateBox(*box);
     wireDateBox(TextBankFrom);
     TextBankFrom.LostFocus = [this] { TextBankFrom_LostFocus(); };
+    TextStartBal.setMaxLength(core::TypedAmountWidth);
     TextStartBal.GotFocus = [this] { core::SelectAllText(services(), TextStartBal); };
     ComboListBanks.Click = [this] { ComboListBanks_Click(); };
     OptReconBal.Click = [this] { SwapStartBalances(); };

@@ -163,6 +163,8 @@ public:
     // The validators: each names the first fault and puts the focus on the control to mend.
     bool ValidateVatReport();
     bool ValidateBankReport();
+    // The start balance ValidateBankReport accepted, which the bank report counts from.
+    double AcceptedStartBalance = 0;
     bool ValidateEecReport();
     bool ValidateIncomeExpenditureReport();
     // These answer the number of items selected, 0 when refused.

@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AmountBox.h"
 #include "core/Book.h"
+#include "core/DateBox.h"
 #include "core/DateText.h"
 #include "core/ListHelpers.h"
 #include "core/PrinterSetup.h"
-#include "core/TypedAmount.h"
 #include "platform/Services.h"
 #include "reports/DocumentRun.h"
 #include "reports/ReportDesk.h"
@@ -58,6 +59,9 @@ bool ReportForm::ValidatePeriod(platform::TextBox& from, platform::TextBox& to)
 {
     if (RefuseBlank(from, from.Text(), "From Date Required") || RefuseBlank(to, to.Text(), "To Date Required"))
         return false;
+    // Enter presses Report from a date box before it is left: its date is checked as leaving does.
+    if (!core::CheckDateBoxes(desk_.book().messages, {&from, &to}))
+        return false;
     if (FromAfterTo(from, to)) {
         desk_.book().messages.Refuse("From date is greater than To date", to);
         return false;
@@ -75,10 +79,12 @@ bool ReportForm::ValidateBankReport()
     if (RefuseBlank(ComboListBanks, ComboListBanks.Text(), "Bank Code Required") ||
         !ValidatePeriod(TextBankFrom, TextBankTo))
         return false;
-    if (core::ReadTypedAmount(TextStartBal.Text()))
-        return true;
-    desk_.book().messages.Refuse(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"), TextStartBal);
-    return false;
+    const std::optional<double> startBalance =
+        core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
+    if (!startBalance)
+        return false;
+    AcceptedStartBalance = *startBalance;
+    return true;
 }
 
 bool ReportForm::ValidateEecReport()

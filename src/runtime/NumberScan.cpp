@@ -9,17 +9,9 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::size_t digitsFrom(std::string_view text, std::size_t pos)
-{
-    std::size_t count = 0;
-    while (pos + count < text.size() && isDigit(text[pos + count]))
-        ++count;
-    return count;
-}
-
 } // namespace
 
-NumberSpan scanNumber(std::string_view text, std::size_t start, bool thousandsCommas)
+NumberSpan scanNumber(std::string_view text, std::size_t start)
 {
     NumberSpan number;
     std::size_t pos = start;
@@ -35,8 +27,6 @@ NumberSpan scanNumber(std::string_view text, std::size_t start, bool thousandsCo
             number.hasDigits = true;
         } else if (c == '.' && !point) {
             point = true;
-        } else if (c == ',' && thousandsCommas && number.hasDigits && !point && digitsFrom(text, pos + 1) == 3) {
-            continue;
         } else {
             break;
         }

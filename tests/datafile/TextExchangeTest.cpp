@@ -12,6 +12,7 @@
 #include "datafile/TextImport.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "runtime/Date.h"
 #include "runtime/Text.h"
 
 namespace {
@@ -194,7 +195,8 @@ TEST_F(TextExchangeTest, RecordItemsMapOntoTheTransaction)
 {
     const core::TransactionFields fields = datafile::FieldsToTransaction(
         {"999999", "01/Feb/2025", "REFERENCE", "BANK01", "", "STD", "SALE", "memo", "-12.5", "y", "Y", "-3x",
-         " -1.25", "2", "N", "PAY"});
+         " -1.25", "2", "N", "PAY"},
+        2025);
 
     EXPECT_EQ(fields.Number, "      ");
     EXPECT_EQ(fields.Date, "01/Feb/2025");
@@ -219,11 +221,12 @@ TEST_F(TextExchangeTest, ADateWrittenOutIsStoredInItsOwnYear)
         const char* stored;
     } cases[] = {
         {"15 March 2025", "20250315"}, {"1 December 2024", "20241201"}, {"15 / 03 / 2025", "20250315"},
-        {"01/Feb/2025", "20250201"},
+        {"01/Feb/2025", "20250201"}, {"1 December", "20231201"}, {"15/3", "20230315"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         platform::ScriptedServices otherServices;
+        otherServices.setNow(*runtime::Date::fromYmd(2023, 6, 15)); // a date without its year takes this one
         core::Book other{otherServices};
         FakeDataFileWindow otherWindow;
         other.ledger.AttachWindow(otherWindow);
@@ -232,6 +235,25 @@ TEST_F(TextExchangeTest, ADateWrittenOutIsStoredInItsOwnYear)
         ASSERT_TRUE(datafile::ImportTransactions(other, {record}));
         ASSERT_EQ(other.ledger.Transactions.UpperBound(), 1);
         EXPECT_EQ(other.ledger.Transactions.Line(1).substr(6, 8), c.stored);
+    }
+}
+
+TEST_F(TextExchangeTest, ADateNotReadWholeRefusesTheFileNamingItsLine)
+{
+    const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
+                                         "0", "0", "0", "", "PAY"};
+    for (const char* date : {"15 March 2025x", "1 December 2024 (paid)", "not a date"}) {
+        SCOPED_TRACE(date);
+        datafile::ImportRecord bad = good;
+        bad[1] = date;
+        try {
+            datafile::ImportTransactions(book, {good, bad});
+            ADD_FAILURE() << "the file was imported";
+        } catch (const datafile::ExchangeFileError& error) {
+            EXPECT_EQ(error.description(), "line 2 holds '" + std::string(date) + "' in field 2, which is not a date");
+        }
+        EXPECT_EQ(book.ledger.Transactions.UpperBound(), 0);
+        EXPECT_EQ(book.counters.TransactionNumberCounter, 0);
     }
 }
 
@@ -255,7 +277,7 @@ TEST_F(TextExchangeTest, RecordsThatDoNotFitTheTableAreRefusedBeforeAnyIsAdded)
 TEST_F(TextExchangeTest, ARecordThatDoesNotAssembleIsSkippedAndItsNumberGivenBack)
 {
     services.answerMessageBox(platform::Answer::OK);
-    const datafile::ImportRecord bad = {"", "not a date", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
+    const datafile::ImportRecord bad = {"", "", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
                                         "0", "0", "0", "", "PAY"};
     datafile::ImportRecord good = bad;
     good[1] = "01/Feb/2025";
@@ -274,7 +296,7 @@ TEST_F(TextExchangeTest, ACountTooLargeForItsFieldRefusesTheWholeFileBeforeAnyth
     datafile::ImportRecord tooMany = good;
     tooMany[13] = "99999";
     datafile::ImportRecord undated = good;
-    undated[1] = "not a date";
+    undated[1] = "";
 
     try {
         datafile::ImportTransactions(book, {undated, good, tooMany});
@@ -328,7 +350,7 @@ TEST_F(TextExchangeTest, NumericItemsAreSignDigitsAndOnePointOnly)
         datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", c.text, "", "",
                                          "0", "0", "0", "", "PAY"};
         const std::vector<std::string_view> items(record.begin(), record.end());
-        EXPECT_EQ(datafile::FieldsToTransaction(datafile::ImportItems(items)).Amount, c.read);
+        EXPECT_EQ(datafile::FieldsToTransaction(datafile::ImportItems(items), 2025).Amount, c.read);
 
         platform::ScriptedServices otherServices;
         core::Book other{otherServices};

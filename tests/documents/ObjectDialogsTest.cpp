@@ -15,14 +15,14 @@ class ObjectDialogsTest : public DesignerTest {};
 
 TEST_F(ObjectDialogsTest, OkRefusesAMissingFontAndSizesOutside4To128)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         services.answerMessageBox(platform::Answer::OK);
     onObjectDialog([this](ScrnObjForm& dialog) {
         EXPECT_EQ(dialog.Caption(), "Set Up Screen Object 7");
         EXPECT_EQ(dialog.ListFonts.ListCount(), 3) << "the printer's fonts the screen shows too";
         dialog.CmdOK.userClick();
         dialog.ListFonts.userSelect(indexOf(dialog.ListFonts, "Courier New"));
-        for (const char* size : {"3", "129", "abc"}) {
+        for (const char* size : {"3", "129", "abc", "12abc"}) {
             dialog.ComboListFontSizes.userSetText(size);
             dialog.CmdOK.userClick();
             EXPECT_TRUE(dialog.Visible());
@@ -35,7 +35,8 @@ TEST_F(ObjectDialogsTest, OkRefusesAMissingFontAndSizesOutside4To128)
     edit(core::SimpleInvoice, [](InvTemplate& d) { d.ScrnObj[7].userDblClick(); });
     EXPECT_EQ(services.messageTexts(),
               (Lines{"Select a font name for this object", "Font size must lie between 4 and 128 points.",
-                     "Font size must lie between 4 and 128 points.", "Font size must lie between 4 and 128 points."}));
+                     "Font size must lie between 4 and 128 points.", "Font size must lie between 4 and 128 points.",
+                     "Font size must lie between 4 and 128 points."}));
     EXPECT_EQ(book.WorkingTemplate.Objects[7].FontName, "Courier New");
     EXPECT_EQ(book.WorkingTemplate.Objects[7].FontSize, "128");
 }

@@ -47,14 +47,39 @@ TEST_F(EditBoxTextTest, ADateWrittenOutIsStoredInItsOwnYearWhetherTheBoxIsLeftOr
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
-TEST_F(EditBoxTextTest, ADateThatIsNoDateAsAWholeIsRefusedWhenStoredByEnter)
+// Enter checks the date box as leaving it does: the same message, today's date shown, nothing stored.
+TEST_F(EditBoxTextTest, ADateThatIsNoDateAsAWholeIsRefusedWhenStoredByEnterAsWhenLeft)
 {
-    newTransaction(main.PayItem, "B1", "10");
-    enter(main.TextDate, "15 March 2025 or so");
-    expectErrorBox();
+    for (const char* typed : {"15 March 2025 or", "15.3.202", "31/12/1949"}) {
+        SCOPED_TRACE(typed);
+        for (const bool byEnter : {true, false}) {
+            newTransaction(main.PayItem, "B1", "10");
+            enter(main.TextDate, typed);
+            expectErrorBox();
+            if (byEnter)
+                main.userKeyDown(platform::KeyReturn);
+            else
+                main.TextRef.setFocus();
+            EXPECT_EQ(transactionCount(), 0);
+            EXPECT_TRUE(lastMessage().starts_with("'" + std::string(typed) + "' is not a valid date - resetting"));
+            EXPECT_EQ(main.TextDate.Text(), "15/Jun/2025");
+            EXPECT_EQ(main.ActiveControl(), byEnter ? &main.TextDate : &main.TextRef);
+        }
+    }
+}
+
+// The date box holds the longest written-out date whole, and the amount box the widest net amount.
+TEST_F(EditBoxTextTest, TheLongestDateAndAmountAreTypedWhole)
+{
+    newTransaction(main.PayItem, "B1", "99,999,999.99");
+    enter(main.TextDate, "30 September 2025");
+    EXPECT_EQ(main.TextDate.Text(), "30 September 2025");
+    enter(main.TextAmount, "+9,999,999.99N");
+    EXPECT_EQ(main.TextAmount.Text(), "+9,999,999.99N");
+    main.TextDate.setFocus();
     main.userKeyDown(platform::KeyReturn);
-    EXPECT_EQ(transactionCount(), 0);
-    EXPECT_EQ(lastMessage(), "A valid Date is required");
+    ASSERT_EQ(transactionCount(), 1);
+    EXPECT_EQ(fieldsOf(1).Date, "30/Sep/2025");
 }
 
 TEST_F(EditBoxTextTest, EnterStoresAgainOnceARefusedFieldIsMended)

@@ -126,14 +126,15 @@ TEST_F(EntryValidationTest, AnAmountWiderThanItsColumnIsRefusedAtValidation)
 }
 
 // Text that is not an amount, or a negative amount, is refused as typed: nothing is stored, the box
-// keeps the text and gets the focus. A comma separates thousands only before exactly three digits.
+// keeps the text and gets the focus. Commas separate thousands only in groups of three after a first
+// group of one to three digits that does not start with 0; no length of digits raises.
 TEST_F(EntryValidationTest, AnAmountThatIsNotOneIsRefusedAsTyped)
 {
     const std::string negative = "' may not be negative: the transaction type gives its sign";
     const struct {
         platform::Menu Main::*item;
         const char* vat;
-        const char* typed;
+        std::string typed;
         std::string message;
     } cases[] = {
         {&Main::PayItem, "", "abc", "'abc' is not a valid Amount"},
@@ -146,6 +147,12 @@ TEST_F(EntryValidationTest, AnAmountThatIsNotOneIsRefusedAsTyped)
         {&Main::PayItem, "S", "abcN", "'abcN' is not a valid Amount"},
         {&Main::PayItem, "S", "12aN", "'12aN' is not a valid Amount"},
         {&Main::PayItem, "S", "12,34N", "'12,34N' is not a valid Amount"},
+        {&Main::PayItem, "S", "N", "'N' is not a valid Amount"},
+        {&Main::PayItem, "", "0,500", "'0,500' is not a valid Amount"},
+        {&Main::PayItem, "", "0,123", "'0,123' is not a valid Amount"},
+        {&Main::PayItem, "", "12345,678", "'12345,678' is not a valid Amount"},
+        {&Main::PayItem, "", "1234,567.00", "'1234,567.00' is not a valid Amount"},
+        {&Main::PayItem, "", std::string(401, '9'), "'" + std::string(401, '9') + "' is not a valid Amount"},
         {&Main::RcpItem, "", "-50", "Amount '-50" + negative},
         {&Main::PayItem, "", "-50", "Amount '-50" + negative},
         {&Main::XfrItem, "", "-50", "Amount '-50" + negative},
@@ -178,7 +185,8 @@ TEST_F(EntryValidationTest, AnAmountWithThousandsCommasOrNoneIsStoredAsTyped)
         const char* stored; // the record's amount column
     } cases[] = {
         {"", "1,234.50", "00001234.50"}, {"", "12,345,678.00", "12345678.00"}, {"", "1,234", "00001234.00"},
-        {"S", "1,000.00N", "00001175.00"}, {"", "", "00000000.00"},
+        {"S", "1,000.00N", "00001175.00"}, {"", "", "00000000.00"}, {"S", "100N ", "00000117.50"},
+        {"", "100 ", "00000100.00"}, {"", "999,999.99", "00999999.99"}, {"", "0.500", "00000000.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

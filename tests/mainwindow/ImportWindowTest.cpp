@@ -75,6 +75,35 @@ TEST_F(ImportWindowTest, ArchiveItemRefusesAnEndBeforeTheStartThenArchivesTheRan
     EXPECT_EQ(readBytes(archive).substr(0, 36), "[ARCHIVE FILE - Quillbook 2000-32]\r\n");
 }
 
+// The date boxes hold a date written out whole, and Enter checks them as leaving does: a date that
+// is no date archives nothing.
+TEST_F(ImportWindowTest, ArchiveDatesAreReadWholeAndCheckedBeforeEnterArchives)
+{
+    const std::filesystem::path archive = folder / "OLD.ARC";
+    services.answerFileDialog(runtime::textOfPath(archive), 4);
+    services.answerMessageBox(platform::Answer::OK);
+    services.onModal<mainwindow::Import>("Import", [&](mainwindow::Import& window) {
+        window.TextArchiveFrom.setFocus();
+        window.TextArchiveFrom.userSetText("1 January 2025");
+        window.TextArchiveTo.setFocus();
+        window.TextArchiveTo.userSetText("2 January 2025x");
+        window.userKeyDown(platform::KeyReturn);
+        EXPECT_TRUE(window.isLoaded());
+        EXPECT_EQ(window.TextArchiveFrom.Text(), "01/Jan/2025");
+        EXPECT_EQ(window.TextArchiveTo.Text(), "15/Jun/2025");
+        EXPECT_EQ(window.ActiveControl(), &window.TextArchiveTo);
+        EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 5);
+        window.TextArchiveTo.userSetText("2 January 2025");
+        window.userKeyDown(platform::KeyReturn);
+    });
+
+    main.ArchiveItem.userClick();
+
+    ASSERT_EQ(services.messageTexts().size(), 1u);
+    EXPECT_TRUE(services.messageTexts()[0].starts_with("'2 January 2025x' is not a valid date - resetting"));
+    EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
+}
+
 TEST_F(ImportWindowTest, AnUnknownVersionLineIsRefusedAndTheWindowStaysOpen)
 {
     // Compared exactly after trailing blanks are cut.

@@ -285,7 +285,7 @@ TEST_F(MaintainCodesTest, LeavingTheDateOpenedBoxChecksTheDate)
     EXPECT_TRUE(services.messageBoxes().empty());
 
     // The whole text is read: one that starts with a date but goes on is no date either.
-    for (const char* typed : {"abc", "01/Jan/2024 and more"}) {
+    for (const char* typed : {"abc", "01/Jan/2024 more"}) {
         SCOPED_TRACE(typed);
         services.answerMessageBox(Answer::OK);
         enter(codes.TextDateOpened, typed);
@@ -295,7 +295,9 @@ TEST_F(MaintainCodesTest, LeavingTheDateOpenedBoxChecksTheDate)
     EXPECT_EQ(services.messageTexts().size(), 2u);
 }
 
-TEST_F(MaintainCodesTest, EnterFromTheDateOpenedBoxStoresTheDateAsLeavingWouldShowIt)
+// Enter checks the date as leaving does: refused, the box shows today's date and nothing is stored
+// until Enter is pressed again.
+TEST_F(MaintainCodesTest, EnterFromTheDateOpenedBoxChecksTheDateAsLeavingDoes)
 {
     open(codes.FrameAccount);
     codes.CmdNewBank.userClick();
@@ -306,9 +308,23 @@ TEST_F(MaintainCodesTest, EnterFromTheDateOpenedBoxStoresTheDateAsLeavingWouldSh
     ASSERT_TRUE(codes.CmdSaveBank.Default());
     services.answerMessageBox(Answer::OK);
     codes.userKeyDown(platform::KeyReturn);
+    EXPECT_EQ(book.codes.ListBankAccounts.ListCount(), 0);
+    EXPECT_TRUE(services.messageTexts().back().starts_with("'rubbish' is not a valid date"));
+    EXPECT_EQ(codes.TextDateOpened.Text(), "15/Jun/2025");
+    EXPECT_EQ(codes.ActiveControl(), &codes.TextDateOpened);
+
+    codes.userKeyDown(platform::KeyReturn);
     ASSERT_EQ(book.codes.ListBankAccounts.ListCount(), 1);
     EXPECT_EQ(core::ParseBankAccountLine(book.codes.ListBankAccounts.List(0)).DateOpened.str(), "15/Jun/2025");
-    EXPECT_TRUE(services.messageTexts().back().starts_with("'rubbish' is not a valid date"));
+}
+
+// A date written out in full fits the box and keeps its own year.
+TEST_F(MaintainCodesTest, TheDateOpenedBoxTakesADateWrittenOut)
+{
+    open(codes.FrameAccount);
+    codes.CmdNewBank.userClick();
+    enter(codes.TextDateOpened, "15 September 2024");
+    EXPECT_EQ(codes.TextDateOpened.Text(), "15/Sep/2024");
 }
 
 TEST_F(MaintainCodesTest, DoubleClickingTheDateOpenedBoxPicksADate)

@@ -218,27 +218,35 @@ TEST_F(NewCompanyTest, ChangeStoresTheDetailsOnlyAndMarksTheBookChanged)
     EXPECT_EQ(main.book.CurrentDataFilePath, company);
 }
 
-TEST_F(NewCompanyTest, EnterFromTheDateBoxStoresTheDateAsLeavingWouldShowIt)
+// Enter checks the date as leaving does: a date, written out in full too, is stored as leaving would
+// show it; text that is no date is refused, the box shows today's date and nothing is stored until
+// Enter is pressed again.
+TEST_F(NewCompanyTest, EnterFromTheDateBoxChecksTheDateAsLeavingDoes)
 {
-    const struct {
-        const char* typed;
-        const char* stored;
-        std::size_t messages;
-    } cases[] = {{"1/3/25", "01/Mar/2025", 0}, {"rubbish", "15/Jun/2025", 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        onNewCompany([&](NewCompany& window) {
-            window.TextCoDate.setFocus();
-            window.TextCoDate.userSetText(c.typed);
-            window.userKeyDown(platform::KeyReturn);
-        });
-        const std::size_t before = services.messageBoxes().size();
-        if (c.messages)
-            services.answerMessageBox(platform::Answer::OK);
-        main.CoEditItem.userClick();
-        EXPECT_EQ(main.book.company.InceptionDate.str(), c.stored);
-        EXPECT_EQ(services.messageBoxes().size() - before, c.messages);
-    }
+    onNewCompany([&](NewCompany& window) {
+        window.TextCoDate.setFocus();
+        window.TextCoDate.userSetText("15 September 2024");
+        window.userKeyDown(platform::KeyReturn);
+    });
+    main.CoEditItem.userClick();
+    EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Sep/2024");
+    EXPECT_TRUE(services.messageBoxes().empty());
+
+    services.answerMessageBox(platform::Answer::OK);
+    onNewCompany([&](NewCompany& window) {
+        window.TextCoDate.setFocus();
+        window.TextCoDate.userSetText("rubbish");
+        window.userKeyDown(platform::KeyReturn);
+        EXPECT_TRUE(window.Visible()) << "nothing stored yet";
+        EXPECT_EQ(window.TextCoDate.Text(), "15/Jun/2025");
+        EXPECT_EQ(window.ActiveControl(), &window.TextCoDate);
+        EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Sep/2024");
+        window.userKeyDown(platform::KeyReturn);
+    });
+    main.CoEditItem.userClick();
+    EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Jun/2025");
+    ASSERT_EQ(services.messageTexts().size(), 1u);
+    EXPECT_TRUE(services.messageTexts()[0].starts_with("'rubbish' is not a valid date - resetting"));
 }
 
 TEST_F(NewCompanyTest, ChangedDetailsAreSavedAtOnceWithAutoSave)

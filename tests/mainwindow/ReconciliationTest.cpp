@@ -346,6 +346,38 @@ TEST_F(ReconciliationTest, TheEditBoxTakesTheMarkSetMeanwhileSoChangeKeepsIt)
     EXPECT_EQ(storedLine(2).substr(156), tail);
 }
 
+// The printout counts from the start balance the window counts from: text the box refuses prints
+// nothing until it is mended, and a balance typed but not yet left is taken before printing.
+TEST_F(ReconciliationTest, PrintUsesTheStartBalanceTheWindowAccepted)
+{
+    std::vector<reports::ReconciliationPrintout> printed;
+    main.reportDesk.PrintJobWindow().RegisterJob("WB_RECONDUMP", [&] {
+        printed.push_back(main.reportDesk.Reconciliation);
+        reports::StartPrintJob(main.reportDesk);
+        reports::EndPrintJob(main.reportDesk);
+    });
+    openReconciliation([&](Reconform& window) {
+        showApril(window);
+        window.TextStartBal.setFocus();
+        window.TextStartBal.userSetText("1,0OO.00");
+        services.answerMessageBox(platform::Answer::OK);
+        window.CmdReload.setFocus();
+        services.answerMessageBox(platform::Answer::OK);
+        window.CmdPrint.userClick();
+        EXPECT_TRUE(printed.empty());
+        EXPECT_EQ(window.ActiveControl(), &window.TextStartBal);
+        window.TextStartBal.userSetText("880");
+        services.answerPrinterDialog();
+        window.CmdPrint.userClick();
+        window.CmdDone.userClick();
+    });
+    EXPECT_EQ(services.messageTexts(),
+              (Lines{"'1,0OO.00' is not a valid Start Balance", "'1,0OO.00' is not a valid Start Balance"}));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].StartBalance, 880);
+    EXPECT_EQ(printed[0].EndBalance, 880);
+}
+
 TEST_F(ReconciliationTest, PrintHandsTheListToItsJob)
 {
     std::vector<reports::ReconciliationPrintout> printed;

@@ -229,6 +229,10 @@ TEST_F(FormTest, TypingGoesThroughKeyPreviewIntoTheActiveTextBox)
     EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "TextName_Change"), 6);
     window.userKeyPress(KeyBack);
     EXPECT_EQ(window.TextName.Text(), "ABC12");
+    // An edit the toolkit reports whole (a paste) is held to MaxLength as typing is.
+    window.TextName.userSetText("pasted text");
+    EXPECT_EQ(window.TextName.Text(), "pasted");
+    EXPECT_EQ(window.TextName.SelStart(), 6);
 
     window.TextMemo.setFocus();
     window.userType("a");

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -220,6 +221,30 @@ TEST_F(FormPeerTest, TypingGoesThroughTheKeyEventsIntoTheModel)
         press(name, static_cast<Qt::Key>(Qt::Key_A + (c - 'a')), QString(QChar(c)));
     EXPECT_EQ(form.TextName.Text(), "ABCDEF");
     EXPECT_EQ(name.text(), QStringLiteral("ABCDEF"));
+}
+
+// A character the book cannot store never reaches the model as "?": the edit is refused with a
+// message naming it, and the box keeps what it held.
+TEST_F(FormPeerTest, ACharacterOutsideWindows1252IsRefusedWithAMessageAndNotTyped)
+{
+    auto& name = widget<QLineEdit>(form.TextName);
+    focusByMouse(name);
+    press(name, Qt::Key_A, "a");
+    press(name, Qt::Key_Eacute, QStringLiteral("\u00e9"));
+    form.takeLog();
+    QString refusal;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refusal = box->text();
+            box->accept();
+        }
+    });
+    press(name, Qt::Key_unknown, QStringLiteral("\u0141"));
+    settle();
+    EXPECT_EQ(refusal, QStringLiteral("'\u0141' cannot be stored - the book keeps only Windows-1252 characters"));
+    EXPECT_EQ(form.TextName.Text(), "a\xe9");
+    EXPECT_EQ(name.text(), QStringLiteral("a\u00e9"));
+    EXPECT_EQ(form.takeLog(), Log{}) << "no Change";
 }
 
 TEST_F(FormPeerTest, TypingInAnEditableComboChangesItsTextAndChoosingAnItemClicksIt)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "QtTestApplication.h"
+#include "qtgui/QtText.h"
+#include "qtgui/TypedTextGate.h"
 #include "qtgui/WidgetColours.h"
 #include "qtgui/WidgetFonts.h"
 #include "qtgui/WidgetKeys.h"
@@ -27,6 +29,18 @@ TEST(WidgetConversions, MultiLinePositionsCountEachLineBreakOnceOnTheScreen)
         EXPECT_EQ(qtgui::toModelPosition(c.text, c.shownPosition), std::min<int>(c.modelPosition, c.text.size()));
     }
     EXPECT_EQ(qtgui::fromMultiLineText(QStringLiteral("one\ntwo\xe9")), "one\r\ntwo\xe9");
+}
+
+// A typed text the book cannot store is named by the characters it lacks, each once, shown as typed.
+TEST(WidgetConversions, TypedCharactersOutsideWindows1252AreNamedOnce)
+{
+    const QString memo = QStringLiteral("Caf\u00e9 lunch \u2013 \u0141\u00f3d\u017a \u0141");
+    const QString outside = qtgui::charactersOutsideCp1252(memo);
+    EXPECT_EQ(outside, QStringLiteral("\u0141\u017a")) << "the e acute, o acute and dash are Windows-1252";
+    EXPECT_EQ(qtgui::toQString(qtgui::unstorableTextMessage(outside)),
+              QStringLiteral("'\u0141\u017a' cannot be stored - the book keeps only Windows-1252 characters"));
+    EXPECT_TRUE(qtgui::charactersOutsideCp1252(QStringLiteral("Caf\u00e9 \u20ac5")).isEmpty());
+    EXPECT_EQ(qtgui::charactersOutsideCp1252(QString::fromUcs4(U"a\U0001F600b")), QString::fromUcs4(U"\U0001F600"));
 }
 
 TEST(WidgetConversions, KeysAndMouseButtonsTakeThePlatformsNumbers)

@@ -123,7 +123,7 @@ TEST_F(FontFormTest, SizesFromFourToOneHundredAndTwentyEightPointsPass)
 
 TEST_F(FontFormTest, ASizeOutsideTheRangeIsRefusedStoresNothingAndKeepsTheDialogOpen)
 {
-    for (const std::string size : {"3.9", "129", "", "abc"}) {
+    for (const std::string size : {"3.9", "129", "", "abc", "12abc", "1e2"}) {
         services.answerMessageBox(platform::Answer::OK);
         choose([&](FontForm& dialog) {
             dialog.ListFonts.userSelect(1);
@@ -138,7 +138,7 @@ TEST_F(FontFormTest, ASizeOutsideTheRangeIsRefusedStoresNothingAndKeepsTheDialog
         EXPECT_EQ(desk.Settings.FontSize, "8") << size;
         EXPECT_EQ(desk.Settings.LeftMargin, 720) << size;
     }
-    EXPECT_EQ(services.messageBoxes().size(), 4u);
+    EXPECT_EQ(services.messageBoxes().size(), 6u);
 }
 
 TEST_F(FontFormTest, CancelKeepsAllFourSettings)

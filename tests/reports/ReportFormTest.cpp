@@ -590,14 +590,14 @@ TEST_F(ReportFormTest, ADateWrittenOutIsReadWholeInItsOwnYearLeftOrNot)
             f.CmdCancel.setFocus();
             shown.push_back(box->Text());
         }
-        // Enter in a date box runs the report while the box still holds what was typed.
+        // Enter in a date box runs the report once the box shows its date as leaving it does.
         f.TxtEECFrom.setFocus();
         f.TxtEECFrom.userSetText("1 August 2025");
         f.userKeyDown(platform::KeyReturn);
     }));
     EXPECT_EQ(shown, (Lines{"03/Aug/2025", "03/Aug/2025"}));
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].texts, (Lines{"1 August 2025", "03/Aug/2025"}));
+    EXPECT_EQ(calls[0].texts, (Lines{"01/Aug/2025", "03/Aug/2025"}));
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 

@@ -129,8 +129,8 @@ void MaintainCodes::layOutPages()
     setUpBox(TextBankAddress, 80, 7);
     TextBankAddress.setMultiLine(true);
     setUpBox(TextBankTel, 15, 8);
-    setUpBox(TextDateOpened, 11, 9);
-    setUpBox(TextStartBal, 12, 10);
+    setUpBox(TextDateOpened, core::TypedDateWidth, 9);
+    setUpBox(TextStartBal, core::TypedAmountWidth, 10);
     TextStartBal.setAlignment(platform::RightJustify);
     ListBankAccounts.setTabIndex(11);
 
@@ -158,7 +158,7 @@ void MaintainCodes::layOutPages()
     placeRow(LblVATRate, "Rate", TextVATRate, ListTop + 2 * RowStep);
     setUpBox(TextVATCode, 3, 21);
     setUpBox(TextVATName, 20, 22);
-    setUpBox(TextVATRate, 12, 23);
+    setUpBox(TextVATRate, core::TypedAmountWidth, 23);
     TextVATRate.setAlignment(platform::RightJustify);
     ListVATCodes.setTabIndex(24);
 }
@@ -335,12 +335,12 @@ void MaintainCodes::ShowListLine(CodeKind kind, const std::string& line)
 }
 
 // Both balances from the transactions: the reconciled ones, and the payments and receipts, each on
-// top of the start balance in the box.
+// top of the code's start balance, which the box shows.
 void MaintainCodes::ShowBankBalances()
 {
     double cashTotal = 0;
     const double reconciledTotal = core::SumBankAccount(book_, CurrentBankAccount.Code.view(), cashTotal);
-    const double startBalance = core::ReadTypedAmount(TextStartBal.Text()).value_or(0);
+    const double startBalance = CurrentBankAccount.StartBalance;
     LblBankBal.setCaption(runtime::format(startBalance + reconciledTotal, "0.00"));
     LblNomBal.setCaption(runtime::format(startBalance + cashTotal, "0.00"));
 }

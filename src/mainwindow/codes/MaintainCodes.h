@@ -155,7 +155,7 @@ private:
     bool ValidateCustomerFields();
     bool ValidateCategoryFields();
     bool ValidatePage(core::CodeKind kind);
-    // The typed start balance less the one the page was loaded with.
+    // The accepted start balance less the one the page was loaded with.
     double StartBalanceChange() const;
     core::BankAccountRecord ReadBankAccountFields() const;
     core::VatCodeRecord ReadVatCodeFields() const;
@@ -178,6 +178,10 @@ private:
     std::array<OneLineListCopy, 4> shownTables_;
     std::array<Page, 4> pages_;
     bool firstPaintPending_ = false;
+    // The start balance and VAT rate the boxes' reader accepted at the last validation: the record
+    // saved holds these, never a figure read again from text.
+    double acceptedStartBalance_ = 0;
+    double acceptedVatRate_ = 0;
 };
 
 // Selects the first item whose first `length` characters equal the key's, letter case ignored;

@@ -1,10 +1,10 @@
+#include "core/AmountBox.h"
 #include "core/Book.h"
 #include "core/CodeTableEdits.h"
 #include "core/DateBox.h"
 #include "core/ListSearch.h"
 #include "core/MoneyFormat.h"
 #include "core/TextTests.h"
-#include "core/TypedAmount.h"
 #include "mainwindow/codes/CodeRecords.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "runtime/Format.h"
@@ -97,17 +97,18 @@ bool MaintainCodes::ValidateBankAccountFields()
     upperCaseBox(TextBankCode);
     if (!Required(TextBankCode, "Bank Code Required") || !Required(TextBankName, "Bank Name Required"))
         return false;
-    // Enter presses Update from the date box before it is left: its date is checked as leaving does.
-    core::LeaveDateBox(book_.messages, TextDateOpened);
+    // Enter presses Update from the date box before it is left: its date is checked as leaving does,
+    // and a date refused stores nothing.
+    if (!core::CheckDateBoxes(book_.messages, {&TextDateOpened}))
+        return false;
     if (isBlankAfterLeading(TextStartBal.Text()))
         TextStartBal.setText(" 0.00");
     // A balance wider than its column would push the rest of the line out of place.
     const std::string range = core::AmountColumnRange;
-    const std::optional<double> startBalance = core::ReadTypedAmount(TextStartBal.Text());
-    if (!startBalance) {
-        book_.messages.Refuse(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"), TextStartBal);
+    const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
+    if (!startBalance)
         return false;
-    }
+    acceptedStartBalance_ = *startBalance;
     if (!core::FitsAmountColumn(*startBalance)) {
         book_.messages.Refuse("Start Balance must be between " + range, TextStartBal);
         return false;
@@ -135,17 +136,17 @@ bool MaintainCodes::ValidateVatCodeFields()
         return false;
     if (isBlankAfterLeading(TextVATRate.Text())) {
         TextVATRate.setText("0.00");
+        acceptedVatRate_ = 0;
         return true;
     }
-    const std::optional<double> rate = core::ReadTypedAmount(TextVATRate.Text());
-    if (!rate) {
-        book_.messages.Refuse(core::NotAnAmountMessage(TextVATRate.Text(), "VAT Rate"), TextVATRate);
+    const std::optional<double> rate = core::ReadAmountBox(book_.messages, TextVATRate, "VAT Rate");
+    if (!rate)
         return false;
-    }
     if (*rate < 0 || *rate > HighestVatRate) {
         book_.messages.Refuse("VAT Rate must be between 0.00 and 99,999,999.99", TextVATRate);
         return false;
     }
+    acceptedVatRate_ = *rate;
     return true;
 }
 
@@ -163,7 +164,7 @@ bool MaintainCodes::ValidateCategoryFields()
 
 double MaintainCodes::StartBalanceChange() const
 {
-    return core::ReadTypedAmount(TextStartBal.Text()).value_or(0) - CurrentBankAccount.StartBalance;
+    return acceptedStartBalance_ - CurrentBankAccount.StartBalance;
 }
 
 core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
@@ -174,7 +175,7 @@ core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
     record.Address = TextBankAddress.Text();
     record.Tel = TextBankTel.Text();
     record.DateOpened = TextDateOpened.Text();
-    record.StartBalance = core::ReadTypedAmount(TextStartBal.Text()).value_or(0);
+    record.StartBalance = acceptedStartBalance_;
     record.Balance = runtime::val(LblBankBal.Caption()) + StartBalanceChange();
     return record;
 }
@@ -184,7 +185,7 @@ core::VatCodeRecord MaintainCodes::ReadVatCodeFields() const
     core::VatCodeRecord record;
     record.Code = TextVATCode.Text();
     record.Name = TextVATName.Text();
-    record.Rate = core::ReadTypedAmount(TextVATRate.Text()).value_or(0);
+    record.Rate = acceptedVatRate_;
     return record;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/dialogs/Filter.h"
 
+#include "core/AmountBox.h"
 #include "core/Book.h"
 #include "core/BusyPointer.h"
 #include "core/DateBox.h"
@@ -137,6 +138,7 @@ void Filter::designFrames()
     CmdAmtOp.setToolTipText("Click this button to change to < > Etc.");
     TextFiltAmount.Move(720, ValueTop, 1200, BoxHeight);
     TextFiltAmount.setAlignment(platform::RightJustify);
+    TextFiltAmount.setMaxLength(core::TypedAmountWidth);
     TextFiltAmount.setToolTipText("Show only a set value for easy searching");
 
     LblWhichAre.Move(120, ValueTop - 60, 1000, BoxHeight);
@@ -231,6 +233,8 @@ void Filter::wireCriteria()
 
 void Filter::wireValueControls()
 {
+    for (platform::TextBox* box : {&FromDate, &ToDate})
+        box->setMaxLength(core::TypedDateWidth);
     FromDate.LostFocus = [this] { CheckFromDate(); };
     ToDate.LostFocus = [this] { CheckToDate(); };
     FromDate.DblClick = [this] { PickInto(FromDate); };
@@ -536,6 +540,9 @@ void Filter::CmdSave_Click()
 
 bool Filter::DatesInOrder()
 {
+    // Enter presses Filter from a date box before it is left: its date is checked as leaving does.
+    if (FrameDate.Visible() && !core::CheckDateBoxes(book_.messages, {&FromDate, &ToDate}))
+        return false;
     if (!FrameDate.Visible() || sortableDate(ToDate.Text()) >= sortableDate(FromDate.Text()))
         return true;
     book_.messages.Refuse("To Date is before From Date...", ToDate);
@@ -544,10 +551,7 @@ bool Filter::DatesInOrder()
 
 bool Filter::AmountIsReadable()
 {
-    if (!FrameAmount.Visible() || core::ReadTypedAmount(TextFiltAmount.Text()))
-        return true;
-    book_.messages.Refuse(core::NotAnAmountMessage(TextFiltAmount.Text(), "Amount"), TextFiltAmount);
-    return false;
+    return !FrameAmount.Visible() || core::ReadAmountBox(book_.messages, TextFiltAmount, "Amount");
 }
 
 void Filter::ComboListFilters_Click()

@@ -86,7 +86,7 @@ void Import::designDates()
 
 void Import::wireDateBox(platform::TextBox& box)
 {
-    box.setMaxLength(core::DisplayDateWidth);
+    box.setMaxLength(core::TypedDateWidth);
     box.GotFocus = [this, &box] { core::SelectAllText(services(), box); };
     box.LostFocus = [this, &box] { core::LeaveDateBox(book_.messages, box); };
     box.DblClick = [this, &box] { box.setText(core::PickDate(book_, calendar_, box.Text())); };
@@ -164,6 +164,9 @@ void Import::RunImport()
 
 void Import::RunArchive()
 {
+    // Enter presses Archive from a date box before it is left: its date is checked as leaving does.
+    if (!core::CheckDateBoxes(book_.messages, {&TextArchiveFrom, &TextArchiveTo}))
+        return;
     const std::string fromKey = datafile::ArchiveDateKey(TextArchiveFrom.Text());
     const std::string toKey = datafile::ArchiveDateKey(TextArchiveTo.Text());
     if (toKey < fromKey) {

@@ -84,7 +84,7 @@ NewCompany::NewCompany(core::Book& book, Calendar& calendar, CompanyHost& host)
     TextCoAddress.setMultiLine(true);
     TextCoPhone.setMaxLength(120);
     TextCoPhone.setMultiLine(true);
-    TextCoDate.setMaxLength(11);
+    TextCoDate.setMaxLength(core::TypedDateWidth);
     TextCoDate.setToolTipText("Double-click to pick the date");
 
     frmeCategories.Move(LabelLeft, top + 60, 2700, 1260);
@@ -141,7 +141,8 @@ void NewCompany::CmdOK_Click()
         return;
     }
     // Enter presses OK from the date box before it is left: its date is checked as leaving does.
-    core::LeaveDateBox(book_.messages, TextCoDate);
+    if (!core::CheckDateBoxes(book_.messages, {&TextCoDate}))
+        return;
     if (runtime::rtrim(CmdOK.Caption()) == CreateCaption)
         CreateCompany();
     else

@@ -1,5 +1,6 @@
 #include "mainwindow/dialogs/Reconform.h"
 
+#include "core/AmountBox.h"
 #include "core/Balances.h"
 #include "core/Book.h"
 #include "core/BusyPointer.h"
@@ -116,11 +117,13 @@ Reconform::Reconform(core::Book& book, Calendar& calendar, reports::ReportDesk& 
 
     ComboReconBank.KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
     for (platform::TextBox* box : {&TextReconFrom, &TextReconTo}) {
+        box->setMaxLength(core::TypedDateWidth);
         box->LostFocus = [this, box] { DateBox_LostFocus(*box); };
         box->DblClick = [this, box] { DateBox_DblClick(*box); };
     }
     for (platform::TextBox* box : {&TextReconFrom, &TextReconTo, &TextStartBal})
         box->GotFocus = [this, box] { core::SelectAllText(services(), *box); };
+    TextStartBal.setMaxLength(core::TypedAmountWidth);
     TextStartBal.LostFocus = [this] { TextStartBal_LostFocus(); };
     ListReconcile.DblClick = [this] { ListReconcile_DblClick(); };
     CmdReload.Click = [this] { LoadReconciliation(); };
@@ -157,6 +160,9 @@ int Reconform::LoadReconciliation()
     core::Book& book = book_;
     const core::BusyPointer busy(services());
     try {
+        // Enter presses Reload from a date box before it is left: its date is checked as leaving does.
+        if (!core::CheckDateBoxes(book.messages, {&TextReconFrom, &TextReconTo}))
+            return 0;
         const std::string code = runtime::padRight(runtime::ucase(runtime::left(ComboReconBank.Text(), BankCodeWidth)),
                                                    BankCodeWidth);
         const std::string from = storedDate(TextReconFrom.Text());
@@ -214,9 +220,10 @@ int Reconform::LoadReconciliation()
 
         double cash = 0;
         const double reconciled = core::SumBankAccount(book, code, cash);
-        ShowCurrentBalance(runtime::format(core::GetBankAccount(book, code) + reconciled, "0.00"));
-        TextStartBal.setText(LblCurrBal.Caption());
-        ReconStartBalance = core::ReadTypedAmount(TextStartBal.Text()).value_or(0);
+        const std::string balance = runtime::format(core::GetBankAccount(book, code) + reconciled, "0.00");
+        ShowCurrentBalance(balance);
+        TextStartBal.setText(balance);
+        ReconStartBalance = runtime::val(balance);
         return count;
     } catch (const runtime::Error& error) {
         book.messages.ShowErrorBox(error.description());
@@ -290,16 +297,13 @@ void Reconform::AddToCurrentBalance(double delta)
 
 void Reconform::TextStartBal_LostFocus()
 {
-    const std::optional<double> typed = core::ReadTypedAmount(TextStartBal.Text());
-    if (!typed) {
-        // Refused as typed: the balances stay as they were. The focus goes on where it was going: on
-        // screen a control clicked while the message shows keeps the focus, so taking it back here
-        // would leave the box again and refuse again without end.
-        book_.messages.ShowErrorBox(core::NotAnAmountMessage(TextStartBal.Text(), "Start Balance"));
-        return;
-    }
-    const double balance = *typed;
-    TextStartBal.setText(runtime::format(balance, "0.00"));
+    // Refused, the balances stay as they were.
+    if (const std::optional<double> balance = core::LeaveAmountBox(book_.messages, TextStartBal, "Start Balance"))
+        ApplyStartBalance(*balance);
+}
+
+void Reconform::ApplyStartBalance(double balance)
+{
     if (balance == ReconStartBalance)
         return;
     const double delta = balance - ReconStartBalance;
@@ -325,12 +329,16 @@ void Reconform::CmdPrint_Click()
         book_.messages.ShowErrorBox("The specified reconciliation contains no transactions");
         return;
     }
+    // The printout counts from the balance the window counts from: text the box refuses prints nothing.
+    const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
+    if (!startBalance)
+        return;
+    ApplyStartBalance(*startBalance);
     reports::ReconciliationPrintout& printout = reportDesk_.Reconciliation;
     printout.BankText = ComboReconBank.Text();
     printout.FromDate = TextReconFrom.Text();
     printout.ToDate = TextReconTo.Text();
-    // The box's amount as it stands, 0 for text it refused.
-    printout.StartBalance = core::ReadTypedAmount(TextStartBal.Text()).value_or(0);
+    printout.StartBalance = ReconStartBalance;
     printout.EndBalance = currentBalance_;
     printout.Rows = rows_;
     reports::RequestPrintJob(reportDesk_, "Reconciliation Report", "WB_RECONDUMP");

@@ -63,6 +63,8 @@ private:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void ListReconcile_DblClick();
     void TextStartBal_LostFocus();
+    // The start balance accepted: the current balance moves with it.
+    void ApplyStartBalance(double balance);
     void DateBox_LostFocus(platform::TextBox& box);
     void DateBox_DblClick(platform::TextBox& box);
     void CmdPrint_Click();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/AmountBox.h"
 #include "core/Book.h"
 #include "core/BusyPointer.h"
 #include "core/CodeKind.h"
@@ -87,7 +88,7 @@ Splits::Splits(core::Book& book, SplitsHost& host) : Form(book.services(), "Spli
     LblAmount.Move(3840, 300, 1500, 240);
     LblAmount.setCaption("Amount");
     TxtAmount.Move(3840, 540, 1500, 285);
-    TxtAmount.setMaxLength(core::AmountWidth);
+    TxtAmount.setMaxLength(core::TypedNetAmountWidth);
     TxtAmount.setText("0.00");
     TxtAmount.setToolTipText("Gross amount; end it with N to enter the net amount");
     LblVATCode.Move(5460, 300, 3500, 240);
@@ -130,9 +131,11 @@ void Splits::Form_Load()
         RecalcSplitTotals();
         FillSplitVatCodes();
         ClearSplitRecord();
-        // A net amount shows its figure before the "N"; text the edit box would refuse stands for no amount.
+        // A net amount shows its figure before the "N". The main window opens the splits only on an
+        // amount it reads; a host that shows none has no total.
         const std::string typed = host_.EntryAmount();
-        const double total = core::ReadTypedAmount(typed).value_or(core::ReadTypedNetAmount(typed).value_or(0));
+        const std::optional<double> net = core::ReadTypedNetAmount(typed);
+        const double total = net ? *net : core::ReadTypedAmount(typed).value_or(0);
         LblTranTotal.setCaption(core::FormatAmountPlain(total));
         FrameDetails.setCaption("Split Details for " + host_.EntryAmountCaption() + " Ref <" +
                                 host_.EntryReference() + ">");
@@ -159,10 +162,10 @@ std::string Splits::SplitLine(const std::string& memo, double gross, const std::
            number;
 }
 
-std::string Splits::BuildSplitListLine(const std::string& number)
+std::string Splits::BuildSplitListLine(const std::string& number, double gross)
 {
     try {
-        return SplitLine(TxtMemo.Text(), core::ReadTypedAmount(TxtAmount.Text()).value_or(0),
+        return SplitLine(TxtMemo.Text(), gross,
                          runtime::left(runtime::ucase(ComboVATCodes.Text()), VatCodeWidth), number);
     } catch (const runtime::Error& error) {
         book_.messages.ShowErrorBox("Error while attempting to assemble split number  " + number + " : " +
@@ -237,11 +240,11 @@ int Splits::RemoveSplitLine(const std::string& number)
     return -1;
 }
 
-void Splits::StoreEditedSplit(int number)
+void Splits::StoreEditedSplit(int number, double gross)
 {
     SplitFields.Number = runtime::format(number, "000");
     SplitFields.Memo = TxtMemo.Text();
-    SplitFields.Amount = core::ReadTypedAmount(TxtAmount.Text()).value_or(0);
+    SplitFields.Amount = gross;
     SplitFields.VatCode = ComboVATCodes.Text();
 }
 
@@ -280,7 +283,7 @@ void Splits::RecalcSplitTotals()
     LblTotal.setCaption(core::FormatAmountPlain(total));
 }
 
-bool Splits::ValidateSplitFields()
+std::optional<double> Splits::ValidateSplitFields()
 {
     core::Messages& messages = book_.messages;
     const std::string code = runtime::rtrim(runtime::left(runtime::ucase(ComboVATCodes.Text()), VatCodeWidth));
@@ -288,23 +291,21 @@ bool Splits::ValidateSplitFields()
     if (!code.empty() &&
         core::FindListItem(book_.codes.ComboVAT, runtime::padRight(code, VatCodeWidth), VatCodeWidth) == -1) {
         messages.Refuse("'" + code + "' is not a valid VAT Code", ComboVATCodes);
-        return false;
+        return std::nullopt;
     }
     if (const std::optional<double> net = core::ReadTypedNetAmount(TxtAmount.Text())) {
         const double rate = core::GetCodeListValue(book_.codes.ListVATCodes, code);
         TxtAmount.setText(runtime::format(*net * rate / 100 + *net, "0.00"));
     }
-    const std::optional<double> amount = core::ReadTypedAmount(TxtAmount.Text());
-    if (!amount) {
-        messages.Refuse(core::NotAnAmountMessage(TxtAmount.Text(), "Amount"), TxtAmount);
-        return false;
-    }
+    const std::optional<double> amount = core::ReadAmountBox(messages, TxtAmount, "Amount");
+    if (!amount)
+        return std::nullopt;
     // The stored amount column keeps 11 characters.
     if (!core::FitsAmountColumn(*amount)) {
         messages.Refuse("Split amounts must lie between -9999999.99 and 99999999.99", TxtAmount);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return amount;
 }
 
 void Splits::ShowTooManySplits()
@@ -336,7 +337,8 @@ void Splits::CmdNew_Click()
 
 void Splits::CmdUpdate_Click()
 {
-    if (!ValidateSplitFields())
+    const std::optional<double> gross = ValidateSplitFields();
+    if (!gross)
         return;
     try {
         const int selected = runtime::toInt32(runtime::val(SplitFields.Number));
@@ -349,13 +351,13 @@ void Splits::CmdUpdate_Click()
             const int number = NextSplitId();
             if (number == 0)
                 return;
-            ListSplits.AddItem(BuildSplitListLine(runtime::format(number, "000")));
+            ListSplits.AddItem(BuildSplitListLine(runtime::format(number, "000"), *gross));
             ListSplits.setListIndex(ListSplits.NewIndex());
-            StoreEditedSplit(number);
+            StoreEditedSplit(number, *gross);
         } else {
             const int index = RemoveSplitLine(SplitFields.Number);
             if (index != -1) {
-                ListSplits.AddItem(BuildSplitListLine(SplitFields.Number), index);
+                ListSplits.AddItem(BuildSplitListLine(SplitFields.Number, *gross), index);
                 ListSplits.setListIndex(index);
             }
         }

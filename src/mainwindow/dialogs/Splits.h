@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "core/SplitEntry.h"
@@ -25,7 +27,7 @@ public:
 
     // Procedures of the window over its list lines: each line holds the memo (1-30), net (32-42),
     // VAT code (44-46), VAT (48-58), gross (60-70) and, last, the split number.
-    std::string BuildSplitListLine(const std::string& number);
+    std::string BuildSplitListLine(const std::string& number, double gross);
     std::string SplitListLineFromTail(int entry);
     core::SplitEntry ExtractSplitEntry(int entry);
     core::SplitEntry ParseSplitListLine(int index);
@@ -34,12 +36,13 @@ public:
     int NextSplitId();
     // The index the removed line had; -1 when no line carries the number.
     int RemoveSplitLine(const std::string& number);
-    void StoreEditedSplit(int number);
+    void StoreEditedSplit(int number, double gross);
     void ClearSplitRecord();
     void ClearSplitFields();
     void FillSplitVatCodes();
     void RecalcSplitTotals();
-    bool ValidateSplitFields();
+    // The split's gross amount, or nothing after a refusal.
+    std::optional<double> ValidateSplitFields();
 
     // The split being edited; a blank number means none, so that Update adds one.
     core::SplitEntry SplitFields;

@@ -1,5 +1,7 @@
 #include "mainwindow/main/Main.h"
 
+#include "core/DateBox.h"
+#include "core/TypedAmount.h"
 #include "reports/CurrentListPrint.h"
 #include "reports/FontForm.h"
 
@@ -290,6 +292,7 @@ void Main::designEditBox()
     for (const char* type : {"PAY", "RCP", "XFR", "INV", "BIL"})
         ComboType.AddItem(type);
     TextDate.Move(5600, rowTop(2), 1215, FieldHeight);
+    TextDate.setMaxLength(core::TypedDateWidth);
     TextDate.setToolTipText("Enter transaction date");
     EditLabel[2].Move(5000, rowTop(2) + 45);
 
@@ -308,6 +311,7 @@ void Main::designEditBox()
     EditLabel[4].Move(3900, rowTop(4) + 45);
     TextAmount.Move(5600, rowTop(4), 1215, FieldHeight);
     TextAmount.setAlignment(platform::RightJustify);
+    TextAmount.setMaxLength(core::TypedNetAmountWidth);
     TextAmount.setToolTipText("Enter the amount inclusive of VAT");
     EditLabel[0].Move(3900, rowTop(5) + 45);
     ComboCustomer.Move(4600, rowTop(5), 2200, FieldHeight);

@@ -1,3 +1,4 @@
+#include "core/DateBox.h"
 #include "core/IndexOperations.h"
 #include "core/TransactionEdits.h"
 #include "mainwindow/main/Main.h"
@@ -30,9 +31,12 @@ void Main::CmdChange_Click()
 bool Main::StoreEditBox()
 {
     CmdChange.setDefault(false);
+    // Enter stores from the Date box before it is left: its date is checked as leaving checks it.
+    const bool dateRefused = ActiveControl() == &TextDate && !core::CheckDateBoxes(book.messages, {&TextDate});
     core::TransactionFields fields;
-    EditBoxToRecord(fields);
-    if (!ValidateTransaction(fields)) {
+    if (!dateRefused)
+        EditBoxToRecord(fields);
+    if (dateRefused || !ValidateTransaction(fields)) {
         // The refusal put the focus in the field to mend; where it was there already no GotFocus
         // runs, yet Enter there must store again as it did before.
         CmdChange.setDefault(EnterStoresFrom(ActiveControl()));

@@ -93,8 +93,8 @@ void Main::EditBoxToRecord(core::TransactionFields& fields)
     datafile::EscapeLineBreaks(memo);
     fields.Memo = runtime::padRight(memo, 74);
 
+    // The amount is read by ValidateTransaction, which refuses text that is no amount.
     TextAmount.setText(GrossAmountText());
-    fields.Amount = core::ReadTypedAmount(TextAmount.Text()).value_or(0);
 
     if (CheckReconciled.Value() == 1)
         fields.Reconciled = true;

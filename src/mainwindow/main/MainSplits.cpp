@@ -1,6 +1,8 @@
+#include "core/AmountBox.h"
 #include "core/BusyPointer.h"
 #include "core/IndexOperations.h"
 #include "core/RecordField.h"
+#include "core/TypedAmount.h"
 #include "mainwindow/main/Main.h"
 #include "mainwindow/dialogs/Splits.h"
 
@@ -15,6 +17,9 @@ void Main::wireSplits()
 
 void Main::ItemSplits_Click()
 {
+    // The splits add up to the edit box's amount: text that is no amount is refused before they open.
+    if (!core::ReadTypedNetAmount(TextAmount.Text()) && !core::ReadAmountBox(book.messages, TextAmount, "Amount"))
+        return;
     const std::string before = book.SplitTail;
     {
         Splits splits(book, *this);

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "core/AmountBox.h"
 #include "core/BusyPointer.h"
 #include "core/StandingOrderLine.h"
 #include "core/TextTests.h"
@@ -57,8 +58,14 @@ void Main::ItemCopyTran_Click()
     const core::BusyPointer busy(services());
     if (!FrameEditBox.Enabled())
         return;
-    CopiedTransaction = core::TransactionFields{};
-    EditBoxToRecord(CopiedTransaction);
+    core::TransactionFields copied;
+    EditBoxToRecord(copied);
+    // A copy keeps the amount the box shows, or is not made.
+    const std::optional<double> amount = core::ReadAmountBox(book.messages, TextAmount, "Amount");
+    if (!amount)
+        return;
+    copied.Amount = *amount;
+    CopiedTransaction = copied;
     CopiedSplitTail = book.SplitTail;
     CopiedTransaction.Deleted = false;
     const bool cleared = CopiedTransaction.Paid || CopiedTransaction.Reconciled;

@@ -1,3 +1,4 @@
+#include "core/AmountBox.h"
 #include "core/DateText.h"
 #include "core/ListSearch.h"
 #include "core/MoneyFormat.h"
@@ -92,13 +93,15 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
     if (!runtime::rtrim(fields.Category).empty() && !IsListed(ComboAnal, fields.Category, core::CodeKind::Category))
         return refuse(invalidCode(fields.Category, "Analysis Code"), ComboAnal);
 
-    // The stored amount is unsigned: the type gives the sign. A net amount left here was refused.
+    // The stored amount is unsigned: the type gives the sign. A net amount left here was negative
+    // (GrossAmountText), and is named as such.
     const std::string typed = TextAmount.Text();
-    std::optional<double> amount = core::ReadTypedAmount(typed);
+    std::optional<double> amount = core::ReadTypedNetAmount(typed);
     if (!amount)
-        amount = core::ReadTypedNetAmount(typed);
+        amount = core::ReadAmountBox(book.messages, TextAmount, "Amount");
     if (!amount)
-        return refuse(core::NotAnAmountMessage(typed, "Amount"), TextAmount);
+        return false;
+    fields.Amount = *amount;
     if (*amount < 0)
         return refuse("Amount '" + typed + "' may not be negative: the transaction type gives its sign", TextAmount);
     // An amount wider than its column could not be stored.

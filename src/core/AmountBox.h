@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+class TextBox;
+}
+
+namespace core {
+
+class Messages;
+
+// The one reader of every amount box of the programs (core::ReadTypedAmount), with its one refusal:
+// the message naming the box ("'12a' is not a valid Start Balance"), nothing read, so nothing is
+// stored, and the box keeps the text as typed.
+
+// Before a box's amount is used (Update, OK, Print): its amount, 0 when it is blank. Refused, the
+// focus goes back to the box when it can take it.
+std::optional<double> ReadAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
+
+// Leaving a box: its amount, which it then shows as "0.00". Refused, the focus goes on where it was
+// going: on screen a control clicked while the message shows keeps the focus, so taking it back
+// would leave the box again and refuse again without end.
+std::optional<double> LeaveAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
+
+} // namespace core
