@@ -98,7 +98,7 @@ void Main::EditInvNum_Click()
     } while (next < 1);
     counters.InvoiceNumberCounter = next - 1;
     book.ledger.FileChanged = true;
-    SaveIfAutoSave();
+    book.SaveIfAutoSave();
 }
 
 void Main::AddSTOItem_Click()
@@ -122,7 +122,7 @@ void Main::AddSTOItem_Click()
             return;
         core::AddStandingOrderLine(book, *line);
     }
-    SaveIfAutoSave();
+    book.SaveIfAutoSave();
 }
 
 } // namespace mainwindow
