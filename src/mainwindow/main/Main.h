@@ -471,6 +471,9 @@ private:
     // The current filter on the filter dialog and in the named-filter combos, and the book shown
     // afresh from `start`: after a book was loaded or a new company made.
     void ShowBookWithCurrentFilter(GridStart start);
+    // ShowBookAfresh without the totals labels, for a change that leaves the filter as it was: no
+    // row selected, the scroll bar fitted to the query index from `start`, the page drawn.
+    void ShowGridAfresh(GridStart start);
 
     void LayOutWindow();
     void ResetReportDefaults();

@@ -113,11 +113,16 @@ void Main::ShowBookWithCurrentFilter(GridStart start)
 
 void Main::ShowBookAfresh(GridStart start)
 {
+    ShowGridAfresh(start);
+    core::ShowTotalsLabels(book, filter);
+}
+
+void Main::ShowGridAfresh(GridStart start)
+{
     SelectedMark = 0;
     SyncQueryScrollBar(start == GridStart::Top ? 0 : QRYScroll.Value());
     // The scroll bar moves only when its place no longer exists, so the page is drawn here.
     RefreshQueryGrid();
-    core::ShowTotalsLabels(book, filter);
 }
 
 } // namespace mainwindow

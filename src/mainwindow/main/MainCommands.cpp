@@ -141,9 +141,7 @@ void Main::CmdDelete_Click()
     if (!core::DeleteTransaction(book, ledger.CurrentTransactionIndex))
         return;
     BookRowsChanged();
-    SelectedMark = 0;
-    SyncQueryScrollBar(1);
-    RefreshQueryGrid(QRYScroll.Value());
+    ShowGridAfresh(GridStart::Top);
     book.SaveIfAutoSave();
 }
 

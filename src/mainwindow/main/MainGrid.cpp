@@ -465,9 +465,7 @@ void Main::ChooseSortOrder(platform::Menu& chosen, platform::Menu& other, core::
     chosen.setChecked(true);
     other.setChecked(false);
     core::RebuildIndexKeys(book, book.ledger.QueryIndex, kind);
-    SelectedMark = 0;
-    SyncQueryScrollBar(0);
-    RefreshQueryGrid(1);
+    ShowGridAfresh(GridStart::Top);
 }
 
 void Main::ComboMainFilters_Click()
