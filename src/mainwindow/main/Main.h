@@ -99,18 +99,22 @@ public:
     void NewCoItem_Click();
     // Edit > Company Details.
     void CoEditItem_Click();
-    // ---- the dialogs' hosts: what the filter, company, start-up and splits windows reach ----
+    // ---- the dialogs' hosts (MainDialogHosts.cpp); the grid's BookViewHost is further down ----
+    // FilterHost
     double GridMouseLeft() const override;
     double GridTop() const override;
     void ShowNewQueryIndex() override;
     void setMainFilterText(const std::string& name) override;
     void FillMainFilterCombo() override;
+    // CompanyHost
     void ShowCompanyCaption() override;
     void ShowNewCompany() override;
+    // StartHost
     bool OpenDataFile() override;
     void CreateCompany() override;
     void EditVatCodes() override;
     void EditBankAccounts() override;
+    // SplitsHost
     std::string EntryAmount() const override;
     std::string EntryAmountCaption() const override;
     std::string EntryReference() const override;
@@ -142,7 +146,7 @@ public:
     // for a completed restore (the import window reports its own outcome).
     bool RunImportOrArchive(FileOperation op);
     bool RestoreFromArchive(const std::filesystem::path& path);
-    // ---- BookViewHost: the grid after the book's rows changed ----
+    // ---- BookViewHost: the grid after the book's rows changed (MainBookWindow.cpp, MainGrid.cpp) ----
     void ShowBookAfresh(GridStart start) override;
 
     // ---- menus ----
