@@ -6,25 +6,11 @@
 #include "core/RecordField.h"
 #include "core/TransactionRecord.h"
 #include "mainwindow/dialogs/Calendar.h"
-#include "mainwindow/codes/CodeWindowHost.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "platform/ScriptedServices.h"
 #include "runtime/Text.h"
 
 namespace {
-
-class NoAutoSave : public mainwindow::CodeWindowHost {
-public:
-    explicit NoAutoSave(core::Book& book) : desk(book, reportHost) {}
-
-    bool AutoSave() const override { return false; }
-    void SaveTheFile() override {}
-    reports::ReportDesk& Reports() override { return desk; }
-
-private:
-    bench::BenchReportHost reportHost;
-    reports::ReportDesk desk;
-};
 
 // The code window on the bank page of a full book, with the line of one account shown: by default
 // the busiest.
@@ -43,8 +29,9 @@ struct CodeWindowOverFullBook {
     core::Book book{services};
     platform::Form mainForm{services, "Main"};
     mainwindow::Calendar calendar{book, mainForm};
-    NoAutoSave host{book};
-    mainwindow::MaintainCodes codes{book, host, calendar};
+    bench::BenchReportHost reportHost;
+    reports::ReportDesk desk{book, reportHost};
+    mainwindow::MaintainCodes codes{book, desk, calendar};
 };
 
 // Double-clicking an account: both balances summed over the whole book.

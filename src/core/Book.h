@@ -57,6 +57,12 @@ public:
     runtime::Date PickedDate;
     // The Options menu's auto-save: every change is saved to the data file at once.
     bool AutoSave = false;
+    // The step after every change: with AutoSave on, a changed book is saved through its window.
+    void SaveIfAutoSave()
+    {
+        if (AutoSave && ledger.FileChanged)
+            ledger.Window().SaveTheFile();
+    }
 
 private:
     platform::Services& services_;

@@ -45,10 +45,10 @@ public:
     virtual QueryOrder SortOrder() const = 0;
     // Ticks ByDateItem or ByRefItem (and unticks the other), as a loaded data file asks.
     virtual void setSortOrder(QueryOrder order) = 0;
-    // Empties the edit box; the book uses mode ClearWholeEditBox.
-    virtual void ClearEntryFields(int mode) = 0;
-    // Enables or disables the record-dependent menu items and buttons.
-    virtual void UpdateMenuState() = 0;
+    // The book's transactions changed under the window, or are about to be changed or read in
+    // bulk (an import, a report): the window lets go of the transaction its edit box shows and of
+    // the commands that act on it.
+    virtual void BookRowsChanged() = 0;
     virtual void TickFilterMenu(const FilterMenuTicks& ticks) = 0;
     // Shows or hides LblMinusSign with LblPayTotal, and LblPlusSign with LblRcpTotal.
     virtual void ShowTotalsLabels(bool showPayments, bool showReceipts) = 0;
@@ -58,14 +58,11 @@ public:
     virtual void RefreshQueryGrid() = 0;
     // Fits the grid's scroll bar to the query index.
     virtual void SyncQueryScrollBar() = 0;
-    // Saves the book to its data file, or asks for a name when it has none: what every window
-    // does after a change when the book's AutoSave is on.
+    // Saves the book to its data file, or asks for a name when it has none (Book::SaveIfAutoSave).
     virtual void SaveTheFile() = 0;
     // What the edit box shows; a book without a window shows nothing.
     virtual EditBoxTexts EntryTexts() const { return {}; }
 };
-
-inline constexpr int ClearWholeEditBox = 5;
 
 // The window of a book that no main window shows (before the main window attaches itself, in
 // tools and benchmarks): it keeps the sort order, which starts by date, and has nothing to show.
@@ -73,8 +70,7 @@ class DetachedBookWindow final : public BookWindow {
 public:
     QueryOrder SortOrder() const override { return order_; }
     void setSortOrder(QueryOrder order) override { order_ = order; }
-    void ClearEntryFields(int) override {}
-    void UpdateMenuState() override {}
+    void BookRowsChanged() override {}
     void TickFilterMenu(const FilterMenuTicks&) override {}
     void ShowTotalsLabels(bool, bool) override {}
     void ClearFilterCodeLists() override {}

@@ -30,12 +30,6 @@ bool PassesCurrentFilter(const Book& book, std::string_view line)
     return IsTransactionInFilter(line, IndexKind::Query, book.ledger.Filters.CurrentFilter) == FilterPasses;
 }
 
-void ClearEditBox(Book& book)
-{
-    book.ledger.Window().ClearEntryFields(ClearWholeEditBox);
-    book.ledger.Window().UpdateMenuState();
-}
-
 int ChangeEntries(Book& book, std::string_view oldLine, std::string_view newLine, int recordNumber)
 {
     Ledger& ledger = book.ledger;
@@ -54,7 +48,7 @@ int ChangeEntries(Book& book, std::string_view oldLine, std::string_view newLine
         return 0;
     }
     ledger.CurrentTransactionIndex = 0;
-    ClearEditBox(book);
+    ledger.Window().BookRowsChanged();
     return 0;
 }
 
@@ -180,7 +174,7 @@ bool AddToIndexes(Book& book, std::string_view line)
     const int recordNumber = ledger.Transactions.UpperBound();
     IndexInsert(book, ledger.DateIndex, IndexKind::Date, line, recordNumber);
     if (!PassesCurrentFilter(book, line)) {
-        ClearEditBox(book);
+        ledger.Window().BookRowsChanged();
         return false;
     }
     IndexInsert(book, ledger.QueryIndex, IndexKind::Query, line, recordNumber);
@@ -201,7 +195,7 @@ bool DeleteFromIndexes(Book& book, std::string_view line, int recordNumber)
         return false;
     if (!IndexDelete(book, ledger.QueryIndex, IndexKind::Query, line, recordNumber))
         return false;
-    ClearEditBox(book);
+    ledger.Window().BookRowsChanged();
     return true;
 }
 

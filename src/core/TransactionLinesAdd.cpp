@@ -71,10 +71,8 @@ bool AddTransactionLines(Book& book, std::shared_ptr<const void> textKeeper, con
     OrderAddedEntries(ledger.DateIndex, firstDateEntry);
     OrderAddedEntries(ledger.QueryIndex, firstQueryEntry);
     // A transaction the filter leaves out clears the edit box, as adding it alone does.
-    if (leftOutOfGrid) {
-        ledger.Window().ClearEntryFields(ClearWholeEditBox);
-        ledger.Window().UpdateMenuState();
-    }
+    if (leftOutOfGrid)
+        ledger.Window().BookRowsChanged();
     return true;
 }
 

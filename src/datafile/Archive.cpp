@@ -221,8 +221,7 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
         before.Restore(book);
         return false;
     }
-    book.ledger.Window().ClearEntryFields(5);
-    book.ledger.Window().UpdateMenuState();
+    book.ledger.Window().BookRowsChanged();
     return true;
 }
 
@@ -271,8 +270,7 @@ bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book)
         return true;
     }
     core::BookWindow& window = book.ledger.Window();
-    window.ClearEntryFields(5);
-    window.UpdateMenuState();
+    window.BookRowsChanged();
     window.SyncQueryScrollBar();
     window.RefreshQueryGrid();
     return true;

@@ -56,8 +56,7 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
 {
     ExpectAttached(book.ledger, window);
     core::ClearAllCodeLists(book);
-    window.ClearEntryFields(core::ClearWholeEditBox);
-    window.UpdateMenuState();
+    window.BookRowsChanged();
     window.ResetGridRow();
 
     book.company = std::move(c.company);

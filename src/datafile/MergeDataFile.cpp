@@ -146,8 +146,7 @@ bool MergeDataFile(const std::filesystem::path& path, core::Book& book, DataFile
         ledger.FileChanged = true;
 
     core::ApplyFilterInSortOrder(book);
-    window.ClearEntryFields(core::ClearWholeEditBox);
-    window.UpdateMenuState();
+    window.BookRowsChanged();
     window.SyncQueryScrollBar();
     window.RefreshQueryGrid();
     return true;

@@ -19,8 +19,7 @@ public:
 
     core::QueryOrder SortOrder() const override { return order_; }
     void setSortOrder(core::QueryOrder order) override { order_ = order; }
-    void ClearEntryFields(int) override {}
-    void UpdateMenuState() override {}
+    void BookRowsChanged() override {}
     void TickFilterMenu(const core::FilterMenuTicks&) override {}
     void ShowTotalsLabels(bool, bool) override {}
     void ClearFilterCodeLists() override {}

@@ -99,9 +99,7 @@ void InvTemplate::Form_QueryUnload(int& cancel, int)
 void InvTemplate::Form_Unload(int&)
 {
     UnloadObjectDialogs();
-    core::Book& book = desk_.book();
-    if (book.AutoSave && book.ledger.FileChanged)
-        book.ledger.Window().SaveTheFile();
+    desk_.book().SaveIfAutoSave();
 }
 
 void InvTemplate::CmdPrint_Click()

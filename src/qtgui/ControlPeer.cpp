@@ -30,6 +30,12 @@ constexpr std::array<Qt::CursorShape, 16> Pointers{
     Qt::ForbiddenCursor, Qt::BusyCursor,     Qt::WhatsThisCursor, Qt::SizeAllCursor,
 };
 
+// Inside Qt's own event handling: an event loop is running and dispatching the event at hand.
+bool insideQtsEventHandling()
+{
+    return QThread::currentThread()->loopLevel() > 0;
+}
+
 } // namespace
 
 // ---- ControlPeer ----
@@ -291,7 +297,7 @@ bool WidgetPeer::forwardEvent(QObject* watched, QEvent* event)
         // A focus the desktop moves (a window activated, a menu or box closing) arrives inside Qt's
         // handling of that other event: the focus handlers, which may open a box, run once it returns.
         // If the program moves the focus meanwhile (code after a box that closed), its move stands.
-        if (reason != Qt::MouseFocusReason && QThread::currentThread()->loopLevel() > 0)
+        if (reason != Qt::MouseFocusReason && insideQtsEventHandling())
             afterQtsHandling([this] {
                 if (hasWindowFocus())
                     focusFromUser();

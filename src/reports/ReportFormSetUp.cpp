@@ -18,9 +18,6 @@ namespace reports {
 
 namespace {
 
-// The edit box emptied of every field.
-constexpr int ClearWholeEditBox = 5;
-
 void copyCodes(platform::ListControl& target, const platform::ListModel& source)
 {
     bool changed = true;
@@ -50,8 +47,7 @@ bool ReportForm::SetUpReportForm(int kind)
     core::Book& book = desk_.book();
     const std::string keptSplitTail = book.SplitTail;
     core::FillFilterNameList(book, ComboSubListFilters);
-    book.ledger.Window().ClearEntryFields(ClearWholeEditBox);
-    book.ledger.Window().UpdateMenuState();
+    book.ledger.Window().BookRowsChanged();
     CmdWhatLetter.setVisible(false);
 
     const core::CodeTables& codes = book.codes;

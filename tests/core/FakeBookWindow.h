@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/BookWindow.h"
 
 // The main window as the book's tests see it: it keeps the sort order, counts what the book asked
@@ -12,8 +10,7 @@ class FakeBookWindowOf : public Window {
 public:
     core::QueryOrder SortOrder() const override { return order; }
     void setSortOrder(core::QueryOrder newOrder) override { order = newOrder; }
-    void ClearEntryFields(int mode) override { clearedModes.push_back(mode); }
-    void UpdateMenuState() override { ++menuUpdates; }
+    void BookRowsChanged() override { ++rowsChanged; }
     void TickFilterMenu(const core::FilterMenuTicks& newTicks) override { ticks = newTicks; }
     void ShowTotalsLabels(bool showPayments, bool showReceipts) override
     {
@@ -26,8 +23,7 @@ public:
     void SaveTheFile() override { ++saves; }
 
     core::QueryOrder order = core::QueryOrder::ByDate;
-    std::vector<int> clearedModes;
-    int menuUpdates = 0;
+    int rowsChanged = 0;
     core::FilterMenuTicks ticks;
     bool paymentsShown = true;
     bool receiptsShown = true;

@@ -160,8 +160,7 @@ TEST_F(TransactionEdits, ATransactionTheFilterExcludesGoesIntoTheDateIndexOnly)
     EXPECT_EQ(ledger.Transactions.UpperBound(), 1);
     EXPECT_EQ(dateOrder(), (std::vector<int>{1}));
     EXPECT_TRUE(queryOrder().empty());
-    EXPECT_EQ(window.clearedModes, (std::vector<int>{5}));
-    EXPECT_EQ(window.menuUpdates, 1);
+    EXPECT_EQ(window.rowsChanged, 1);
     EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 0);
 }
 
@@ -175,7 +174,7 @@ TEST_F(TransactionEdits, AChangeThatLeavesTheFilterTakesItOutOfTheGrid)
     EXPECT_EQ(queryOrder(), (std::vector<int>{4, 2, 3}));
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
     EXPECT_EQ(ledger.CurrentTransactionIndex, 0);
-    EXPECT_EQ(window.clearedModes, (std::vector<int>{5}));
+    EXPECT_EQ(window.rowsChanged, 1);
     EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 9.5);
     EXPECT_TRUE(services.messageBoxes().empty());
 }
@@ -250,7 +249,7 @@ TEST_F(IndexFailures, ALeavingTransactionWithoutAQueryEntry)
     EXPECT_EQ(services.messageTexts(), (std::vector<std::string>{" Chop - Unable to find key, index = ' 3'" + old,
                                                                  "Unable to delete Query Index record"}));
     EXPECT_EQ(ledger.CurrentTransactionIndex, 1) << "the edit box keeps the transaction";
-    EXPECT_TRUE(window.clearedModes.empty());
+    EXPECT_EQ(window.rowsChanged, 0);
 }
 
 TEST_F(IndexFailures, DeletingATransactionWithoutAQueryEntry)

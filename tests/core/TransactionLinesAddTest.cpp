@@ -26,7 +26,7 @@ struct LedgerState {
     std::vector<int> queryOrder;
     double payments;
     double receipts;
-    std::vector<int> clearedModes;
+    int rowsChanged;
     bool changed;
 
     bool operator==(const LedgerState&) const = default;
@@ -43,7 +43,7 @@ protected:
         core::ResetIndexArray(book, ledger.QueryIndex);
         for (const Txn& txn : earlier)
             ASSERT_TRUE(add(txn));
-        window.clearedModes.clear();
+        window.rowsChanged = 0;
         ledger.FileChanged = false;
     }
 
@@ -58,7 +58,7 @@ protected:
     LedgerState state() const
     {
         LedgerState now{{}, dateOrder(), queryOrder(), ledger.Totals.Payments(), ledger.Totals.Receipts(),
-                        window.clearedModes, ledger.FileChanged};
+                        window.rowsChanged, ledger.FileChanged};
         for (int r = 1; r <= ledger.Transactions.UpperBound(); ++r)
             now.lines.emplace_back(ledger.Transactions.Line(r));
         return now;
@@ -83,7 +83,7 @@ TEST_F(TransactionLinesAdd, EndsAsAddingTheTransactionsOneByOne)
             EXPECT_EQ(together, state());
             EXPECT_EQ(together.lines.size(), earlier.size() + std::size(Added));
             EXPECT_EQ(together.queryOrder.size(), earlier.size() + std::size(Added) - 1) << "the INV is left out";
-            EXPECT_EQ(together.clearedModes, std::vector<int>{core::ClearWholeEditBox});
+            EXPECT_EQ(together.rowsChanged, 1);
         }
     }
 }

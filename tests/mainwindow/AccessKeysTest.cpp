@@ -85,10 +85,9 @@ TEST_F(AccessKeysTest, TheWindowsThatShowOnePageAtATimeKeepOneTargetPerKeyOnEach
         main.importForm.CmdImport.setCaption(command);
         expectNoClash(main.importForm);
     }
-    for (const char* command : {"&Create", "&Change"}) {
-        SCOPED_TRACE(command);
-        main.newCompany.CmdOK.setCaption(command);
-        expectNoClash(main.newCompany);
+    for (platform::Menu* companyItem : {&main.NewCoItem, &main.CoEditItem}) {
+        SCOPED_TRACE(companyItem->Name());
+        expectNoClashWhenShown<mainwindow::NewCompany>("NewCompany", [companyItem] { companyItem->userClick(); });
     }
 }
 

@@ -8,24 +8,15 @@
 #include "core/LedgerTest.h"
 #include "mainwindow/dialogs/Calendar.h"
 #include "mainwindow/codes/CodeRecords.h"
-#include "mainwindow/codes/CodeWindowHost.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "reports/FakeReportHost.h"
 #include "reports/ReportDesk.h"
 #include "support/TempFolder.h"
 
-// The main window as the code window sees it: the auto-save option, a count of saves, and a report
-// desk whose "QB.TXT" goes to a folder of its own.
-class FakeCodeWindowHost : public mainwindow::CodeWindowHost {
-public:
-    explicit FakeCodeWindowHost(core::Book& book) : desk(book, reportHost, reportFolder.path()) {}
+// The report desk the code window prints through, whose "QB.TXT" goes to a folder of its own.
+struct CodeWindowReports {
+    explicit CodeWindowReports(core::Book& book) : desk(book, reportHost, reportFolder.path()) {}
 
-    bool AutoSave() const override { return autoSave; }
-    void SaveTheFile() override { ++saves; }
-    reports::ReportDesk& Reports() override { return desk; }
-
-    bool autoSave = false;
-    int saves = 0;
     TempFolder reportFolder;
     FakeReportHost reportHost;
     reports::ReportDesk desk;
@@ -110,6 +101,6 @@ protected:
 
     platform::Form mainForm{services, "Main"};
     mainwindow::Calendar calendar{book, mainForm};
-    FakeCodeWindowHost host{book};
-    mainwindow::MaintainCodes codes{book, host, calendar};
+    CodeWindowReports codeReports{book};
+    mainwindow::MaintainCodes codes{book, codeReports.desk, calendar};
 };

@@ -67,7 +67,7 @@ TEST_F(EditBoxTest, LoadedTransactionShowsItsMemoLinesAndEecStatus)
     EXPECT_EQ(main.TxtVATAmount.Text(), "205.75");
     EXPECT_EQ(main.TxtNumSplits.Text(), "2");
 
-    main.ClearEntryFields(core::ClearWholeEditBox);
+    main.BookRowsChanged();
 
     EXPECT_EQ(main.TextComment.Text(), "");
     EXPECT_EQ(main.ComboBank.Text(), "");

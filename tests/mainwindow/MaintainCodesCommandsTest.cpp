@@ -62,7 +62,7 @@ TEST_F(CodeCommandsTest, DeletingAUsedCodeWarnsAndAfterYesLeavesTheTransactionsA
     EXPECT_EQ(codes.TextBankCode.Text(), "");
     EXPECT_TRUE(book.codes.BankListChanged);
     EXPECT_TRUE(book.ledger.FileChanged);
-    EXPECT_EQ(host.saves, 0);
+    EXPECT_EQ(window.saves, 0);
 }
 
 TEST_F(CodeCommandsTest, DeletingAnUnusedCodeAsksPlainlyAndALowerCaseCodeDeletesTheUpperCaseOne)
@@ -126,7 +126,7 @@ TEST_F(CodeCommandsTest, NoOrABlankCodeChangesNothing)
 
 TEST_F(CodeCommandsTest, ACodeNotInTheTableIsReportedAndStillMarksTheBookChanged)
 {
-    host.autoSave = true;
+    book.AutoSave = true;
     services.answerMessageBox(Answer::Yes);
     services.answerMessageBox(Answer::OK);
     deleteCode(codes.FrameCustomers, codes.TextCustCode, "ZZZ999");
@@ -134,7 +134,7 @@ TEST_F(CodeCommandsTest, ACodeNotInTheTableIsReportedAndStillMarksTheBookChanged
     EXPECT_EQ(services.messageTexts(), (Texts{"Delete code 'ZZZ999' ?", "Customer Code 'ZZZ999' does not exist"}));
     EXPECT_EQ(items(book.codes.ListCustCodes).size(), 1u);
     EXPECT_TRUE(book.ledger.FileChanged);
-    EXPECT_EQ(host.saves, 1) << "auto-save writes the file at once";
+    EXPECT_EQ(window.saves, 1) << "auto-save writes the file at once";
 }
 
 TEST_F(CodeCommandsTest, ANotExistingCodeIsQuotedPaddedToItsWidth)
@@ -175,7 +175,7 @@ TEST_F(CodeCommandsTest, PrintRunsThePagesListUnderItsCaptionAndTag)
         open(c.page);
         services.answerPrinterDialog();
         codes.CmdPrint.userClick();
-        const reports::CancelForm& printJob = host.desk.PrintJobWindow();
+        const reports::CancelForm& printJob = codeReports.desk.PrintJobWindow();
         EXPECT_EQ(printJob.LbLReportName.Caption(), c.caption);
         EXPECT_EQ(printJob.LbLRepType.Caption(), c.tag);
         EXPECT_EQ(printedTitle().rfind("Quillbook 2000-32 " + c.caption, 0), 0u) << printedTitle();
@@ -192,7 +192,7 @@ TEST_F(CodeCommandsTest, AnEmptyTableIsToldBeforeAnyPrinterDialogAndARefusedFont
     codes.CmdPrint.userClick();
     EXPECT_EQ(services.messageTexts(), Texts{"There are no Category Records to print..."});
 
-    host.desk.Settings.FontName = "NoSuchFont";
+    codeReports.desk.Settings.FontName = "NoSuchFont";
     services.answerMessageBox(Answer::OK);
     codes.CmdPrint.userClick();
     EXPECT_EQ(services.messageTexts().back(),
@@ -222,7 +222,7 @@ TEST_F(CodeCommandsTest, MailLetterHandsTheCustomersLetterToTheDocumentViewer)
     ASSERT_EQ(services.startedPrograms().size(), 1u);
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "BILLPANE.EXE");
     core::TemplateRecord handedOver;
-    runtime::TextReader file(host.reportFolder.path() / "QB.TXT");
+    runtime::TextReader file(codeReports.reportFolder.path() / "QB.TXT");
     datafile::ReadTemplateBlock(file, handedOver);
     EXPECT_EQ(handedOver.Name, "Mail Merge Customer ACME01");
     EXPECT_EQ(book.MailMergeCustomerCode.str(), "ACME01");
@@ -234,11 +234,11 @@ TEST_F(CodeCommandsTest, MailLetterNeedsTheViewerAsReportEditorAndACustomerInThe
 {
     open(codes.FrameCustomers);
     pickLine(codes.ListCustCodes, "ACME01");
-    host.reportHost.output = reports::ReportOutput::Notepad;
+    codeReports.reportHost.output = reports::ReportOutput::Notepad;
     services.answerMessageBox(Answer::OK);
     codes.MailLetter.userClick();
 
-    host.reportHost.output = reports::ReportOutput::Datapeek;
+    codeReports.reportHost.output = reports::ReportOutput::Datapeek;
     codes.CmdNewBank.userClick();
     services.answerMessageBox(Answer::OK);
     codes.MailLetter.userClick();
@@ -248,7 +248,7 @@ TEST_F(CodeCommandsTest, MailLetterNeedsTheViewerAsReportEditorAndACustomerInThe
                      "screen, Options menu).",
                      "Double click on the Customer you wish to Mail to, then try again."}));
     EXPECT_TRUE(services.startedPrograms().empty());
-    EXPECT_FALSE(std::filesystem::exists(host.reportFolder.path() / "QB.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(codeReports.reportFolder.path() / "QB.TXT"));
 }
 
 } // namespace

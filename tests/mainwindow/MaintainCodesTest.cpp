@@ -196,12 +196,12 @@ TEST_F(MaintainCodesTest, CloseSavesTheChangedBookOnlyWithAutoSave)
     };
     for (const Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
         SCOPED_TRACE(std::to_string(c.autoSave) + std::to_string(c.changed));
-        host.autoSave = c.autoSave;
-        host.saves = 0;
+        book.AutoSave = c.autoSave;
+        window.saves = 0;
         book.ledger.FileChanged = c.changed;
         open(codes.FrameVAT);
         codes.CmdDone.userClick();
-        EXPECT_EQ(host.saves, c.saves);
+        EXPECT_EQ(window.saves, c.saves);
     }
 }
 

@@ -452,7 +452,7 @@ TEST_F(ReconciliationTest, ClosingRefiltersAGridThatFiltersOnTheMark)
     current.RecOn = core::FlagTrue;
     current.RecState = core::FlagFalse;
     core::ApplyFilterInSortOrder(main.book);
-    main.ShowArchiveChanges();
+    main.ShowBookAfresh(mainwindow::GridStart::Kept);
     ASSERT_EQ(main.QRYGrid.TextMatrix(1, 3), "INV001");
     ASSERT_EQ(main.QRYGrid.TextMatrix(2, 3), "");
     openReconciliation([&](Reconform& window) {

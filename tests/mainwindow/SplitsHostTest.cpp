@@ -19,13 +19,11 @@ public:
     void setEntryVatAmount(const std::string& text) override { vatAmount = text; }
     void setEntrySplitCount(int count) override { splitCount = count; }
     void setEntryVatCode(const std::string& code) override { vatCode = code; }
-    void SaveTheFile() override { ++saves; }
 
     std::string amount = "70.00";
     std::string vatAmount;
     int splitCount = -1;
     std::string vatCode = "(untouched)";
-    int saves = 0;
 };
 
 // The splits window over a book and a fake edit box, without a main window.
@@ -71,7 +69,7 @@ TEST_F(SplitsHostTest, ReadsTheEntryAndWritesTheSplitsTotalsBackThroughItsHost)
     EXPECT_EQ(host.vatAmount, "       7.00");
     EXPECT_EQ(host.splitCount, 1);
     EXPECT_EQ(host.vatCode, "(untouched)");
-    EXPECT_EQ(host.saves, 1);
+    EXPECT_EQ(window.saves, 1);
 }
 
 TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
@@ -96,7 +94,7 @@ TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
     EXPECT_EQ(host.amount, "47.00");
     EXPECT_EQ(host.splitCount, 0);
     EXPECT_EQ(host.vatCode, "STD");
-    EXPECT_EQ(host.saves, 0);
+    EXPECT_EQ(window.saves, 0);
 }
 
 } // namespace

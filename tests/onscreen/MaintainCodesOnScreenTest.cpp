@@ -8,24 +8,10 @@
 #include "core/CodeLines.h"
 #include "core/CodeTableEdits.h"
 #include "mainwindow/dialogs/Calendar.h"
-#include "mainwindow/codes/CodeWindowHost.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "reports/FakeReportHost.h"
 
 namespace {
-
-class NoAutoSave : public mainwindow::CodeWindowHost {
-public:
-    explicit NoAutoSave(core::Book& book) : desk(book, reportHost) {}
-
-    bool AutoSave() const override { return false; }
-    void SaveTheFile() override {}
-    reports::ReportDesk& Reports() override { return desk; }
-
-private:
-    FakeReportHost reportHost;
-    reports::ReportDesk desk;
-};
 
 class MaintainCodesOnScreen : public OnScreenWindow, public testing::Test {
 protected:
@@ -45,8 +31,9 @@ protected:
 
     platform::Form mainWindow{services, "Main"};
     mainwindow::Calendar calendar{book, mainWindow};
-    NoAutoSave host{book};
-    mainwindow::MaintainCodes codes{book, host, calendar};
+    FakeReportHost reportHost;
+    reports::ReportDesk desk{book, reportHost};
+    mainwindow::MaintainCodes codes{book, desk, calendar};
 };
 
 TEST_F(MaintainCodesOnScreen, TheBankPageShowsItsControlsAndTheTable)

@@ -165,7 +165,7 @@ TEST_F(ReportFormTest, EachKindShowsItsCaptionItsOneFrameAndItsLists)
     EXPECT_EQ(f.ListCustState.ListCount(), 2);
     EXPECT_EQ(f.FrameEEC.Caption(), "EEC Acquisitions for Period");
     EXPECT_EQ(f.ComboSubListFilters.List(0), "(CURRENT)");
-    EXPECT_EQ(window.clearedModes.back(), 5);
+    EXPECT_GE(window.rowsChanged, 1);
     EXPECT_FALSE(f.Visible()) << "Cancel hides it";
     EXPECT_TRUE(f.isLoaded()) << "and keeps it loaded";
 }
@@ -186,9 +186,9 @@ TEST_F(ReportFormTest, AgedAndIncomeKindsOpenWithTheirDefaults)
 TEST_F(ReportFormTest, KindsWithoutAFrameShowNothingButClearTheEditBox)
 {
     for (const int kind : {1, 3, 20}) {
-        window.clearedModes.clear();
+        window.rowsChanged = 0;
         EXPECT_FALSE(form().SetUpReportForm(kind));
-        EXPECT_EQ(window.clearedModes, std::vector<int>{5});
+        EXPECT_EQ(window.rowsChanged, 1);
     }
     EXPECT_TRUE(services.modalForms().empty());
 }

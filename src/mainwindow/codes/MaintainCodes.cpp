@@ -8,7 +8,6 @@
 #include "core/ListHelpers.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
-#include "mainwindow/codes/CodeWindowHost.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 
@@ -48,8 +47,8 @@ std::string trimmed(std::string_view field)
 
 } // namespace
 
-MaintainCodes::MaintainCodes(core::Book& book, CodeWindowHost& host, platform::Form& calendar)
-    : Form(book.services(), "MaintainCodes"), book_(book), host_(host), calendar_(calendar),
+MaintainCodes::MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, platform::Form& calendar)
+    : Form(book.services(), "MaintainCodes"), book_(book), reportDesk_(reportDesk), calendar_(calendar),
       shownTables_{OneLineListCopy(book.codes.ListBankAccounts), OneLineListCopy(book.codes.ListVATCodes),
                    OneLineListCopy(book.codes.ListCustCodes), OneLineListCopy(book.codes.ListAnalCodes)},
       pages_{Page{&FrameAccount, &ListBankAccounts, &TextBankCode,
@@ -380,8 +379,7 @@ void MaintainCodes::CmdDone_Click()
         }
         firstPaintPending_ = true;
     }
-    if (host_.AutoSave() && book_.ledger.FileChanged)
-        host_.SaveTheFile();
+    book_.SaveIfAutoSave();
     Hide();
 }
 

@@ -19,9 +19,11 @@ namespace core {
 class Book;
 }
 
-namespace mainwindow {
+namespace reports {
+class ReportDesk;
+}
 
-class CodeWindowHost;
+namespace mainwindow {
 
 // The code window: the four code tables of the book, one page (frame) each, where codes are viewed,
 // added and changed. The caller makes one page visible and shows the window modally; Close only
@@ -29,8 +31,9 @@ class CodeWindowHost;
 // themselves, so a saved code is at once in the table, in its mirror and in the data file's order.
 class MaintainCodes : public platform::Form {
 public:
-    // `calendar` is the date picker that double-clicking the date-opened box shows.
-    MaintainCodes(core::Book& book, CodeWindowHost& host, platform::Form& calendar);
+    // The lists print and the letters are previewed through `reportDesk`; `calendar` is the date
+    // picker that double-clicking the date-opened box shows.
+    MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, platform::Form& calendar);
 
     // Disables Update, Delete and the page's boxes; ShowCodeInFields enables them. Update and
     // Delete serve every page, so each showing of the window puts them back in step with the boxes
@@ -171,7 +174,7 @@ private:
     bool Required(platform::TextBox& box, const std::string& message);
 
     core::Book& book_;
-    CodeWindowHost& host_;
+    reports::ReportDesk& reportDesk_;
     platform::Form& calendar_;
     // What the page lists show of the book's tables: each line on one line, an address's breaks as
     // blanks. The tables themselves keep their bytes and are what the pages read and change.

@@ -2,7 +2,6 @@
 #include "core/CodeTableEdits.h"
 #include "core/TextTests.h"
 #include "documents/DocumentPreview.h"
-#include "mainwindow/codes/CodeWindowHost.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "reports/CodeListPrint.h"
 #include "reports/PrintJobRequest.h"
@@ -59,13 +58,12 @@ void MaintainCodes::CmdDeleteBank_Click()
         }
     }
     book_.ledger.FileChanged = true;
-    if (host_.AutoSave())
-        host_.SaveTheFile();
+    book_.SaveIfAutoSave();
 }
 
 void MaintainCodes::CmdPrint_Click()
 {
-    reports::ReportDesk& desk = host_.Reports();
+    reports::ReportDesk& desk = reportDesk_;
     // A font the printer refuses is told before anything about the page.
     if (!reports::ReportFontAccepted(desk))
         return;
@@ -82,7 +80,7 @@ void MaintainCodes::CmdPrint_Click()
 
 void MaintainCodes::MailLetter_Click()
 {
-    reports::ReportDesk& desk = host_.Reports();
+    reports::ReportDesk& desk = reportDesk_;
     if (desk.host().ChosenOutput() != reports::ReportOutput::Datapeek) {
         book_.messages.ShowErrorBox("You can only produce a mail letter if you have selected 'DATAPEEK' as your report "
                                     "editor (Main screen, Options menu).");

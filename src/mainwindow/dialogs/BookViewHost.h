@@ -2,9 +2,14 @@
 
 namespace mainwindow {
 
-// What the standing-orders and reconciliation windows need of the main window's grid after they
-// changed transactions: the page refilled, its scroll bar fitted, the totals shown, and the book
-// saved. The main window implements it; the windows never see the main window itself.
+// Where the grid's page starts when the book is shown afresh: at the query index's top, or where
+// the scroll bar stands while the index still reaches that place.
+enum class GridStart { Top, Kept };
+
+// What the windows that change the book's transactions (standing orders, reconciliation, the
+// filter, the text import) ask of the main window's grid afterwards. The main window implements
+// it beside each window's own host; the windows never see the main window itself. The save that
+// follows a change is the book's own (core::Book::SaveIfAutoSave).
 class BookViewHost {
 public:
     virtual ~BookViewHost() = default;
@@ -16,11 +21,9 @@ public:
     // Fits the scroll bar to the query index and brings `place` into view (the top when the index
     // has no such place).
     virtual void SyncQueryScrollBar(int place) = 0;
-    // After transactions came or went: the query totals worked again, no row selected, the scroll
-    // bar fitted, the page refilled and the totals labels shown.
-    virtual void ShowArchiveChanges() = 0;
-    // Writes the open company to its data file (Save As when it has none yet).
-    virtual void SaveTheFile() = 0;
+    // The whole book shown again after its rows changed: no row selected, the scroll bar fitted to
+    // the query index from `start`, the page drawn and the totals labels shown.
+    virtual void ShowBookAfresh(GridStart start) = 0;
 };
 
 } // namespace mainwindow

@@ -13,6 +13,7 @@
 #include "core/StandardFilters.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
+#include "mainwindow/dialogs/BookViewHost.h"
 #include "mainwindow/dialogs/FilterHost.h"
 #include "runtime/Date.h"
 #include "runtime/Text.h"
@@ -54,8 +55,8 @@ bool ticked(const platform::CheckBox& box)
 
 } // namespace
 
-Filter::Filter(core::Book& book, Calendar& calendar, FilterHost& host)
-    : Form(book.services(), "Filter"), host_(host), book_(book), calendar_(calendar)
+Filter::Filter(core::Book& book, Calendar& calendar, FilterHost& host, BookViewHost& bookView)
+    : Form(book.services(), "Filter"), host_(host), bookView_(bookView), book_(book), calendar_(calendar)
 {
     setCaption("Filter");
     Move(FullLeft, FullTop, FullWidth, FullHeight);
@@ -464,7 +465,7 @@ void Filter::CmdCancel_Click()
     for (platform::Frame* frame : criterionFrames())
         frame->setVisible(false);
     LayOutCriterionFrames();
-    host_.RefreshQueryGrid();
+    bookView_.RefreshQueryGrid();
     host_.FillMainFilterCombo();
     Hide();
 }
@@ -492,13 +493,13 @@ void Filter::CmdDefaultFilters_Click()
     if (book_.messages.AskYesNo(question) != platform::Answer::Yes)
         return;
     core::MakeStandardFilterSetups(book_);
-    SaveWhenAutoSaving();
+    book_.SaveIfAutoSave();
 }
 
 void Filter::CmdDelete_Click()
 {
     DeleteFilterSetup(ComboListFilters, core::FixedText<20>(ComboListFilters.Text()).str());
-    SaveWhenAutoSaving();
+    book_.SaveIfAutoSave();
 }
 
 void Filter::DeleteFilterSetup(platform::ComboBox& list, const std::string& name)
@@ -534,7 +535,7 @@ void Filter::CmdSave_Click()
     core::FilterSetup working;
     core::ReadFilterSetupFromForm(book_, *this, working);
     core::StoreFilterSetup(book_, working);
-    SaveWhenAutoSaving();
+    book_.SaveIfAutoSave();
     focusIfReachable(ComboListFilters);
 }
 
@@ -560,12 +561,6 @@ void Filter::ComboListFilters_Click()
     core::FindFilterSetup(book_, ComboListFilters.Text(), working);
     core::ShowFilterSetupOnForm(book_, *this, working);
     focusIfReachable(CmdSave);
-}
-
-void Filter::SaveWhenAutoSaving()
-{
-    if (book_.AutoSave && book_.ledger.FileChanged)
-        host_.SaveTheFile();
 }
 
 void Filter::CheckFromDate()

@@ -18,6 +18,7 @@ class Book;
 
 namespace mainwindow {
 
+class BookViewHost;
 class FilterHost;
 
 // The frame colours that show whether a criterion is on.
@@ -30,7 +31,7 @@ inline constexpr long CriterionOffColour = 0;
 // controls hold the criteria between showings.
 class Filter : public platform::Form, public core::FilterForm {
 public:
-    Filter(core::Book& book, Calendar& calendar, FilterHost& host);
+    Filter(core::Book& book, Calendar& calendar, FilterHost& host, BookViewHost& bookView);
 
     // One criterion: its frame with the On/Off pair.
     struct Criterion {
@@ -154,7 +155,6 @@ private:
     void CheckFromDate();
     void CheckToDate();
     void PickInto(platform::TextBox& box);
-    void SaveWhenAutoSaving();
     // The window checks only the criteria it shows, so that the one-criterion layout never refuses
     // what its user cannot see or correct: To is not before From, and the amount criterion holds an
     // amount (or nothing); other text is refused before a set-up is read.
@@ -162,6 +162,7 @@ private:
     bool AmountIsReadable();
 
     FilterHost& host_;
+    BookViewHost& bookView_;
     core::Book& book_;
     Calendar& calendar_; // the main window's date picker
 };

@@ -8,7 +8,7 @@
 #include "datafile/ExchangeFileReading.h"
 #include "datafile/TextExport.h"
 #include "datafile/TextImport.h"
-#include "mainwindow/dialogs/TextExchangeHost.h"
+#include "mainwindow/dialogs/BookViewHost.h"
 #include "runtime/Error.h"
 #include "runtime/Format.h"
 #include "runtime/PathText.h"
@@ -43,8 +43,8 @@ constexpr ModeSetUp ModeSetUps[] = {
 
 } // namespace
 
-ImpExpForm::ImpExpForm(core::Book& book, TextExchangeHost& host)
-    : Form(book.services(), "ImpExpForm"), book_(book), host_(host)
+ImpExpForm::ImpExpForm(core::Book& book, const std::filesystem::path& workingFolder, BookViewHost& bookView)
+    : Form(book.services(), "ImpExpForm"), book_(book), workingFolder_(workingFolder), bookView_(bookView)
 {
     Move(1200, 1200, 11100, 6700);
     LblOpType.setVisible(false);
@@ -197,10 +197,8 @@ void ImpExpForm::InitImpExpForm()
         else
             showOnly({&FrameImport}, {&FrameExport, &OptAllTrans, &OptGridTrans, &ChkSignTrans, &OptCommaSep,
                                       &OPtTabSep, &ChkExpandCodes});
-        if (importing_ && transactions) {
-            book_.ledger.Window().ClearEntryFields(5);
-            book_.ledger.Window().UpdateMenuState();
-        }
+        if (importing_ && transactions)
+            book_.ledger.Window().BookRowsChanged();
         platform::ListBox& list = importing_ ? ListAllimpFields : ListAllFields;
         for (const std::string& item : datafile::AsciiFieldItems(kind_, importing_))
             list.AddItem(item);
@@ -309,7 +307,7 @@ void ImpExpForm::CmdPreview_Click()
     const std::string program = exchangeFile_;
     exchangeFile_ = PreviewFileName;
     try {
-        if (runExport(host_.workingFolder() / PreviewFileName, layout)
+        if (runExport(workingFolder_ / PreviewFileName, layout)
             && !services().startProgram(program + " " + PreviewFileName, platform::WindowStyle::NormalFocus))
             throw runtime::Error(runtime::FileNotFound);
     } catch (const runtime::Error& error) {
@@ -397,7 +395,7 @@ bool ImpExpForm::ImportFile()
         }
     }
     if (kind_ == datafile::ExchangeKind::Transactions)
-        host_.ShowImportedTransactions();
+        bookView_.ShowBookAfresh(GridStart::Kept);
     return imported;
 }
 
@@ -421,7 +419,7 @@ std::filesystem::path ImpExpForm::dialogFolder() const
         return lastFolder_;
     if (!book_.CurrentDataFilePath.empty() && book_.CurrentDataFilePath.has_parent_path())
         return book_.CurrentDataFilePath.parent_path();
-    return host_.workingFolder();
+    return workingFolder_;
 }
 
 std::string ImpExpForm::ShowExchangeFileDialog(FilePurpose purpose)

@@ -18,7 +18,7 @@ class Book;
 
 namespace mainwindow {
 
-class TextExchangeHost;
+class BookViewHost;
 
 // The modes the main window's items set through LblOpType.
 inline constexpr const char* ExportTransactionsMode = "EXPORTASCII";
@@ -35,9 +35,11 @@ inline constexpr long MatchingLayoutColour = 0xFFFFFF;
 // writes the fields the user lays out, in that order, with a comma or a TAB between them (or
 // previews them in a program); an import reads a file of every field in numbered order, commas
 // between, after its first line was shown against the layout. The mode comes from LblOpType.
+// A preview's hand-over file "QB.TXT" goes to `workingFolder`; after an import of transactions the
+// main window's grid shows the book afresh.
 class ImpExpForm : public platform::Form {
 public:
-    ImpExpForm(core::Book& book, TextExchangeHost& host);
+    ImpExpForm(core::Book& book, const std::filesystem::path& workingFolder, BookViewHost& bookView);
 
     platform::Label LblOpType{*this, "LblOpType"};
 
@@ -111,7 +113,8 @@ private:
     std::filesystem::path dialogFolder() const;
 
     core::Book& book_;
-    TextExchangeHost& host_;
+    const std::filesystem::path& workingFolder_;
+    BookViewHost& bookView_;
     std::string mode_;
     datafile::ExchangeKind kind_ = datafile::ExchangeKind::Transactions;
     bool importing_ = false;

@@ -1,10 +1,12 @@
 #include "mainwindow/dialogs/NewCompany.h"
 
+#include <initializer_list>
+
 #include "core/Book.h"
 #include "core/CodeLines.h"
 #include "core/CodeTableEdits.h"
 #include "core/DateBox.h"
-#include "core/FilterForm.h"
+#include "core/FilterStore.h"
 #include "core/IndexOperations.h"
 #include "core/ListHelpers.h"
 #include "core/PickDate.h"
@@ -134,6 +136,35 @@ void NewCompany::Form_Load()
     TextCoDate.setText(runtime::format(services().now(), "dd/Mmm/yyyy"));
 }
 
+void NewCompany::ShowToCreate()
+{
+    mode_ = Mode::Create;
+    frmeCategories.setVisible(true);
+    CmdOK.setCaption(CreateCaption);
+    setCaption("Quillbook - New Company");
+    ChkDefaultFilters.setVisible(true);
+    ChkVatFilters.setValue(1);
+    ChkVatFilters.setVisible(true);
+    Categories[2].setValue(true);
+    Show(true);
+}
+
+void NewCompany::ShowToEditDetails()
+{
+    mode_ = Mode::EditDetails;
+    for (platform::Control* createOnly :
+         std::initializer_list<platform::Control*>{&frmeCategories, &ChkDefaultFilters, &ChkVatFilters})
+        createOnly->setVisible(false);
+    CmdOK.setCaption("&Change");
+    setCaption("Edit Company Details");
+    const core::CompanyDetails& company = book_.company;
+    TextCoName.setText(runtime::rtrim(company.CompanyName.view()));
+    TextCoAddress.setText(runtime::rtrim(company.CompanyAddress));
+    TextCoPhone.setText(runtime::rtrim(company.CompanyPhone));
+    TextCoDate.setText(company.InceptionDate.str());
+    Show(true);
+}
+
 void NewCompany::CmdOK_Click()
 {
     if (core::IsBlank(TextCoName.Text())) {
@@ -143,13 +174,11 @@ void NewCompany::CmdOK_Click()
     // Enter presses OK from the date box before it is left: its date is checked as leaving does.
     if (!core::CheckDateBoxes(book_.messages, {&TextCoDate}))
         return;
-    if (runtime::rtrim(CmdOK.Caption()) == CreateCaption)
+    if (mode_ == Mode::Create)
         CreateCompany();
     else
         ChangeDetails();
-    core::Book& book = book_;
-    if (book.AutoSave && book.ledger.FileChanged)
-        host_.SaveTheFile();
+    book_.SaveIfAutoSave();
     Unload();
 }
 
@@ -181,8 +210,6 @@ void NewCompany::CreateCompany()
     StoreDetails();
     book.CurrentDataFilePath.clear();
     book.FileToOpen.clear();
-    host_.UpdateMenuState();
-    host_.ClearEntryFields(core::ClearWholeEditBox);
     book.counters.TransactionNumberCounter = 0;
     // Above the six digits an invoice number has, so the first number given out is 1.
     book.counters.InvoiceNumberCounter = services().now().year() * 10000.0;
@@ -194,7 +221,6 @@ void NewCompany::CreateCompany()
         AddBusinessCategories();
     book.codes.LastUsed = core::LastUsedCodes{};
 
-    host_.setMainFilterText("");
     core::FilterStore& filters = ledger.Filters;
     filters.CurrentFilter = core::FilterSetup{};
     filters.PreviousFilter = core::FilterSetup{};
@@ -210,15 +236,9 @@ void NewCompany::CreateCompany()
     filters.CurrentFilter.Name = AllOffName;
     filters.CurrentFilter.TypeOn = core::FlagTrue;
     filters.CurrentFilter.Types = AllTypes;
-    core::ShowFilterSetupOnForm(book, host_.FilterDialog(), filters.CurrentFilter);
     filters.PreviousFilter = filters.CurrentFilter;
     core::StoreFilterSetup(book, filters.CurrentFilter);
-
-    core::ShowTotalsLabels(book, host_.FilterDialog());
-    host_.FillMainFilterCombo();
-    host_.setMainFilterText(filters.CurrentFilter.Name.str());
-    host_.SyncQueryScrollBar(0);
-    host_.RefreshQueryGrid(1);
+    host_.ShowNewCompany();
 }
 
 void NewCompany::ChangeDetails()

@@ -18,13 +18,19 @@ namespace mainwindow {
 class Calendar;
 class CompanyHost;
 
-// The company's details, in two modes chosen by CmdOK's caption: "&Create" starts a new, empty
-// company in the open book (details, the system category, a default category set, filter
-// set-ups with "All Off" current); "&Change" stores edited details only. The main window sets the
-// mode up and shows it modally; either button unloads it, so every showing starts from the design.
+// The company's details, in two modes: create starts a new, empty company in the open book
+// (details, the system category, a default category set, filter set-ups with "All Off" current);
+// edit stores changed details only. Each mode lays the window out and shows it modally; either
+// button unloads it, so every showing starts from the design.
 class NewCompany : public platform::Form {
 public:
     NewCompany(core::Book& book, Calendar& calendar, CompanyHost& host);
+
+    // File > New: the window set up to create a company, with the business categories and both
+    // sets of filters offered.
+    void ShowToCreate();
+    // Edit > Company Details: the open company's details, to be changed.
+    void ShowToEditDetails();
 
     platform::Label LblCoName{*this, "LblCoName"};
     platform::TextBox TextCoName{*this, "TextCoName"};
@@ -47,6 +53,8 @@ public:
     void AddBusinessCategories();
 
 private:
+    enum class Mode { Create, EditDetails };
+
     void Form_Load() override;
     void CmdOK_Click();
     void CmdDone_Click();
@@ -62,6 +70,7 @@ private:
     core::Book& book_;
     Calendar& calendar_; // the main window's date picker
     CompanyHost& host_;
+    Mode mode_ = Mode::Create;
 };
 
 } // namespace mainwindow

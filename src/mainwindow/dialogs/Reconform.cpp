@@ -355,12 +355,11 @@ void Reconform::ShowMarksInMainWindow()
     // Under a filter on the reconciled state the marks move transactions in or out of the list.
     if (core::IsOn(book.ledger.Filters.CurrentFilter.RecOn)) {
         core::ApplyFilterInSortOrder(book);
-        host_.ShowArchiveChanges();
+        host_.ShowBookAfresh(GridStart::Kept);
     } else {
         host_.RefreshQueryGrid();
     }
-    if (book.AutoSave && book.ledger.FileChanged)
-        host_.SaveTheFile();
+    book.SaveIfAutoSave();
 }
 
 void Reconform::CmdDone_Click()

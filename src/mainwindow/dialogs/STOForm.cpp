@@ -107,8 +107,7 @@ void STOForm::CmdApply_Click()
         book.messages.ShowInfoBox("No Standing Orders Applied");
         return;
     }
-    if (book.AutoSave && book.ledger.FileChanged)
-        host_.SaveTheFile();
+    book.SaveIfAutoSave();
     book.messages.ShowInfoBox("The Following Standing Orders have been Applied to the current file :\r"
                               "Day\tRef\tAmount\r" +
                               summary);

@@ -404,8 +404,7 @@ void Splits::CmdOK_Click()
         if (count <= 0)
             host_.setEntryVatCode(LblOrigVATCode.Caption());
     }
-    if (book_.AutoSave && book_.ledger.FileChanged)
-        host_.SaveTheFile();
+    book_.SaveIfAutoSave();
     Unload();
 }
 

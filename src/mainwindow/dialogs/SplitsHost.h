@@ -5,8 +5,8 @@
 namespace mainwindow {
 
 // What the splits window needs of the main window's edit box: the values of the transaction on
-// show it reads, the ones it writes back at OK, and the save. The main window implements it; the
-// splits window never sees the main window itself.
+// show it reads, and the ones it writes back at OK. The main window implements it; the splits
+// window never sees the main window itself.
 class SplitsHost {
 public:
     virtual ~SplitsHost() = default;
@@ -20,8 +20,6 @@ public:
     virtual void setEntryVatAmount(const std::string& amount) = 0;
     virtual void setEntrySplitCount(int count) = 0;
     virtual void setEntryVatCode(const std::string& code) = 0;
-    // Writes the open company to its data file (Save As when it has none yet).
-    virtual void SaveTheFile() = 0;
 };
 
 } // namespace mainwindow

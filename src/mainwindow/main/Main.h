@@ -15,7 +15,6 @@
 #include "mainwindow/dialogs/About.h"
 #include "mainwindow/dialogs/BookViewHost.h"
 #include "mainwindow/dialogs/Calendar.h"
-#include "mainwindow/codes/CodeWindowHost.h"
 #include "mainwindow/dialogs/CompanyHost.h"
 #include "mainwindow/dialogs/Filter.h"
 #include "mainwindow/dialogs/FilterHost.h"
@@ -28,7 +27,6 @@
 #include "mainwindow/dialogs/SplitsHost.h"
 #include "mainwindow/dialogs/Start.h"
 #include "mainwindow/dialogs/StartHost.h"
-#include "mainwindow/dialogs/TextExchangeHost.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "reports/Finaccs.h"
@@ -37,7 +35,7 @@
 
 namespace mainwindow {
 
-// The file menu's operations, as FileOp numbers them.
+// The file menu's operations, numbered as the import window reads them from LblFileOp.
 enum FileOperation : int { SaveAsOp = 1, OpenOp = 2, ImportOp = 3, ArchiveOp = 4, MergeOp = 5, RestoreOp = 6, BackupOp = 9 };
 
 // The window placement the settings file keeps, applied by the first resize after start-up.
@@ -56,11 +54,11 @@ inline constexpr const char* SettingsFileName = "QBMAIN.INI";
 // bar, sort and named-filter choices, the edit box of one transaction, the menus, the file
 // operations and the settings file. It owns the company book and shows it, so it is the book's
 // window for the core and data-file operations and the reports' host; it owns the filter dialog.
+// Each dialog reaches it through a host interface of its own, and the windows that change the
+// book's transactions through BookViewHost beside it.
 class Main : public platform::Form,
              public datafile::DataFileWindow,
              public reports::ReportHost,
-             public TextExchangeHost,
-             public CodeWindowHost,
              public BookViewHost,
              public FilterHost,
              public CompanyHost,
@@ -75,13 +73,12 @@ public:
     reports::ReportDesk reportDesk;
 
     // ---- delimited text export and import ----
-    ImpExpForm impExpForm{book, *this};
+    ImpExpForm impExpForm{book, reportDesk.folder(), *this};
     // Sets the exchange window up for `mode` and shows it modally; it is loaded afresh each time.
     void ShowImpExpForm(const std::string& mode);
-    void ShowImportedTransactions() override;
     // ---- the code window and the date picker: one each for the whole run ----
     Calendar calendar{book, *this};
-    MaintainCodes maintainCodes{book, *this, calendar};
+    MaintainCodes maintainCodes{book, reportDesk, calendar};
     // The code menu's items and the buttons beside the code combos open the code window on a page.
     void BankItem_Click();
     void VatItem_Click();
@@ -102,21 +99,22 @@ public:
     void NewCoItem_Click();
     // Edit > Company Details.
     void CoEditItem_Click();
-    // ---- CodeWindowHost ----
-    bool AutoSave() const override { return book.AutoSave; }
-    reports::ReportDesk& Reports() override { return reportDesk; }
-    // ---- the dialogs' hosts: what the filter, company, start-up and splits windows reach ----
+    // ---- the dialogs' hosts (MainDialogHosts.cpp); the grid's BookViewHost is further down ----
+    // FilterHost
     double GridMouseLeft() const override;
     double GridTop() const override;
     void ShowNewQueryIndex() override;
     void setMainFilterText(const std::string& name) override;
     void FillMainFilterCombo() override;
+    // CompanyHost
     void ShowCompanyCaption() override;
-    core::FilterForm& FilterDialog() override;
+    void ShowNewCompany() override;
+    // StartHost
     bool OpenDataFile() override;
     void CreateCompany() override;
     void EditVatCodes() override;
     void EditBankAccounts() override;
+    // SplitsHost
     std::string EntryAmount() const override;
     std::string EntryAmountCaption() const override;
     std::string EntryReference() const override;
@@ -143,13 +141,13 @@ public:
 
     // ---- Coinjar import, archive and restore ----
     Import importForm{book, LblFileOp, ImportFilePath, ArchiveFilePath, calendar,
-                      [this] { ShowArchiveChanges(); }};
-    // Shows the file dialog of the import (3), archive (4) or restore (6) and runs the operation;
-    // true only for a completed restore (the import window reports its own outcome).
-    bool RunFileOperation(int op);
+                      [this] { ShowBookAfresh(GridStart::Kept); }};
+    // Shows the file dialog of the import, archive or restore and runs the operation; true only
+    // for a completed restore (the import window reports its own outcome).
+    bool RunImportOrArchive(FileOperation op);
     bool RestoreFromArchive(const std::filesystem::path& path);
-    // The grid, its scroll bar and totals after transactions came or went.
-    void ShowArchiveChanges() override;
+    // ---- BookViewHost: the grid after the book's rows changed (MainBookWindow.cpp, MainGrid.cpp) ----
+    void ShowBookAfresh(GridStart start) override;
 
     // ---- menus ----
     platform::Menu FileMenu{*this, "FileMenu"};
@@ -356,8 +354,8 @@ public:
 
     // ---- entry: preparing, reading and checking the edit box; the transaction commands ----
     void PrepareEditBoxForType(const std::string& type);
-    // Mode 5 sets the edit box to a new transaction's defaults; the code window resets its own pages.
-    void ResetEntryFields(int mode);
+    // The edit box set to a new transaction's defaults.
+    void ShowNewTransactionDefaults();
     void ShowLastUsedCodes();
     // A copied transaction's content, for pasting: the box keeps its number, type and EEC state.
     void ShowTransactionInEditBox(const core::TransactionFields& fields);
@@ -375,8 +373,9 @@ public:
 
     // ---- the file menu ----
     // Shows the file dialog set up for `op`; a cancel raises error 32755.
-    std::string PrepareFileDialog(int op);
-    bool FileOp(int op);
+    std::string PrepareFileDialog(FileOperation op);
+    // Runs a file menu operation from its file dialog on; true when it completed.
+    bool RunFileOperation(FileOperation op);
     bool ConfirmSaveBeforeLoad();
 
     // ---- the settings file ----
@@ -406,8 +405,7 @@ public:
     // ---- core::BookWindow ----
     core::QueryOrder SortOrder() const override;
     void setSortOrder(core::QueryOrder order) override;
-    void ClearEntryFields(int mode) override;
-    void UpdateMenuState() override;
+    void BookRowsChanged() override;
     void TickFilterMenu(const core::FilterMenuTicks& ticks) override;
     void ShowTotalsLabels(bool showPayments, bool showReceipts) override;
     void ClearFilterCodeLists() override;
@@ -471,6 +469,16 @@ private:
     // the working folder.
     std::string MergeDialogStart() const;
 
+    // The edit box emptied, and the commands that act on its transaction turned off.
+    void EmptyEditBox();
+    void DisableRecordCommands();
+    // The current filter on the filter dialog and in the named-filter combos, and the book shown
+    // afresh from `start`: after a book was loaded or a new company made.
+    void ShowBookWithCurrentFilter(GridStart start);
+    // ShowBookAfresh without the totals labels, for a change that leaves the filter as it was: no
+    // row selected, the scroll bar fitted to the query index from `start`, the page drawn.
+    void ShowGridAfresh(GridStart start);
+
     void LayOutWindow();
     void ResetReportDefaults();
     void ShowTotals();
@@ -489,7 +497,6 @@ private:
     std::optional<int> StoreNewTransaction(core::TransactionFields& fields);
     int QueryPositionOf(int recordNumber) const;
     void BringGridTo(int position);
-    void SaveIfAutoSave();
     // Whether Enter in this field of the edit box stores the transaction (the memo makes a new line).
     bool EnterStoresFrom(const platform::Control* control) const;
     void TextDate_LostFocus();
@@ -537,7 +544,7 @@ private:
 
     // ---- the filter dialog and menu, the book's health, options, help and the report menus ----
 public:
-    Filter filter{book, calendar, *this};
+    Filter filter{book, calendar, *this, *this};
     About about{services()};
     void FiltExplainItem_Click();
     void IntegrityItem_Click();

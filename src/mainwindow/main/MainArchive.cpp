@@ -1,5 +1,3 @@
-#include "core/FilterForm.h"
-#include "core/IndexOperations.h"
 #include "datafile/Archive.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Error.h"
@@ -12,16 +10,16 @@ void Main::wireArchive()
     // The import and the restore add to the open book: a changed book is offered for saving first.
     ImportItem.Click = [this] {
         if (ConfirmSaveBeforeLoad())
-            FileOp(ImportOp);
+            RunFileOperation(ImportOp);
     };
-    ArchiveItem.Click = [this] { FileOp(ArchiveOp); };
+    ArchiveItem.Click = [this] { RunFileOperation(ArchiveOp); };
     RestoreItem.Click = [this] {
         if (ConfirmSaveBeforeLoad())
-            FileOp(RestoreOp);
+            RunFileOperation(RestoreOp);
     };
 }
 
-bool Main::RunFileOperation(int op)
+bool Main::RunImportOrArchive(FileOperation op)
 {
     try {
         const std::filesystem::path chosen = runtime::pathFromText(PrepareFileDialog(op));
@@ -44,17 +42,8 @@ bool Main::RunFileOperation(int op)
 bool Main::RestoreFromArchive(const std::filesystem::path& path)
 {
     const bool restored = datafile::RestoreArchiveFile(path, book);
-    ShowArchiveChanges();
+    ShowBookAfresh(GridStart::Kept);
     return restored;
-}
-
-void Main::ShowArchiveChanges()
-{
-    core::RecalculateQueryTotals(book);
-    SelectedMark = 0;
-    SyncQueryScrollBar();
-    RefreshQueryGrid();
-    core::ShowTotalsLabels(book, filter);
 }
 
 } // namespace mainwindow

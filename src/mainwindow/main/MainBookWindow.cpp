@@ -90,17 +90,39 @@ void Main::ResetGridRow()
     QRYGrid.setRow(0);
 }
 
+void Main::BookRowsChanged()
+{
+    EmptyEditBox();
+    DisableRecordCommands();
+}
+
 void Main::ShowLoadedBook()
 {
-    core::FilterStore& filters = book.ledger.Filters;
-    SelectedMark = 0;
-    // A file written elsewhere may end its scroll bar short of the list.
-    SyncQueryScrollBar();
-    RefreshQueryGrid();
-    core::ShowFilterSetupOnForm(book, filter, filters.CurrentFilter);
-    core::ShowTotalsLabels(book, filter);
+    // A file written elsewhere may end its scroll bar short of the list: it is fitted where it stands.
+    ShowBookWithCurrentFilter(GridStart::Kept);
+}
+
+void Main::ShowBookWithCurrentFilter(GridStart start)
+{
+    const core::FilterSetup& current = book.ledger.Filters.CurrentFilter;
+    core::ShowFilterSetupOnForm(book, filter, current);
+    ShowBookAfresh(start);
     core::FillFilterCombos(book, ComboMainFilters);
-    ComboMainFilters.setText(filters.CurrentFilter.Name.str());
+    ComboMainFilters.setText(current.Name.str());
+}
+
+void Main::ShowBookAfresh(GridStart start)
+{
+    ShowGridAfresh(start);
+    core::ShowTotalsLabels(book, filter);
+}
+
+void Main::ShowGridAfresh(GridStart start)
+{
+    SelectedMark = 0;
+    SyncQueryScrollBar(start == GridStart::Top ? 0 : QRYScroll.Value());
+    // The scroll bar moves only when its place no longer exists, so the page is drawn here.
+    RefreshQueryGrid();
 }
 
 } // namespace mainwindow

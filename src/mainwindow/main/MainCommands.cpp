@@ -62,7 +62,7 @@ bool Main::StoreEditBox()
     last.Category = runtime::ucase(ComboAnal.Text());
     last.Customer = runtime::ucase(ComboCustomer.Text());
     BringGridTo(*position);
-    SaveIfAutoSave();
+    book.SaveIfAutoSave();
     return true;
 }
 
@@ -107,8 +107,7 @@ std::optional<int> Main::StoreTransfer(core::TransactionFields& fields)
     fields.Number = book.counters.TakeNextTransactionNumber();
     const bool shown = core::AddTransaction(book, fields);
     const bool stored = ledger.Transactions.UpperBound() == before + 2;
-    ClearEntryFields(core::ClearWholeEditBox);
-    UpdateMenuState();
+    BookRowsChanged();
     if (!stored || !shown)
         return 0;
     return QueryPositionOf(ledger.Transactions.UpperBound());
@@ -136,12 +135,6 @@ void Main::BringGridTo(int position)
     SetQueryGridSelection(position - QRYScroll.Value() + 1);
 }
 
-void Main::SaveIfAutoSave()
-{
-    if (book.AutoSave && book.ledger.FileChanged)
-        SaveTheFile();
-}
-
 void Main::CmdDelete_Click()
 {
     core::Ledger& ledger = book.ledger;
@@ -151,12 +144,9 @@ void Main::CmdDelete_Click()
         return;
     if (!core::DeleteTransaction(book, ledger.CurrentTransactionIndex))
         return;
-    ClearEntryFields(core::ClearWholeEditBox);
-    UpdateMenuState();
-    SelectedMark = 0;
-    SyncQueryScrollBar(1);
-    RefreshQueryGrid(QRYScroll.Value());
-    SaveIfAutoSave();
+    BookRowsChanged();
+    ShowGridAfresh(GridStart::Top);
+    book.SaveIfAutoSave();
 }
 
 void Main::CmdGenPay_Click()
@@ -198,7 +188,7 @@ void Main::CmdGenPay_Click()
             ComboVAT.setText("");
         TextDate.setText(runtime::format(services().now(), "dd/Mmm/yyyy"));
         StoreEditBox();
-        SaveIfAutoSave();
+        book.SaveIfAutoSave();
     } catch (const runtime::Error& error) {
         book.messages.ShowErrorBox("Error While generating transaction : " + error.description());
     }

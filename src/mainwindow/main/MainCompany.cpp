@@ -31,31 +31,14 @@ void Main::NewCoItem_Click()
             }
         }
     }
-    newCompany.frmeCategories.setVisible(true);
-    newCompany.CmdOK.setCaption("&Create");
-    newCompany.setCaption("Quillbook - New Company");
-    newCompany.ChkDefaultFilters.setVisible(true);
-    newCompany.ChkVatFilters.setValue(1);
-    newCompany.ChkVatFilters.setVisible(true);
-    newCompany.Categories[2].setValue(true);
-    newCompany.Show(true);
+    newCompany.ShowToCreate();
     if (runtime::rtrim(book.company.CompanyName.view()) != keptName && book.ledger.FileChanged)
         SaveAsItem_Click();
 }
 
 void Main::CoEditItem_Click()
 {
-    for (platform::Control* createOnly :
-         std::initializer_list<platform::Control*>{&newCompany.frmeCategories, &newCompany.ChkDefaultFilters,
-                                                   &newCompany.ChkVatFilters})
-        createOnly->setVisible(false);
-    newCompany.CmdOK.setCaption("&Change");
-    newCompany.setCaption("Edit Company Details");
-    newCompany.TextCoName.setText(runtime::rtrim(book.company.CompanyName.view()));
-    newCompany.TextCoAddress.setText(runtime::rtrim(book.company.CompanyAddress));
-    newCompany.TextCoPhone.setText(runtime::rtrim(book.company.CompanyPhone));
-    newCompany.TextCoDate.setText(book.company.InceptionDate.str());
-    newCompany.Show(true);
+    newCompany.ShowToEditDetails();
 }
 
 } // namespace mainwindow

@@ -16,8 +16,7 @@ double Main::GridTop() const
 
 void Main::ShowNewQueryIndex()
 {
-    ClearEntryFields(core::ClearWholeEditBox);
-    UpdateMenuState();
+    BookRowsChanged();
     SelectedMark = 0;
     SyncQueryScrollBar(0);
 }
@@ -37,14 +36,15 @@ void Main::ShowCompanyCaption()
     datafile::SetMainCaption(book, *this);
 }
 
-core::FilterForm& Main::FilterDialog()
+void Main::ShowNewCompany()
 {
-    return filter;
+    BookRowsChanged();
+    ShowBookWithCurrentFilter(GridStart::Top);
 }
 
 bool Main::OpenDataFile()
 {
-    return FileOp(OpenOp);
+    return RunFileOperation(OpenOp);
 }
 
 void Main::CreateCompany()

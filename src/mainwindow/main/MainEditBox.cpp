@@ -99,10 +99,8 @@ void Main::ShowRecordInEditBox(const core::TransactionFields& fields)
     TxtNumSplits.setText(std::to_string(fields.SplitCount));
 }
 
-void Main::ClearEntryFields(int mode)
+void Main::EmptyEditBox()
 {
-    if (mode != core::ClearWholeEditBox)
-        return;
     ToLabel[7].setVisible(false);
     ComboToBank.setVisible(false);
     for (platform::ComboBox* combo : {&ComboBank, &ComboCustomer, &ComboVAT, &ComboAnal, &ComboType})

@@ -15,7 +15,7 @@ namespace mainwindow {
 void Main::PrepareEditBoxForType(const std::string& type)
 {
     EnableRecordCommands();
-    ResetEntryFields(core::ClearWholeEditBox);
+    ShowNewTransactionDefaults();
     CheckPaid.setValue(1);
     ItemEEC.setCaption("Give Transaction EEC Stat&us");
     EditLabel[7].setVisible(false);
@@ -42,10 +42,8 @@ void Main::PrepareEditBoxForType(const std::string& type)
     focusIfReachable(ComboBank);
 }
 
-void Main::ResetEntryFields(int mode)
+void Main::ShowNewTransactionDefaults()
 {
-    if (mode != core::ClearWholeEditBox)
-        return;
     for (platform::ComboBox* combo : {&ComboBank, &ComboToBank, &ComboCustomer, &ComboVAT, &ComboAnal, &ComboType})
         combo->setText("");
     TextDate.setText(runtime::format(services().now(), "dd/Mmm/yyyy"));

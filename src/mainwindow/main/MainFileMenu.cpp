@@ -39,7 +39,7 @@ bool isBlank(const std::filesystem::path& path)
 
 } // namespace
 
-std::string Main::PrepareFileDialog(int op)
+std::string Main::PrepareFileDialog(FileOperation op)
 {
     platform::FileDialog dialog;
     dialog.filter = FileFilter;
@@ -70,10 +70,10 @@ std::string Main::PrepareFileDialog(int op)
     return services().fileDialog(dialog);
 }
 
-bool Main::FileOp(int op)
+bool Main::RunFileOperation(FileOperation op)
 {
     if (op == ImportOp || op == ArchiveOp || op == RestoreOp)
-        return RunFileOperation(op);
+        return RunImportOrArchive(op);
     if (op != SaveAsOp && op != OpenOp && op != MergeOp && op != BackupOp)
         return false;
     try {
@@ -140,7 +140,7 @@ bool Main::ConfirmSaveBeforeLoad()
 void Main::LoadItem_Click()
 {
     if (ConfirmSaveBeforeLoad())
-        FileOp(OpenOp);
+        RunFileOperation(OpenOp);
 }
 
 void Main::SaveItem_Click()
@@ -150,12 +150,12 @@ void Main::SaveItem_Click()
 
 void Main::SaveAsItem_Click()
 {
-    FileOp(SaveAsOp);
+    RunFileOperation(SaveAsOp);
 }
 
 void Main::ItemBackupFile_Click()
 {
-    FileOp(BackupOp);
+    RunFileOperation(BackupOp);
 }
 
 void Main::ItemAssets_Click()

@@ -220,7 +220,7 @@ void Main::LoadSelectedRecord()
     focusIfReachable(ComboBank);
 }
 
-void Main::UpdateMenuState()
+void Main::DisableRecordCommands()
 {
     for (platform::Control* command : std::initializer_list<platform::Control*>{
              &RepInvItem, &ItemInvQuickPrint, &ItemRemittance, &FrameEditBox, &TranItem, &AddSTOItem})
@@ -465,9 +465,7 @@ void Main::ChooseSortOrder(platform::Menu& chosen, platform::Menu& other, core::
     chosen.setChecked(true);
     other.setChecked(false);
     core::RebuildIndexKeys(book, book.ledger.QueryIndex, kind);
-    SelectedMark = 0;
-    SyncQueryScrollBar(0);
-    RefreshQueryGrid(1);
+    ShowGridAfresh(GridStart::Top);
 }
 
 void Main::ComboMainFilters_Click()
@@ -484,14 +482,10 @@ void Main::ComboMainFilters_Click()
         ledger.Filters.CurrentFilter = chosen;
         ledger.Filters.PreviousFilter = chosen;
         const int passed = core::ApplyFilterInSortOrder(book);
-        ClearEntryFields(core::ClearWholeEditBox);
-        UpdateMenuState();
-        SelectedMark = 0;
-        SyncQueryScrollBar(0);
-        core::ShowTotalsLabels(book, filter);
+        BookRowsChanged();
+        ShowBookAfresh(GridStart::Top);
         if (passed == 0)
             book.messages.ShowErrorBox("No records match the filter criteria...");
-        RefreshQueryGrid(1);
     }
     focusIfReachable(QRYGrid);
 }

@@ -12,7 +12,7 @@ void Main::wireMerge()
 void Main::MergeItem_Click()
 {
     if (ConfirmSaveBeforeLoad())
-        FileOp(MergeOp);
+        RunFileOperation(MergeOp);
 }
 
 std::string Main::MergeDialogStart() const

@@ -32,12 +32,11 @@ void Main::ItemSplits_Click()
 
 void Main::STOItem_Click()
 {
-    ClearEntryFields(core::ClearWholeEditBox);
-    UpdateMenuState();
+    BookRowsChanged();
     stoForm.ShowStandingOrders();
     stoForm.Show(true);
     core::ApplyFilterInSortOrder(book);
-    ShowArchiveChanges();
+    ShowBookAfresh(GridStart::Kept);
 }
 
 void Main::RepReconItem_Click()

@@ -90,8 +90,7 @@ void Main::ResetReportDefaults()
 void Main::Form_QueryUnload(int& cancel, int)
 {
     core::Ledger& ledger = book.ledger;
-    if (book.AutoSave && ledger.FileChanged)
-        SaveTheFile();
+    book.SaveIfAutoSave();
     if (ledger.FileChanged) {
         const platform::Answer answer = book.messages.AskYesNoCancel(
             "This file (" + runtime::rtrim(book.company.CompanyName.view()) +
@@ -121,7 +120,7 @@ void Main::Form_QueryUnload(int& cancel, int)
     backup.icon = platform::Icon::Question;
     switch (services().messageBox(backup)) {
     case platform::Answer::Yes:
-        FileOp(BackupOp);
+        RunFileOperation(BackupOp);
         services().endProgram();
         break;
     case platform::Answer::No:

@@ -1,4 +1,3 @@
-#include "core/FilterForm.h"
 #include "mainwindow/main/Main.h"
 
 namespace mainwindow {
@@ -30,15 +29,6 @@ void Main::ShowImpExpForm(const std::string& mode)
     // Closed by its close box or left hidden: the next use starts from a fresh window either way.
     if (impExpForm.isLoaded())
         impExpForm.Unload();
-}
-
-void Main::ShowImportedTransactions()
-{
-    SelectedMark = 0;
-    SyncQueryScrollBar();
-    // The scroll bar moves only when its place no longer exists, so the page is drawn here.
-    RefreshQueryGrid();
-    core::ShowTotalsLabels(book, filter);
 }
 
 } // namespace mainwindow

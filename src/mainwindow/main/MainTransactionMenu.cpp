@@ -105,7 +105,7 @@ void Main::EditInvNum_Click()
     } while (next < 1);
     counters.InvoiceNumberCounter = next - 1;
     book.ledger.FileChanged = true;
-    SaveIfAutoSave();
+    book.SaveIfAutoSave();
 }
 
 void Main::AddSTOItem_Click()
@@ -129,7 +129,7 @@ void Main::AddSTOItem_Click()
             return;
         core::AddStandingOrderLine(book, *line);
     }
-    SaveIfAutoSave();
+    book.SaveIfAutoSave();
 }
 
 } // namespace mainwindow
