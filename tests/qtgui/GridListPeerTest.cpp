@@ -229,6 +229,7 @@ TEST_F(GridListPeerTest, TheViewsFollowEveryKindOfChangeWithinQtsModelRules)
     grid.setCols(16);
     grid.setFixedCols(2);
     form.Codes.AddItem("ACME", 0);
+    form.Codes.AddItems({"BANK5", "BANK6", "BANK7"});
     form.Codes.setList(1, "BANK2");
     form.Codes.RemoveItem(2);
     form.Codes.setSorted(true);

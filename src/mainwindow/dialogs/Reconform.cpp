@@ -1,5 +1,8 @@
 #include "mainwindow/dialogs/Reconform.h"
 
+#include <string>
+#include <vector>
+
 #include "core/Balances.h"
 #include "core/Book.h"
 #include "core/BusyPointer.h"
@@ -204,19 +207,26 @@ int Reconform::LoadReconciliation()
         rows_.clear();
         const core::Ledger& ledger = book.ledger;
         const core::FilterMatcher matcher(ReconFilter);
-        int count = 0;
+        // The lines go to the list together: a shown list then takes them in one step.
+        std::vector<std::string> lines;
         const int first = ledger.DateIndex.FindIndexLowerBound(from);
-        for (int position = std::max(first, 1); first > 0 && position <= ledger.DateIndex.UpperBound(); ++position) {
-            const int record = ledger.DateIndex.at(position).RecordNumber;
-            const int match = matcher.Match(ledger.Transactions.Line(record), core::IndexKind::Date);
-            if (match == core::FilterPastToDate)
-                break;
-            if (match == core::FilterPasses) {
-                rows_.push_back(ReadReconRow(record));
-                ListReconcile.AddItem(BuildReconLine(rows_.back()));
-                ++count;
+        try {
+            for (int position = std::max(first, 1); first > 0 && position <= ledger.DateIndex.UpperBound(); ++position) {
+                const int record = ledger.DateIndex.at(position).RecordNumber;
+                const int match = matcher.Match(ledger.Transactions.Line(record), core::IndexKind::Date);
+                if (match == core::FilterPastToDate)
+                    break;
+                if (match == core::FilterPasses) {
+                    rows_.push_back(ReadReconRow(record));
+                    lines.push_back(BuildReconLine(rows_.back()));
+                }
             }
+        } catch (const runtime::Error&) {
+            ListReconcile.AddItems(std::move(lines));
+            throw;
         }
+        const auto count = static_cast<int>(lines.size());
+        ListReconcile.AddItems(std::move(lines));
 
         double cash = 0;
         const double reconciled = core::SumBankAccount(book, code, cash);
