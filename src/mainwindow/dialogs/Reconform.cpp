@@ -248,7 +248,8 @@ reports::ReconciliationRow Reconform::ReadReconRow(int recordNumber) const
     row.Reference = core::PaddedRecordField(record, core::RecordColumns::Reference);
     row.Memo = core::RecordField(record, core::RecordColumns::Memo);
     datafile::FlattenLineBreaks(row.Memo);
-    row.Memo = runtime::rtrim(row.Memo);
+    // Trailing blanks go in place.
+    row.Memo.resize(row.Memo.find_last_not_of(' ') + 1);
     row.Reconciled = core::RecordFlag(record, core::RecordColumns::Reconciled);
     row.Payment = core::RecordField(record, core::RecordColumns::Type) == "PAY";
     row.Amount = core::RecordAmount(record);
@@ -256,16 +257,24 @@ reports::ReconciliationRow Reconform::ReadReconRow(int recordNumber) const
     return row;
 }
 
+// Built in one string: a whole book's list is tens of thousands of these.
 std::string Reconform::BuildReconLine(const reports::ReconciliationRow& row)
 {
-    const std::string amount = runtime::padLeft(core::FormatAmountGrouped(row.Amount), Line::AmountWidth);
-    const std::string blankAmount = runtime::space(Line::AmountWidth);
-    const std::string effect = row.Effect ? core::FormatAmountGrouped(*row.Effect) : "";
-    return row.Date + " " + row.Reference + " " + runtime::padRight(row.Memo, Line::MemoWidth) + " " +
-           runtime::padRight(row.Reconciled ? "Y" : " ", Line::MarkWidth) + " " +
-           (row.Payment ? amount : blankAmount) + " " + (row.Payment ? blankAmount : amount) + " " +
-           runtime::padLeft(effect, Line::EffectWidth) +
-           runtime::padLeft(runtime::format(row.RecordNumber, "000000"), Line::TailWidth);
+    const std::string amount = core::FormatAmountGrouped(row.Amount);
+    std::string line;
+    line.reserve(128);
+    line.append(row.Date).append(1, ' ').append(row.Reference).append(1, ' ');
+    runtime::appendPaddedRight(line, row.Memo, Line::MemoWidth);
+    line += ' ';
+    runtime::appendPaddedRight(line, row.Reconciled ? "Y" : " ", Line::MarkWidth);
+    line += ' ';
+    runtime::appendPaddedLeft(line, row.Payment ? amount : std::string(), Line::AmountWidth);
+    line += ' ';
+    runtime::appendPaddedLeft(line, row.Payment ? std::string() : amount, Line::AmountWidth);
+    line += ' ';
+    runtime::appendPaddedLeft(line, row.Effect ? core::FormatAmountGrouped(*row.Effect) : std::string(), Line::EffectWidth);
+    runtime::appendPaddedLeft(line, runtime::format(row.RecordNumber, "000000"), Line::TailWidth);
+    return line;
 }
 
 void Reconform::ListReconcile_DblClick()
