@@ -131,7 +131,7 @@ std::unique_ptr<LeasedFileMap> LeasedFileMap::Map(int descriptor)
     }
     // The size under the lease: the file can no longer be cut short unseen.
     const auto size = static_cast<std::size_t>(status.st_size);
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, slot->descriptor, 0);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, slot->descriptor, 0);
     if (mapped == MAP_FAILED) {
         ::fcntl(slot->descriptor, F_SETLEASE, F_UNLCK);
         freeSlot(*slot);
