@@ -18,17 +18,18 @@ namespace {
 // A mapping's life. The signal handler may run in any thread at any time, so each change of
 // state that both sides make is one compare-and-swap.
 enum State : int {
-    Free,     // the slot is unused
-    Leasing,  // taking the lease and mapping the file
-    Mapped,   // the file is mapped under its lease
-    Copying,  // the handler is copying the bytes
-    Copied,   // the bytes are the program's own; the lease is given back
-    LeaseLost // the lease was broken before the file was mapped
+    Free,      // the slot is unused
+    Leasing,   // taking the lease and mapping the file
+    Mapped,    // the file is mapped under its lease
+    Copying,   // the handler is copying the bytes
+    Copied,    // the bytes are the program's own; the lease is given back
+    LeaseLost, // the lease was broken before the file was mapped
+    Closing    // the mapping is going; the handler leaves it
 };
 
 struct Slot {
     std::atomic<int> state{Free};
-    int descriptor = -1; // a copy of the opener's, holding the lease
+    std::atomic<int> descriptor{-1}; // a copy of the opener's, holding the lease
     char* data = nullptr;
     std::size_t size = 0;
 };
@@ -154,7 +155,7 @@ LeasedFileMap::~LeasedFileMap()
     Slot& slot = slots[static_cast<std::size_t>(slot_)];
     int state = Mapped;
     // Once the handler has begun copying, it finishes before the mapping goes.
-    while (!slot.state.compare_exchange_weak(state, Leasing) && state != Copied)
+    while (!slot.state.compare_exchange_weak(state, Closing) && state != Copied)
         state = Mapped;
     if (state != Copied)
         ::fcntl(slot.descriptor, F_SETLEASE, F_UNLCK);
