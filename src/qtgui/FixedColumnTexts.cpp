@@ -43,9 +43,19 @@ int FixedColumnTexts::widest(int col, int fixedCols, const QFontMetrics& metrics
     return column.counts.empty() ? 0 : column.counts.rbegin()->first;
 }
 
+// Whether the widths kept cover the rows up to `row` (as they do while every change is seen); where
+// they do not, they are measured afresh when next asked for.
+bool FixedColumnTexts::keeps(int row)
+{
+    if (metrics_ && !columns_.empty() && static_cast<std::size_t>(row) <= columns_.front().widths.size())
+        return true;
+    forget();
+    return false;
+}
+
 void FixedColumnTexts::rowsInserted(int first, int last)
 {
-    if (!metrics_)
+    if (!keeps(first))
         return;
     for (std::size_t col = 0; col < columns_.size(); ++col) {
         Column& column = columns_[col];
@@ -60,7 +70,7 @@ void FixedColumnTexts::rowsInserted(int first, int last)
 
 void FixedColumnTexts::rowsRemoved(int first, int last)
 {
-    if (!metrics_)
+    if (!keeps(last + 1))
         return;
     for (Column& column : columns_) {
         const auto begin = column.widths.begin() + first;
@@ -73,7 +83,7 @@ void FixedColumnTexts::rowsRemoved(int first, int last)
 
 void FixedColumnTexts::cellsChanged(int top, int left, int bottom, int right)
 {
-    if (!metrics_)
+    if (!keeps(bottom + 1))
         return;
     const int lastCol = std::min(right, static_cast<int>(columns_.size()) - 1);
     for (int col = left; col <= lastCol; ++col) {

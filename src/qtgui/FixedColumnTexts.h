@@ -32,6 +32,7 @@ private:
         std::vector<int> widths;   // by row
         std::map<int, int> counts; // how many rows have each width
     };
+    bool keeps(int row);
     int measure(int row, int col) const;
     void count(Column& column, int width, int change) const;
     void measureAll(int fixedCols);
