@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <vector>
 #include <string>
 
 #include "QtApplication.h"
@@ -73,32 +76,64 @@ template <class Empty, class Fill> void timeFilling(benchmark::State& state, Emp
     }
 }
 
-void FillShownGridRowByRow(benchmark::State& state)
+// Milliseconds to fill the emptied grid with `rows` rows and settle the view.
+template <class Fill> double millisecondsToFill(platform::Grid& grid, int rows, Fill fill)
+{
+    grid.setRows(1);
+    QCoreApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    fill(rows);
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each iteration fills the grid with a full book's rows, then with half as many: the time reported
+// is the full book's, and "growth" the ratio of the medians, 2 where the cost grows in step with
+// the rows (the goal), 4 where it grows with their square.
+template <class Fill> void timeGridGrowth(benchmark::State& state, Fill fill)
 {
     platform::Grid& grid = shownForm().Lines;
-    timeFilling(state, [&] { grid.setRows(1); }, [&] {
-        for (int row = 1; row <= FullBookRows; ++row)
+    std::vector<double> full;
+    std::vector<double> half;
+    for (auto _ : state) {
+        full.push_back(millisecondsToFill(grid, FullBookRows, fill));
+        state.SetIterationTime(full.back() / 1000);
+        half.push_back(millisecondsToFill(grid, FullBookRows / 2, fill));
+    }
+    state.counters["rows"] = FullBookRows;
+    state.counters["growth"] = median(full) / median(half);
+}
+
+void FillShownGridRowByRow(benchmark::State& state)
+{
+    timeGridGrowth(state, [](int rows) {
+        platform::Grid& grid = shownForm().Lines;
+        for (int row = 1; row <= rows; ++row)
             grid.AddItem(transactionRow(row));
     });
-    state.counters["rows"] = grid.Rows() - 1;
 }
-BENCHMARK(FillShownGridRowByRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillShownGridRowByRow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FillShownGridCellByCell(benchmark::State& state)
 {
-    platform::Grid& grid = shownForm().Lines;
-    timeFilling(state, [&] { grid.setRows(1); }, [&] {
-        grid.setRows(FullBookRows + 1);
-        for (int row = 1; row <= FullBookRows; ++row) {
+    timeGridGrowth(state, [](int rows) {
+        platform::Grid& grid = shownForm().Lines;
+        grid.setRows(rows + 1);
+        for (int row = 1; row <= rows; ++row) {
             grid.setTextMatrix(row, 0, std::to_string(row));
             grid.setTextMatrix(row, 2, "01/Mar/2026");
             grid.setTextMatrix(row, 6, "Rent for the quarter");
             grid.setTextMatrix(row, 7, "1,234.56");
         }
     });
-    state.counters["rows"] = grid.Rows() - 1;
 }
-BENCHMARK(FillShownGridCellByCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillShownGridCellByCell)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FillShownList(benchmark::State& state)
 {

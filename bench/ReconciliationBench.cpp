@@ -14,8 +14,8 @@ std::filesystem::path benchFolder()
     return path;
 }
 
-// The reconciliation window over a full book, listing its busiest account over one year: what the
-// user waits for at each Reload.
+// The reconciliation window over a full book, listing its busiest account over one year, or over
+// the book's ten years: what the user waits for at each Reload.
 void LoadReconciliation(benchmark::State& state)
 {
     platform::ScriptedServices services;
@@ -28,8 +28,9 @@ void LoadReconciliation(benchmark::State& state)
     mainwindow::Reconform& window = main.reconform;
     window.Show();
     window.ComboReconBank.setText("BANK1");
-    window.TextReconFrom.setText("01/Jan/2020");
-    window.TextReconTo.setText("31/Dec/2020");
+    const bool wholeBook = state.range(0) == 10;
+    window.TextReconFrom.setText(wholeBook ? "01/Jan/2015" : "01/Jan/2020");
+    window.TextReconTo.setText(wholeBook ? "31/Dec/2024" : "31/Dec/2020");
     int lines = 0;
     for (auto _ : state)
         lines = window.LoadReconciliation();
@@ -37,6 +38,6 @@ void LoadReconciliation(benchmark::State& state)
         state.SkipWithError("the year's transactions were not listed");
     state.counters["lines"] = lines;
 }
-BENCHMARK(LoadReconciliation)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadReconciliation)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

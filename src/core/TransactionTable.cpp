@@ -45,7 +45,7 @@ std::size_t TransactionTable::RegionBytesFor(int count)
     return runtime::RegionBytesFor<Record>(static_cast<std::size_t>(count));
 }
 
-void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, const std::vector<std::string_view>& lines,
+void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines,
                                   std::shared_ptr<runtime::TableRegion> region)
 {
     if (lines.size() > static_cast<std::size_t>(MaxTransactions))

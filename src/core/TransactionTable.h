@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     // that `textKeeper` keeps, which the table holds for as long as one of them is kept. At most
     // MaxTransactions. The table's list of them is carved from `region` where one is given (the
     // region of the file's tables, sized for it).
-    void AdoptLines(std::shared_ptr<const void> textKeeper, const std::vector<std::string_view>& lines,
+    void AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines,
                     std::shared_ptr<runtime::TableRegion> region = nullptr);
     // What AdoptLines takes from a region for `count` lines.
     static std::size_t RegionBytesFor(int count);

@@ -27,6 +27,7 @@ namespace datafile {
 class DataFileWindow;
 
 using RecordSummaries = std::vector<core::RecordSummary, runtime::RegionAllocator<core::RecordSummary>>;
+using TransactionLines = std::vector<std::string_view, runtime::RegionAllocator<std::string_view>>;
 
 // Everything a data file holds, read in full before any of it goes into the book.
 struct DataFileContents {
@@ -40,9 +41,9 @@ struct DataFileContents {
     std::vector<std::string> categoryLines;
     std::vector<std::string> standingOrders;
     std::shared_ptr<const void> transactionText; // keeps the file as read, where the transactions lie
-    std::vector<std::string_view> transactions;
-    // Where the large tables below and the book's list of the transactions are carved from, sized
-    // from a current file's counts; none for an older file.
+    TransactionLines transactions;
+    // Where the transactions' list, the large tables below and the book's list of the transactions
+    // are carved from, sized from a current file's counts; none for an older file.
     std::shared_ptr<runtime::TableRegion> tableRegion;
     RecordSummaries transactionSummaries; // of each transaction, where the indexes are kept
     core::IndexEntries dateIndex;

@@ -144,13 +144,14 @@ private:
     {
         c_.transactionText = in_.textKeeper();
         const auto count = static_cast<std::size_t>(counts_.transactions);
-        c_.transactions.reserve(count);
         const bool summarizes = !isOlder() && layout_.keepsIndexes;
         if (summarizes) {
             c_.tableRegion = std::make_shared<runtime::TableRegion>(tableRegionBytes());
+            c_.transactions = TransactionLines(runtime::RegionAllocator<std::string_view>(c_.tableRegion));
             c_.transactionSummaries = RecordSummaries(runtime::RegionAllocator<core::RecordSummary>(c_.tableRegion));
             c_.transactionSummaries.reserve(count);
         }
+        c_.transactions.reserve(count);
         for (int i = 0; i < counts_.transactions; ++i) {
             const std::string_view line = in_.readLineView();
             c_.transactions.push_back(line);
@@ -166,12 +167,14 @@ private:
         }
     }
 
-    // Room for the tables a current file's counts call for: the summaries, both indexes (the query
-    // index may be a copy of the date index) and the book's list of the transactions.
+    // Room for the tables a current file's counts call for: the lines read, the summaries, both
+    // indexes (the query index may be a copy of the date index) and the book's list of the
+    // transactions.
     std::size_t tableRegionBytes() const
     {
         const auto transactions = static_cast<std::size_t>(counts_.transactions);
-        return runtime::RegionBytesFor<core::RecordSummary>(transactions)
+        return runtime::RegionBytesFor<std::string_view>(transactions)
+               + runtime::RegionBytesFor<core::RecordSummary>(transactions)
                + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.dateIndex))
                + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.queryIndex))
                + core::TransactionTable::RegionBytesFor(counts_.transactions);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/Book.h"
@@ -44,7 +45,7 @@ struct ConvertedRecords {
 
 // Room for the records converted from these: a record gains its date's century, and one too
 // damaged to copy is assembled to a whole fixed part at least.
-std::size_t convertedSizeOf(const std::vector<std::string_view>& oldRecords)
+std::size_t convertedSizeOf(std::span<const std::string_view> oldRecords)
 {
     constexpr std::size_t Century = 2;
     std::size_t size = 0;
@@ -56,7 +57,7 @@ std::size_t convertedSizeOf(const std::vector<std::string_view>& oldRecords)
 // Each older record in the current layout: copied with its date's century when it is in stored
 // form, else parsed and assembled. A record whose values do not fit
 // (its assembly has shown why) is dropped and logged; the next one takes its place.
-ConvertedRecords convertRecords(const std::vector<std::string_view>& oldRecords, core::Book& book,
+ConvertedRecords convertRecords(std::span<const std::string_view> oldRecords, core::Book& book,
                                 const ConversionLog& log)
 {
     ConvertedRecords converted;
@@ -107,7 +108,7 @@ void widenSetUpDates(DataFileContents& contents)
 void adoptConverted(DataFileContents& contents, ConvertedRecords&& converted)
 {
     core::GatheredLines::Lines lines = converted.lines.Take();
-    contents.transactions = std::move(lines.views);
+    contents.transactions.assign(lines.views.begin(), lines.views.end());
     contents.transactionText = std::move(lines.keeper);
 }
 

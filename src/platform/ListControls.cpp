@@ -78,6 +78,13 @@ int ListControl::AddItem(const std::string& text, int index)
     return newIndex_;
 }
 
+void ListControl::AddItems(std::vector<std::string> texts)
+{
+    touch();
+    if (const int last = model_->AddItems(std::move(texts)); last >= 0)
+        newIndex_ = last;
+}
+
 void ListControl::RemoveItem(int index) { touch(); model_->RemoveItem(index); }
 void ListControl::Clear() { touch(); model_->Clear(); }
 int ListControl::NewIndex() const { touch(); return newIndex_; }
@@ -106,6 +113,16 @@ void ListControl::itemInserted(int index)
         ++listIndex_;
     if (newIndex_ >= index)
         ++newIndex_;
+    changed("List");
+}
+
+void ListControl::itemsInserted(int first, int count)
+{
+    selected_.insert(selected_.begin() + first, static_cast<std::size_t>(count), false);
+    if (listIndex_ >= first)
+        listIndex_ += count;
+    if (newIndex_ >= first)
+        newIndex_ += count;
     changed("List");
 }
 

@@ -31,6 +31,8 @@ public:
     void setItemData(int index, long data);
     // Answers the index the item took, as the platform's NewIndex tells.
     int AddItem(const std::string& text, int index = -1);
+    // Adds the items at the end at once (ListModel::AddItems).
+    void AddItems(std::vector<std::string> texts);
     void RemoveItem(int index);
     void Clear();
     // The index of the last item added through this control; -1 when none.
@@ -53,6 +55,7 @@ protected:
 
 private:
     void itemInserted(int index) override;
+    void itemsInserted(int first, int count) override;
     void itemRemoved(int index) override;
     void itemChanged(int index) override;
     void cleared() override;

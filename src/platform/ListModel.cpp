@@ -86,6 +86,26 @@ int ListModel::AddItem(const std::string& text, int index)
     return place;
 }
 
+int ListModel::AddItems(std::vector<std::string> texts)
+{
+    int place = -1;
+    if (sorted_) {
+        for (const std::string& text : texts)
+            place = AddItem(text);
+        return place;
+    }
+    if (texts.empty())
+        return place;
+    const int first = ListCount();
+    const auto count = static_cast<int>(texts.size());
+    notify([&](Observer& o) { o.itemsInserting(first, count); });
+    items_.reserve(items_.size() + texts.size());
+    for (std::string& text : texts)
+        items_.push_back(Item{std::move(text), 0});
+    notify([&](Observer& o) { o.itemsInserted(first, count); });
+    return ListCount() - 1;
+}
+
 void ListModel::RemoveItem(int index)
 {
     if (index < 0 || index >= ListCount())

@@ -28,6 +28,14 @@ public:
         virtual void itemInserting(int /*index*/) {}
         virtual void itemRemoving(int /*index*/) {}
         virtual void itemsResetting() {}
+        // `count` items were added together from `first` on (AddItems), told before and after; by
+        // default as that many insertions, one after the other, once the items are in.
+        virtual void itemsInserting(int /*first*/, int /*count*/) {}
+        virtual void itemsInserted(int first, int count)
+        {
+            for (int index = first; index < first + count; ++index)
+                itemInserted(index);
+        }
     };
 
     ListModel() = default;
@@ -43,6 +51,10 @@ public:
     // Adds an item and answers the index it took. `index` places it in an unsorted model (-1 or
     // ListCount() appends); a sorted model ignores it. An index beyond the end is error 5.
     int AddItem(const std::string& text, int index = -1);
+    // Adds the items in their order at the end, told as one change: a long list filled at once
+    // costs a view that shows it one insertion, not one per item. A sorted model places each as
+    // AddItem does. Answers the index the last took, -1 where there were none.
+    int AddItems(std::vector<std::string> texts);
     // Removing an index outside the list is error 5.
     void RemoveItem(int index);
     void Clear();

@@ -19,7 +19,7 @@
 namespace qtgui {
 
 GridPeer::GridPeer(platform::Grid& grid, FormPeer& form)
-    : WidgetPeer(grid, form), grid_(grid), table_(new QTableView(containerArea(grid, form)))
+    : WidgetPeer(grid, form), grid_(grid), table_(new QTableView(containerArea(grid, form))), fixedTexts_(grid)
 {
     cells_ = new GridTableModel(grid, form, table_);
     table_->setModel(cells_);
@@ -37,11 +37,20 @@ GridPeer::GridPeer(platform::Grid& grid, FormPeer& form)
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideNone);
     adopt(table_, {table_->viewport()});
-    // New row numbers may need a wider fixed column.
-    QObject::connect(cells_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
-        if (canReadControl() && topLeft.column() < grid_.FixedCols())
-            showColumnWidths();
+    // The fixed columns' texts are measured as they change; new row numbers may need a wider column.
+    QObject::connect(cells_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        fixedTexts_.rowsInserted(first, last);
     });
+    QObject::connect(cells_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        fixedTexts_.rowsRemoved(first, last);
+    });
+    QObject::connect(cells_, &QAbstractItemModel::modelReset, this, [this] { fixedTexts_.forget(); });
+    QObject::connect(cells_, &QAbstractItemModel::dataChanged, this,
+                     [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         fixedTexts_.cellsChanged(topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column());
+                         if (canReadControl() && topLeft.column() < grid_.FixedCols())
+                             showColumnWidths();
+                     });
     QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (current.isValid() && !selecting_)
             fromUser([&] { grid_.userMoveTo(current.row(), current.column()); });
@@ -99,7 +108,8 @@ void GridPeer::show(std::string_view property)
         cells_->restyle();
     if (concerns(property, {"Cols", "ColWidth", "FixedCols", "Font"}))
         showColumnWidths();
-    if (concerns(property, {"Rows", "Cols", "RowHeight", "Font"}))
+    // Rows the grid adds or removes need no sizing: new ones come at the default height on both sides.
+    if (concerns(property, {"Cols", "RowHeight", "Font"}))
         showRowHeights();
     if (concerns(property, {"Rows", "Cols", "Row", "Selection", "HighLight"}))
         showUserState();
@@ -116,15 +126,12 @@ void GridPeer::showColumnWidths()
     }
 }
 
-int GridPeer::shownColumnWidth(int col) const
+int GridPeer::shownColumnWidth(int col)
 {
     const int width = toPixels(grid_.ColWidth(col));
     if (col >= grid_.FixedCols())
         return width;
-    int widest = 0;
-    for (int row = 0; row < grid_.shownRows(); ++row)
-        if (const std::string& text = grid_.shownCell(row, col).text; !text.empty())
-            widest = std::max(widest, table_->fontMetrics().horizontalAdvance(toDisplayText(text)));
+    const int widest = fixedTexts_.widest(col, grid_.FixedCols(), table_->fontMetrics());
     // The text's margins and the grid line.
     return widest > 0 ? std::max(width, widest + 2 * GridCellDelegate::TextMargin + 1) : width;
 }

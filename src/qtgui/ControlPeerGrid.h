@@ -2,6 +2,7 @@
 
 #include "platform/Grid.h"
 #include "qtgui/ControlPeer.h"
+#include "qtgui/FixedColumnTexts.h"
 
 class QTableView;
 
@@ -33,7 +34,7 @@ private:
     void showRowHeights();
     // A fixed column (row numbers) is shown wide enough for its widest text, however narrow the
     // grid made it, so a five-digit row number is never cut.
-    int shownColumnWidth(int col) const;
+    int shownColumnWidth(int col);
     // Rows grow with the grid's font: a row is never lower than the font's line.
     int shownRowHeight(int row) const;
     int fontLineHeight() const;
@@ -42,6 +43,7 @@ private:
     platform::Grid& grid_;
     QTableView* table_;
     GridTableModel* cells_;
+    FixedColumnTexts fixedTexts_;
     // The left button is down on the cells: the press chose the current cell, and dragging only
     // extends the selection from it, though the view moves its own current cell along.
     bool selecting_ = false;

@@ -67,6 +67,16 @@ void ListItemsModel::itemInserted(int /*index*/)
     end([this] { endInsertRows(); });
 }
 
+void ListItemsModel::itemsInserting(int first, int count)
+{
+    begin([&] { beginInsertRows({}, first, first + count - 1); });
+}
+
+void ListItemsModel::itemsInserted(int /*first*/, int /*count*/)
+{
+    end([this] { endInsertRows(); });
+}
+
 void ListItemsModel::itemRemoving(int index)
 {
     begin([&] { beginRemoveRows({}, index, index); });

@@ -31,6 +31,8 @@ public:
 private:
     void itemInserting(int index) override;
     void itemInserted(int index) override;
+    void itemsInserting(int first, int count) override;
+    void itemsInserted(int first, int count) override;
     void itemRemoving(int index) override;
     void itemRemoved(int index) override;
     void itemChanged(int index) override;

@@ -146,18 +146,32 @@ std::string space(int count)
 
 std::string padRight(std::string_view text, int width)
 {
-    std::string result = left(text, width);
-    result.resize(checkedLength(width), ' ');
+    std::string result;
+    appendPaddedRight(result, text, width);
     return result;
 }
 
 std::string padLeft(std::string_view text, int width)
 {
+    std::string result;
+    appendPaddedLeft(result, text, width);
+    return result;
+}
+
+void appendPaddedRight(std::string& line, std::string_view text, int width)
+{
     const std::size_t w = checkedLength(width);
-    if (text.size() >= w) {
-        return std::string(text);
-    }
-    return std::string(w - text.size(), ' ') + std::string(text);
+    const std::string_view kept = text.substr(0, w);
+    line.append(kept);
+    line.append(w - kept.size(), ' ');
+}
+
+void appendPaddedLeft(std::string& line, std::string_view text, int width)
+{
+    const std::size_t w = checkedLength(width);
+    if (text.size() < w)
+        line.append(w - text.size(), ' ');
+    line.append(text);
 }
 
 namespace {

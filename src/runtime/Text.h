@@ -26,6 +26,9 @@ std::string space(int count);
 std::string padRight(std::string_view text, int width);
 // Right-aligns in `width` characters; a longer text is returned whole.
 std::string padLeft(std::string_view text, int width);
+// The same appended to `line`, which a line built of many padded fields grows in place.
+void appendPaddedRight(std::string& line, std::string_view text, int width);
+void appendPaddedLeft(std::string& line, std::string_view text, int width);
 
 // Leading-number conversion: skips leading blanks and tabs, reads an optional sign, digits, one
 // decimal point and an exponent ("E" or "e" followed by digits), and stops at the first character

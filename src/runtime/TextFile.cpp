@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "runtime/Error.h"
+#include "runtime/LargeBlock.h"
+#include "runtime/LeasedFileMap.h"
 #include "runtime/ReadableFile.h"
 
 namespace runtime {
@@ -14,6 +16,9 @@ namespace runtime {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Smaller files are read: a lease and a mapping cost more than reading them.
+constexpr std::size_t MappedFrom = std::size_t{256} << 10;
 
 // A path whose folder does not exist is the platform's "Path not found".
 void requireFolder(const fs::path& path)
@@ -30,13 +35,20 @@ void requireFolder(const fs::path& path)
 TextReader::TextReader(const std::filesystem::path& path)
 {
     const ReadableFile file(path);
+    if (file.size() >= MappedFrom) {
+        if (std::shared_ptr<const LeasedFileMap> mapped = LeasedFileMap::Map(file.descriptor())) {
+            bytes_ = mapped->data();
+            size_ = mapped->size();
+            text_ = std::move(mapped);
+            return;
+        }
+    }
     // Not filled before the read: every byte is written by it.
     auto text = std::make_shared<LargeBlock>(file.size());
     // A file cut short while it was read is taken as far as it was read.
     size_ = file.readInto(text->data(), file.size());
     bytes_ = text->data();
     text_ = std::move(text);
-    lineEnds_ = LineEndMap({bytes_, size_});
 }
 
 void TextReader::raisePastEnd()

@@ -5,16 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/LargeBlock.h"
-#include "runtime/LineEndMap.h"
+#include "runtime/LineEnd.h"
 
 namespace runtime {
 
 // Reads a text file line by line; a line ends at CR LF, LF or a lone CR. Bytes are passed through
 // unchanged. Opening a missing file raises 53, a missing folder 76, a folder or anything else that
-// is not a regular file (ReadableFile.h) 75, reading past the end 62. The whole file is read in one
-// read when it is opened: the system's files are small, and its lines can then be handed out as
-// views of that text without copying them.
+// is not a regular file (ReadableFile.h) 75, reading past the end 62. The whole file is taken when
+// it is opened, so its lines can be handed out as views of that text without copying them: a small
+// file read in one read, a large one mapped under a lease (LeasedFileMap.h) where it can be.
 class TextReader {
 public:
     explicit TextReader(const std::filesystem::path& path);
@@ -39,7 +38,7 @@ public:
     {
         if (atEnd())
             raisePastEnd();
-        return {bytes_ + position_, lineEnds_.next(position_) - position_};
+        return {bytes_ + position_, NextLineEnd({bytes_, size_}, position_) - position_};
     }
     // The text read: views of its lines stay valid as long as this is held.
     std::shared_ptr<const void> textKeeper() const { return text_; }
@@ -56,12 +55,11 @@ public:
 private:
     [[noreturn]] static void raisePastEnd();
 
-    // The file as read, in a block of its own: a large file's text faults in a few huge pages.
-    std::shared_ptr<const LargeBlock> text_;
+    // The file as mapped, or as read into a block of its own.
+    std::shared_ptr<const void> text_;
     const char* bytes_ = nullptr; // the text's bytes
     std::size_t size_ = 0;
     std::size_t position_ = 0;
-    LineEndMap lineEnds_;
 };
 
 // Writes a text file with CR LF line ends. A folder that does not exist raises 76, a file that

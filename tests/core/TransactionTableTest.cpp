@@ -14,7 +14,9 @@ TEST(TransactionTable, AdoptedLinesLiveAsLongAsTheTable)
     {
         auto text = std::make_shared<const std::string>("first\r\nsecond\r\n\r\nshort");
         const std::string_view whole = *text;
-        table.AdoptLines(text, {whole.substr(0, 5), whole.substr(7, 6), whole.substr(15, 0), whole.substr(17)});
+        const std::vector<std::string_view> lines{whole.substr(0, 5), whole.substr(7, 6), whole.substr(15, 0),
+                                                  whole.substr(17)};
+        table.AdoptLines(text, lines);
     }
     ASSERT_EQ(table.UpperBound(), 4);
     EXPECT_EQ(table.Line(1), "first");

@@ -120,6 +120,14 @@ private:
     void itemRemoved(int index) override { note("removed " + std::to_string(index)); }
     void itemChanged(int index) override { note("changed " + std::to_string(index)); }
     void itemsResetting() override { note("resetting"); }
+    void itemsInserting(int first, int count) override
+    {
+        note("inserting " + std::to_string(first) + "+" + std::to_string(count));
+    }
+    void itemsInserted(int first, int count) override
+    {
+        note("inserted " + std::to_string(first) + "+" + std::to_string(count));
+    }
     void cleared() override { note("cleared"); }
     void reordered() override { note("reordered"); }
     void modelDestroyed() override { note("destroyed"); }
@@ -142,6 +150,25 @@ TEST(ListModelTest, ObserversAreToldBeforeAndAfterEachChange)
                                                   "changed 1 @2", "removing 0 @2", "removed 0 @1", "inserting 1 @1",
                                                   "inserted 1 @2", "resetting @2", "reordered @2", "resetting @2",
                                                   "cleared @0"}));
+}
+
+// Items added together come at the end in their order, told as one change; a sorted model places
+// each as AddItem does, and an empty batch tells nothing.
+TEST(ListModelTest, ItemsAddedTogetherAreToldAsOneChange)
+{
+    ListModel model;
+    ItemLog log(model);
+    model.AddItem("b");
+    EXPECT_EQ(model.AddItems({"d", "a", "c"}), 3);
+    EXPECT_EQ(model.AddItems({}), -1);
+    EXPECT_EQ(itemsOf(model), (std::vector<std::string>{"b", "d", "a", "c"}));
+    EXPECT_EQ(log.told, (std::vector<std::string>{"inserting 0 @0", "inserted 0 @1", "inserting 1+3 @1", "inserted 1+3 @4"}));
+
+    model.setSorted(true);
+    log.told.clear();
+    EXPECT_EQ(model.AddItems({"e", "aa"}), 1);
+    EXPECT_EQ(itemsOf(model), (std::vector<std::string>{"a", "aa", "b", "c", "d", "e"}));
+    EXPECT_EQ(log.told, (std::vector<std::string>{"inserting 4 @4", "inserted 4 @5", "inserting 1 @5", "inserted 1 @6"}));
 }
 
 TEST(ListModelTest, AnObserverDetachedWhileOthersAreToldHearsNoMore)
@@ -191,6 +218,22 @@ TEST_F(ListControlTest, TwoListsShowingOneModelSeeEveryChangeAndKeepTheirChoice)
     window.List1.Clear();
     EXPECT_EQ(other.List1.ListCount(), 0);
     EXPECT_EQ(other.List1.ListIndex(), -1);
+}
+
+// A list that shows a model keeps its choice and marks on their items while items are added
+// together, and NewIndex names the last of them.
+TEST_F(ListControlTest, ItemsAddedTogetherKeepTheChoiceAndMarks)
+{
+    window.List1.AddItem("a");
+    window.List1.AddItem("b");
+    window.List1.setListIndex(1);
+    window.List1.AddItems({"c", "d"});
+    EXPECT_EQ(window.List1.Text(), "b");
+    EXPECT_EQ(window.List1.NewIndex(), 3);
+    EXPECT_EQ(window.List1.ListCount(), 4);
+    EXPECT_FALSE(window.List1.Selected(3));
+    window.List1.setListIndex(3);
+    EXPECT_EQ(window.List1.Text(), "d");
 }
 
 TEST_F(ListControlTest, ClickFiresWhenListIndexTakesANewValueByCodeOrUser)

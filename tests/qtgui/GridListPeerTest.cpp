@@ -229,6 +229,7 @@ TEST_F(GridListPeerTest, TheViewsFollowEveryKindOfChangeWithinQtsModelRules)
     grid.setCols(16);
     grid.setFixedCols(2);
     form.Codes.AddItem("ACME", 0);
+    form.Codes.AddItems({"BANK5", "BANK6", "BANK7"});
     form.Codes.setList(1, "BANK2");
     form.Codes.RemoveItem(2);
     form.Codes.setSorted(true);
@@ -372,6 +373,47 @@ TEST_F(GridListPeerTest, RowNumbersAndLargeFontsShowWholeWhileTheGridKeepsItsSiz
     settle();
     EXPECT_EQ(table().columnWidth(0), qtgui::toPixels(350));
     EXPECT_EQ(table().rowHeight(1), qtgui::toPixels(240));
+}
+
+// The row-number column is as wide as its widest text among the rows there are now, however rows
+// came and went since it was last measured; rows added at a large font are as high as its line.
+TEST_F(GridListPeerTest, TheRowNumberColumnAndNewRowsFollowRowsAddedAndRemoved)
+{
+    platform::Grid& grid = form.Lines;
+    const int narrow = qtgui::toPixels(350);
+    grid.setTextMatrix(5, 0, "32726");
+    settle();
+    const int wide = table().columnWidth(0);
+    ASSERT_GT(wide, narrow);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int width;
+    } cases[] = {
+        {"the wide row removed", [&] { grid.RemoveItem(5); }, narrow},
+        {"a wide row added among the others", [&] { grid.AddItem("32726\t\t02/Mar/2026", 3); }, wide},
+        {"the rows cut short below it", [&] { grid.setRows(3); }, narrow},
+        {"rows added at the end, one of them wide", [&] { grid.setRows(6); grid.AddItem("32726"); }, wide},
+        {"the wide text replaced", [&] { grid.setTextMatrix(6, 0, "7"); }, narrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        // A change of a row number's text is what measures the column again.
+        grid.setTextMatrix(1, 0, grid.TextMatrix(1, 0) == "1" ? "2" : "1");
+        settle();
+        EXPECT_EQ(table().columnWidth(0), c.width);
+    }
+
+    form.Lines.setFontSize(14);
+    grid.AddItem("8");
+    grid.AddItem("9", 2);
+    grid.setRows(grid.Rows() + 2);
+    settle();
+    const QFontMetrics metrics(table().font());
+    for (int row = 0; row < grid.Rows(); ++row)
+        EXPECT_GE(table().rowHeight(row), metrics.height()) << row;
 }
 
 TEST_F(GridListPeerTest, TheWheelOverTheGridTurnsTheScrollBarBesideIt)

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <cerrno>
@@ -141,6 +144,48 @@ TEST(TextReader, ALargeFileReadsAsASmallOneDoes)
     ASSERT_EQ(views.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         ASSERT_EQ(views[i], lines[i]) << "line " << i;
+}
+
+// A large file's lines stay what they were when it was opened while another program cuts the file
+// short or writes over it in place, and reading them never ends the program.
+TEST(TextReader, ALargeFileKeepsItsBytesWhileAnotherProgramChangesIt)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder / "large.txt";
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (std::size_t i = 0; bytes.size() < 1024 * 1024; ++i) {
+        lines.push_back("line " + std::to_string(i));
+        bytes += lines.back() + "\r\n";
+    }
+    const struct {
+        const char* what;
+        void (*change)(int descriptor);
+    } cases[] = {
+        {"cut short", [](int descriptor) { (void)::ftruncate(descriptor, 10); }},
+        {"written over", [](int descriptor) { (void)::pwrite(descriptor, "XXXXXXXXXXXXXXXX", 16, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, bytes);
+        TextReader reader(path);
+        const std::string_view first = reader.readLineView();
+        // Another process: this one is told before the file may change, and the change waits for it.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int descriptor = ::open(path.c_str(), O_WRONLY);
+            if (descriptor >= 0)
+                c.change(descriptor);
+            ::_exit(descriptor >= 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(first, lines[0]);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            ASSERT_EQ(reader.readLineView(), lines[i]) << "line " << i;
+        EXPECT_TRUE(reader.atEnd());
+    }
 }
 
 TEST(TextWriter, WritesCrLfAndKeepsEveryByte)

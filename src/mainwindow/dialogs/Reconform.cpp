@@ -1,5 +1,8 @@
 #include "mainwindow/dialogs/Reconform.h"
 
+#include <string>
+#include <vector>
+
 #include "core/AmountBox.h"
 #include "core/Balances.h"
 #include "core/Book.h"
@@ -204,19 +207,26 @@ int Reconform::LoadReconciliation()
         rows_.clear();
         const core::Ledger& ledger = book.ledger;
         const core::FilterMatcher matcher(ReconFilter);
-        int count = 0;
+        // The lines go to the list together: a shown list then takes them in one step.
+        std::vector<std::string> lines;
         const int first = ledger.DateIndex.FindIndexLowerBound(from);
-        for (int position = std::max(first, 1); first > 0 && position <= ledger.DateIndex.UpperBound(); ++position) {
-            const int record = ledger.DateIndex.at(position).RecordNumber;
-            const int match = matcher.Match(ledger.Transactions.Line(record), core::IndexKind::Date);
-            if (match == core::FilterPastToDate)
-                break;
-            if (match == core::FilterPasses) {
-                rows_.push_back(ReadReconRow(record));
-                ListReconcile.AddItem(BuildReconLine(rows_.back()));
-                ++count;
+        try {
+            for (int position = std::max(first, 1); first > 0 && position <= ledger.DateIndex.UpperBound(); ++position) {
+                const int record = ledger.DateIndex.at(position).RecordNumber;
+                const int match = matcher.Match(ledger.Transactions.Line(record), core::IndexKind::Date);
+                if (match == core::FilterPastToDate)
+                    break;
+                if (match == core::FilterPasses) {
+                    rows_.push_back(ReadReconRow(record));
+                    lines.push_back(BuildReconLine(rows_.back()));
+                }
             }
+        } catch (const runtime::Error&) {
+            ListReconcile.AddItems(std::move(lines));
+            throw;
         }
+        const auto count = static_cast<int>(lines.size());
+        ListReconcile.AddItems(std::move(lines));
 
         double cash = 0;
         const double reconciled = core::SumBankAccount(book, code, cash);
@@ -239,7 +249,8 @@ reports::ReconciliationRow Reconform::ReadReconRow(int recordNumber) const
     row.Reference = core::PaddedRecordField(record, core::RecordColumns::Reference);
     row.Memo = core::RecordField(record, core::RecordColumns::Memo);
     datafile::FlattenLineBreaks(row.Memo);
-    row.Memo = runtime::rtrim(row.Memo);
+    // Trailing blanks go in place.
+    row.Memo.resize(row.Memo.find_last_not_of(' ') + 1);
     row.Reconciled = core::RecordFlag(record, core::RecordColumns::Reconciled);
     row.Payment = core::RecordField(record, core::RecordColumns::Type) == "PAY";
     row.Amount = core::RecordAmount(record);
@@ -247,16 +258,24 @@ reports::ReconciliationRow Reconform::ReadReconRow(int recordNumber) const
     return row;
 }
 
+// Built in one string: a whole book's list is tens of thousands of these.
 std::string Reconform::BuildReconLine(const reports::ReconciliationRow& row)
 {
-    const std::string amount = runtime::padLeft(core::FormatAmountGrouped(row.Amount), Line::AmountWidth);
-    const std::string blankAmount = runtime::space(Line::AmountWidth);
-    const std::string effect = row.Effect ? core::FormatAmountGrouped(*row.Effect) : "";
-    return row.Date + " " + row.Reference + " " + runtime::padRight(row.Memo, Line::MemoWidth) + " " +
-           runtime::padRight(row.Reconciled ? "Y" : " ", Line::MarkWidth) + " " +
-           (row.Payment ? amount : blankAmount) + " " + (row.Payment ? blankAmount : amount) + " " +
-           runtime::padLeft(effect, Line::EffectWidth) +
-           runtime::padLeft(runtime::format(row.RecordNumber, "000000"), Line::TailWidth);
+    const std::string amount = core::FormatAmountGrouped(row.Amount);
+    std::string line;
+    line.reserve(128);
+    line.append(row.Date).append(1, ' ').append(row.Reference).append(1, ' ');
+    runtime::appendPaddedRight(line, row.Memo, Line::MemoWidth);
+    line += ' ';
+    runtime::appendPaddedRight(line, row.Reconciled ? "Y" : " ", Line::MarkWidth);
+    line += ' ';
+    runtime::appendPaddedLeft(line, row.Payment ? amount : std::string(), Line::AmountWidth);
+    line += ' ';
+    runtime::appendPaddedLeft(line, row.Payment ? std::string() : amount, Line::AmountWidth);
+    line += ' ';
+    runtime::appendPaddedLeft(line, row.Effect ? core::FormatAmountGrouped(*row.Effect) : std::string(), Line::EffectWidth);
+    runtime::appendPaddedLeft(line, runtime::format(row.RecordNumber, "000000"), Line::TailWidth);
+    return line;
 }
 
 void Reconform::ListReconcile_DblClick()

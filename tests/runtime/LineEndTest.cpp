@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/LineEndMap.h"
+#include "runtime/LineEnd.h"
 
-using runtime::LineEndMap;
+using runtime::NextLineEnd;
 
 namespace {
 
@@ -17,10 +17,10 @@ std::size_t nextLineEndByWalking(const std::string& text, std::size_t from)
 
 } // namespace
 
-// Line ends are found on both sides of the 16-, 32- and 64-byte steps the map is built in, in the
-// short tail after them, and not at all where the text has none; bytes that differ from CR or LF
-// in one bit only are never taken for them.
-TEST(LineEndMap, FindsTheSameLineEndsAsAWalkOverTheText)
+// Line ends are found on both sides of the 16- and 32-byte steps of the search, in the short tail
+// after them, and not at all where the text has none; bytes that differ from CR or LF in one bit
+// only are never taken for them.
+TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
 {
     const std::size_t sizes[] = {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200};
     const std::size_t places[] = {0, 1, 15, 16, 31, 32, 47, 63, 64, 65, 100, 127, 128, 150, 199};
@@ -29,10 +29,9 @@ TEST(LineEndMap, FindsTheSameLineEndsAsAWalkOverTheText)
         for (std::size_t i = 0; i < size; ++i)
             text[i] = "\x0B\x0C\x0E\x8A\x8D\x1A\x1D" "ab"[i % 9];
         {
-            const LineEndMap none(text);
             SCOPED_TRACE("no line end in " + std::to_string(size) + " bytes");
             for (std::size_t from = 0; from <= size; ++from)
-                EXPECT_EQ(none.next(from), size);
+                EXPECT_EQ(NextLineEnd(text, from), size);
         }
         for (const std::size_t place : places) {
             if (place >= size)
@@ -41,10 +40,9 @@ TEST(LineEndMap, FindsTheSameLineEndsAsAWalkOverTheText)
                 std::string withEnds = text;
                 withEnds[place] = end;
                 withEnds[size - 1] = end == '\r' ? '\n' : '\r';
-                const LineEndMap map(withEnds);
                 SCOPED_TRACE(std::to_string(size) + " bytes, a line end at " + std::to_string(place));
                 for (std::size_t from = 0; from <= size; ++from)
-                    ASSERT_EQ(map.next(from), nextLineEndByWalking(withEnds, from)) << "from " << from;
+                    ASSERT_EQ(NextLineEnd(withEnds, from), nextLineEndByWalking(withEnds, from)) << "from " << from;
             }
         }
     }

@@ -1,0 +1,117 @@
+// Times one year's income and expenditure from a fresh process against ledger, and hledger where
+// it is installed, on the same book written as a journal.
+//
+//   qb_against_ledger [--runs N] [--cpu K] [--year YYYY] FILE
+//
+// Writes FILE's transactions as a ledger journal beside it (FILE.journal), then runs
+// `qb_income_year FILE YEAR`, `ledger -f JOURNAL -p YEAR balance ^Income ^Expenses` and the same
+// with hledger one after the other, N times each (11 by default), after one unmeasured run of each.
+// Prints their medians as qb_cold_open does, then how many times the peers' median processor time
+// is ours (the goal: ledger 40 times, hledger 200 times).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FreshProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    int runs = 11;
+    int cpu = -1;
+    std::string year = "2024";
+    std::string file;
+};
+
+[[noreturn]] void usage()
+{
+    std::fprintf(stderr, "usage: qb_against_ledger [--runs N] [--cpu K] [--year YYYY] FILE\n");
+    std::exit(2);
+}
+
+Options readOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--runs" && hasValue)
+            options.runs = std::atoi(argv[++i]);
+        else if (argument == "--cpu" && hasValue)
+            options.cpu = std::atoi(argv[++i]);
+        else if (argument == "--year" && hasValue)
+            options.year = argv[++i];
+        else if (options.file.empty() && !argument.starts_with("--"))
+            options.file = argument;
+        else
+            usage();
+    }
+    if (options.file.empty() || options.runs < 1)
+        usage();
+    return options;
+}
+
+bool installed(const std::string& program)
+{
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+struct Peer {
+    std::string name;
+    std::vector<std::string> command;
+    double goal;
+    std::vector<bench::ProcessRun> runs;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = readOptions(argc, argv);
+    if (options.cpu >= 0)
+        bench::PinToProcessor(options.cpu);
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    const std::string loader = (folder / "qb_income_year").string();
+    const std::string journal = options.file + ".journal";
+    bench::RunFreshProcess({loader, "journal", options.file, journal});
+
+    const std::vector<std::string> ours{loader, options.file, options.year};
+    std::vector<Peer> peers;
+    for (const auto& [program, goal] : {std::pair{"ledger", 40.0}, std::pair{"hledger", 200.0}}) {
+        if (installed(program))
+            peers.push_back({program, {program, "-f", journal, "-p", options.year, "balance", "^Income", "^Expenses"}, goal, {}});
+        else
+            std::printf("%s is not installed: not measured\n", program);
+    }
+    std::vector<bench::ProcessRun> ourRuns;
+    bench::RunFreshProcess(ours);
+    for (Peer& peer : peers)
+        bench::RunFreshProcess(peer.command);
+    for (int i = 0; i < options.runs; ++i) {
+        ourRuns.push_back(bench::RunFreshProcess(ours));
+        for (Peer& peer : peers)
+            peer.runs.push_back(bench::RunFreshProcess(peer.command));
+    }
+
+    std::printf("%d fresh processes each, alternating: %s, the year %s\n", options.runs, options.file.c_str(),
+                options.year.c_str());
+    bench::PrintSummaryHeading();
+    const bench::RunSummary ourSummary = bench::Summarize(ourRuns);
+    bench::PrintSummaryRow("qb_income_year", ourSummary);
+    for (const Peer& peer : peers)
+        bench::PrintSummaryRow(peer.name.c_str(), bench::Summarize(peer.runs));
+    for (const Peer& peer : peers) {
+        const bench::RunSummary summary = bench::Summarize(peer.runs);
+        std::printf("%s / ours, medians: %.1f (processor time %.1f; goal %.0f)\n", peer.name.c_str(),
+                    summary.medianMilliseconds / ourSummary.medianMilliseconds,
+                    summary.medianProcessorMilliseconds / ourSummary.medianProcessorMilliseconds, peer.goal);
+    }
+    return 0;
+}
