@@ -23,39 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Options {
-    int runs = 11;
-    int cpu = -1;
-    std::string year = "2024";
-    std::string file;
-};
-
-[[noreturn]] void usage()
+bench::TimingOptions readOptions(int argc, char** argv)
 {
-    std::fprintf(stderr, "usage: qb_against_ledger [--runs N] [--cpu K] [--year YYYY] FILE\n");
-    std::exit(2);
-}
-
-Options readOptions(int argc, char** argv)
-{
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--runs" && hasValue)
-            options.runs = std::atoi(argv[++i]);
-        else if (argument == "--cpu" && hasValue)
-            options.cpu = std::atoi(argv[++i]);
-        else if (argument == "--year" && hasValue)
-            options.year = argv[++i];
-        else if (options.file.empty() && !argument.starts_with("--"))
-            options.file = argument;
-        else
-            usage();
-    }
-    if (options.file.empty() || options.runs < 1)
-        usage();
-    return options;
+    return bench::ReadTimingOptions(argc, argv, 11, "--year", "2024",
+                                    "qb_against_ledger [--runs N] [--cpu K] [--year YYYY] FILE");
 }
 
 bool installed(const std::string& program)
@@ -74,7 +45,7 @@ struct Peer {
 
 int main(int argc, char** argv)
 {
-    const Options options = readOptions(argc, argv);
+    const bench::TimingOptions options = readOptions(argc, argv);
     if (options.cpu >= 0)
         bench::PinToProcessor(options.cpu);
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -82,11 +53,11 @@ int main(int argc, char** argv)
     const std::string journal = options.file + ".journal";
     bench::RunFreshProcess({loader, "journal", options.file, journal});
 
-    const std::vector<std::string> ours{loader, options.file, options.year};
+    const std::vector<std::string> ours{loader, options.file, options.extra};
     std::vector<Peer> peers;
     for (const auto& [program, goal] : {std::pair{"ledger", 40.0}, std::pair{"hledger", 200.0}}) {
         if (installed(program))
-            peers.push_back({program, {program, "-f", journal, "-p", options.year, "balance", "^Income", "^Expenses"}, goal, {}});
+            peers.push_back({program, {program, "-f", journal, "-p", options.extra, "balance", "^Income", "^Expenses"}, goal, {}});
         else
             std::printf("%s is not installed: not measured\n", program);
     }
@@ -101,7 +72,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("%d fresh processes each, alternating: %s, the year %s\n", options.runs, options.file.c_str(),
-                options.year.c_str());
+                options.extra.c_str());
     bench::PrintSummaryHeading();
     const bench::RunSummary ourSummary = bench::Summarize(ourRuns);
     bench::PrintSummaryRow("qb_income_year", ourSummary);

@@ -21,51 +21,23 @@
 
 namespace {
 
-struct Options {
-    int runs = 21;
-    int cpu = -1;
-    std::string loader;
-    std::string file;
-};
-
-[[noreturn]] void usage()
+bench::TimingOptions readOptions(int argc, char** argv)
 {
-    std::fprintf(stderr, "usage: qb_cold_open [--runs N] [--cpu K] [--loader PATH] FILE\n");
-    std::exit(2);
-}
-
-Options readOptions(int argc, char** argv)
-{
-    Options options;
-    options.loader = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qb_load_once").string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--runs" && hasValue)
-            options.runs = std::atoi(argv[++i]);
-        else if (argument == "--cpu" && hasValue)
-            options.cpu = std::atoi(argv[++i]);
-        else if (argument == "--loader" && hasValue)
-            options.loader = argv[++i];
-        else if (options.file.empty() && !argument.starts_with("--"))
-            options.file = argument;
-        else
-            usage();
-    }
-    if (options.file.empty() || options.runs < 1)
-        usage();
-    return options;
+    const std::string loader =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qb_load_once").string();
+    return bench::ReadTimingOptions(argc, argv, 21, "--loader", loader,
+                                    "qb_cold_open [--runs N] [--cpu K] [--loader PATH] FILE");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const Options options = readOptions(argc, argv);
+    const bench::TimingOptions options = readOptions(argc, argv);
     if (options.cpu >= 0)
         bench::PinToProcessor(options.cpu);
-    const std::vector<std::string> load{options.loader, options.file};
-    const std::vector<std::string> bound{options.loader, "read", options.file};
+    const std::vector<std::string> load{options.extra, options.file};
+    const std::vector<std::string> bound{options.extra, "read", options.file};
     bench::RunFreshProcess(load);
     bench::RunFreshProcess(bound);
     std::vector<bench::ProcessRun> loads;

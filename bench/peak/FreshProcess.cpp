@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 extern char** environ;
 
@@ -97,6 +98,34 @@ void PrintSummaryRow(const char* name, const RunSummary& summary)
     std::printf("%-28s %10.1f %10.1f %10.1f %14ld %12ld\n", name, summary.medianMilliseconds,
                 summary.lowestMilliseconds, summary.medianProcessorMilliseconds, summary.medianFaults,
                 summary.medianPeakKiB);
+}
+
+TimingOptions ReadTimingOptions(int argc, char** argv, int runs, std::string_view extraName, std::string extra,
+                                const char* usage)
+{
+    TimingOptions options{runs, -1, std::move(extra), {}};
+    bool fileGiven = false;
+    bool understood = true;
+    for (int i = 1; i < argc && understood; ++i) {
+        const std::string_view argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--runs" && hasValue)
+            options.runs = std::atoi(argv[++i]);
+        else if (argument == "--cpu" && hasValue)
+            options.cpu = std::atoi(argv[++i]);
+        else if (argument == extraName && hasValue)
+            options.extra = argv[++i];
+        else if (!fileGiven && !argument.starts_with("--")) {
+            options.file = argument;
+            fileGiven = true;
+        } else
+            understood = false;
+    }
+    if (!understood || !fileGiven || options.runs < 1) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        std::exit(2);
+    }
+    return options;
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -31,6 +32,19 @@ RunSummary Summarize(const std::vector<ProcessRun>& runs);
 // Pins this process, and the processes it starts from now on, to processor `cpu`; ends the program
 // when it cannot.
 void PinToProcessor(int cpu);
+
+// What a timing tool is told: --runs N, --cpu K (pin to processor K; -1 pins nothing), one option
+// of its own with a value (`extraName`, such as "--year", `extra` when not given) and the file; anything else ends the
+// program with `usage`.
+struct TimingOptions {
+    int runs = 0;
+    int cpu = -1;
+    std::string extra;
+    std::string file;
+};
+
+TimingOptions ReadTimingOptions(int argc, char** argv, int runs, std::string_view extraName, std::string extra,
+                                const char* usage);
 
 // The heading of PrintSummaryRow's table, then one row of it.
 void PrintSummaryHeading();
