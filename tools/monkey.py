@@ -269,6 +269,8 @@ def main():
     parser.add_argument("--folder", help="the program's working folder (default: a fresh one per seed)")
     parser.add_argument("--log")
     args = parser.parse_args()
+    # The program starts in its own working folder: a path given relative to here must still find it.
+    args.program = os.path.abspath(args.program)
     if os.getuid() == 0:
         home = "/home/" + args.user
     else:
