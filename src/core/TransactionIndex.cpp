@@ -17,21 +17,6 @@ void PutField(IndexKey& key, std::size_t offset, std::string_view line, RecordCo
     std::copy(field.begin(), field.end(), key.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-// The columns a key is made of all lie within the first KeyedColumns of a line.
-constexpr std::size_t KeyedColumns = RecordColumns::Reference.start + RecordColumns::Reference.width - 1;
-
-// The key of a line long enough to hold its three parts, put into `key` where it lies.
-template <RecordColumn First, RecordColumn Second>
-void PutKeyFromParts(std::string_view line, IndexKey& key)
-{
-    constexpr RecordColumn Third = RecordColumns::Number;
-    char* k = key.data();
-    const char* l = line.data();
-    std::memcpy(k, l + First.start - 1, First.width);
-    std::memcpy(k + First.width, l + Second.start - 1, Second.width);
-    std::memcpy(k + First.width + Second.width, l + Third.start - 1, Third.width);
-}
-
 struct ByKey {
     bool operator()(const IndexEntry& a, const IndexEntry& b) const { return KeyLess(a.Key, b.Key); }
     bool operator()(const IndexEntry& a, const IndexKey& b) const { return KeyLess(a.Key, b); }
@@ -85,14 +70,8 @@ IndexKey BuildIndexKey(std::string_view line, IndexKind kind)
     return key;
 }
 
-void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key)
+void PutIndexKeyOfAnyLine(std::string_view line, IndexKind kind, IndexKey& key)
 {
-    namespace C = RecordColumns;
-    // A line that holds every keyed column is copied in parts of known widths.
-    if (line.size() >= KeyedColumns && kind == IndexKind::Date)
-        return PutKeyFromParts<C::Date, C::Reference>(line, key);
-    if (line.size() >= KeyedColumns && kind == IndexKind::Reference)
-        return PutKeyFromParts<C::Reference, C::Date>(line, key);
     key.fill(' ');
     const RecordColumn date = RecordColumns::Date;
     const RecordColumn reference = RecordColumns::Reference;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TransactionRecord.h"
 #include "runtime/TableRegion.h"
 
 namespace core {
@@ -39,9 +40,41 @@ struct IndexEntry {
 // The key of a line for kind Date or Reference (any other kind gives 20 blanks). Missing columns of
 // a short line are blanks.
 IndexKey BuildIndexKey(std::string_view line, IndexKind kind);
+// PutIndexKey (below) for any line, short ones included.
+void PutIndexKeyOfAnyLine(std::string_view line, IndexKind kind, IndexKey& key);
+
+namespace key_detail {
+// The columns a key is made of all lie within the first KeyedColumns of a line.
+inline constexpr std::size_t KeyedColumns = RecordColumns::Reference.start + RecordColumns::Reference.width - 1;
+
+// The key of a line long enough to hold its three parts, put into `key` where it lies.
+template <RecordColumn First, RecordColumn Second>
+void PutKeyFromParts(std::string_view line, IndexKey& key)
+{
+    constexpr RecordColumn Third = RecordColumns::Number;
+    char* k = key.data();
+    const char* l = line.data();
+    std::memcpy(k, l + First.start - 1, First.width);
+    std::memcpy(k + First.width, l + Second.start - 1, Second.width);
+    std::memcpy(k + First.width + Second.width, l + Third.start - 1, Third.width);
+}
+} // namespace key_detail
+
 // The same key put into `key` where it lies: a key built aside and copied in costs a stall where
-// keys are made for every record.
-void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key);
+// keys are made for every record. Inline for a line that holds every keyed column.
+inline void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key)
+{
+    using key_detail::KeyedColumns;
+    using key_detail::PutKeyFromParts;
+    namespace C = RecordColumns;
+    // A line that holds every keyed column is copied in parts of known widths.
+    if (line.size() >= KeyedColumns && kind == IndexKind::Date)
+        return PutKeyFromParts<C::Date, C::Reference>(line, key);
+    if (line.size() >= KeyedColumns && kind == IndexKind::Reference)
+        return PutKeyFromParts<C::Reference, C::Date>(line, key);
+    PutIndexKeyOfAnyLine(line, kind, key);
+}
+
 // A text blank-padded or cut to a key (the stored form in the data file, a search key). Inline, as
 // the reading of an index makes one for every line.
 inline IndexKey MakeIndexKey(std::string_view text)
