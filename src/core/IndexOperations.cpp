@@ -306,10 +306,10 @@ void SummarizeRecord(std::string_view line, RecordSummary& summary)
 
 bool RepairIndexes(Book& book)
 {
-    return RepairIndexes(book, SummarizeTable(book.ledger.Transactions));
+    return RepairIndexes(book, SummarizeTable(book.ledger.Transactions), false);
 }
 
-bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries)
+bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries, bool queryRepeatsDate)
 {
     Ledger& ledger = book.ledger;
     const TransactionTable& table = ledger.Transactions;
@@ -318,14 +318,15 @@ bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries)
     const IndexKind queryKind = ResolveIndexKind(book, IndexKind::Query);
     // Where every transaction passes the filter in date order the query index repeats the date
     // index, and one walk checks both.
-    const bool queryRepeatsDate = queryKind == IndexKind::Date && SameEntries(ledger.QueryIndex, ledger.DateIndex);
+    const bool queryIsDate = queryKind == IndexKind::Date
+                             && (queryRepeatsDate || SameEntries(ledger.QueryIndex, ledger.DateIndex));
     const auto liveCount = std::count_if(summaries.begin(), summaries.end(), [](const RecordSummary& s) { return s.live; });
     std::optional<QueryTotals> dateTotals;
     if (ledger.DateIndex.UpperBound() == liveCount)
         dateTotals = EntriesMatchRecords(ledger.DateIndex.entries(), summaries, IndexKind::Date);
     const bool dateMatches = dateTotals.has_value();
-    std::optional<QueryTotals> queryTotals = queryRepeatsDate ? dateTotals : std::nullopt;
-    if (dateMatches && !queryRepeatsDate)
+    std::optional<QueryTotals> queryTotals = queryIsDate ? dateTotals : std::nullopt;
+    if (dateMatches && !queryIsDate)
         queryTotals = EntriesMatchRecords(ledger.QueryIndex.entries(), summaries, queryKind);
     if (queryTotals) {
         ledger.Totals = *queryTotals;

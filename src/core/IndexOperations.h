@@ -79,7 +79,9 @@ void SummarizeRecord(std::string_view line, RecordSummary& summary);
 // the current sort order. The query totals are recomputed either way. Answers true when something
 // was rebuilt.
 bool RepairIndexes(Book& book);
-// The same with the summaries of the table's records, in record order, taken as they were read.
-bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries);
+// The same with the summaries of the table's records, in record order, taken as they were read;
+// `queryRepeatsDate` where the query index is known to hold the date index's entries (read as the
+// date index's lines again), which spares comparing them.
+bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries, bool queryRepeatsDate);
 
 } // namespace core

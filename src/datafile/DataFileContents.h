@@ -48,6 +48,7 @@ struct DataFileContents {
     RecordSummaries transactionSummaries; // of each transaction, where the indexes are kept
     core::IndexEntries dateIndex;
     core::IndexEntries queryIndex;
+    bool queryRepeatsDate = false; // the query index was stored as the date index's lines again
     int scrollMax = 0;
     int scrollValue = 0;
     core::FilterSetup currentFilter;

@@ -99,10 +99,12 @@ public:
         expectSection("Expected [Query Index] section, found '");
         // Where every transaction passes the filter the query index is written as the date index
         // again: the same lines give the same entries without reading them one by one.
-        if (layout_.keepsIndexes && counts_.queryIndex == counts_.dateIndex && in_.skipLines(dateIndexText))
+        if (layout_.keepsIndexes && counts_.queryIndex == counts_.dateIndex && in_.skipLines(dateIndexText)) {
             c_.queryIndex = c_.dateIndex;
-        else
+            c_.queryRepeatsDate = true;
+        } else {
             c_.queryIndex = indexLines(counts_.queryIndex, sections::QueryIndex);
+        }
         readFilters();
         if (isVersion2() || !layout_.readsTemplates)
             return std::move(c_);
