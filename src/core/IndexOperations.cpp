@@ -306,23 +306,25 @@ void SummarizeRecord(std::string_view line, RecordSummary& summary)
 
 bool RepairIndexes(Book& book)
 {
-    return RepairIndexes(book, SummarizeTable(book.ledger.Transactions), false);
+    const std::vector<RecordSummary> summaries = SummarizeTable(book.ledger.Transactions);
+    const auto live = std::count_if(summaries.begin(), summaries.end(), [](const RecordSummary& s) { return s.live; });
+    return RepairIndexes(book, {summaries, static_cast<std::size_t>(live), false});
 }
 
-bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries, bool queryRepeatsDate)
+bool RepairIndexes(Book& book, const IndexesAsRead& read)
 {
     Ledger& ledger = book.ledger;
     const TransactionTable& table = ledger.Transactions;
+    const std::span<const RecordSummary> summaries = read.summaries;
     if (summaries.size() != static_cast<std::size_t>(table.UpperBound()))
         throw std::invalid_argument("the record summaries do not match the table");
     const IndexKind queryKind = ResolveIndexKind(book, IndexKind::Query);
     // Where every transaction passes the filter in date order the query index repeats the date
     // index, and one walk checks both.
     const bool queryIsDate = queryKind == IndexKind::Date
-                             && (queryRepeatsDate || SameEntries(ledger.QueryIndex, ledger.DateIndex));
-    const auto liveCount = std::count_if(summaries.begin(), summaries.end(), [](const RecordSummary& s) { return s.live; });
+                             && (read.queryRepeatsDate || SameEntries(ledger.QueryIndex, ledger.DateIndex));
     std::optional<QueryTotals> dateTotals;
-    if (ledger.DateIndex.UpperBound() == liveCount)
+    if (ledger.DateIndex.entries().size() == read.liveRecords)
         dateTotals = EntriesMatchRecords(ledger.DateIndex.entries(), summaries, IndexKind::Date);
     const bool dateMatches = dateTotals.has_value();
     std::optional<QueryTotals> queryTotals = queryIsDate ? dateTotals : std::nullopt;

@@ -79,9 +79,15 @@ void SummarizeRecord(std::string_view line, RecordSummary& summary);
 // the current sort order. The query totals are recomputed either way. Answers true when something
 // was rebuilt.
 bool RepairIndexes(Book& book);
-// The same with the summaries of the table's records, in record order, taken as they were read;
-// `queryRepeatsDate` where the query index is known to hold the date index's entries (read as the
-// date index's lines again), which spares comparing them.
-bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries, bool queryRepeatsDate);
+// What a load learnt of the table and its indexes while it read them: the summaries of the table's
+// records in record order, how many of those records are live, and whether the query index was
+// stored as the date index's lines again (its entries are then the date index's, uncompared).
+struct IndexesAsRead {
+    std::span<const RecordSummary> summaries;
+    std::size_t liveRecords = 0;
+    bool queryRepeatsDate = false;
+};
+// The same with what the load learnt.
+bool RepairIndexes(Book& book, const IndexesAsRead& read);
 
 } // namespace core

@@ -46,6 +46,7 @@ struct DataFileContents {
     // are carved from, sized from a current file's counts; none for an older file.
     std::shared_ptr<runtime::TableRegion> tableRegion;
     RecordSummaries transactionSummaries; // of each transaction, where the indexes are kept
+    std::size_t liveTransactions = 0;     // how many of those are live
     core::IndexEntries dateIndex;
     core::IndexEntries queryIndex;
     bool queryRepeatsDate = false; // the query index was stored as the date index's lines again

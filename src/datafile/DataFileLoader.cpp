@@ -117,7 +117,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
     }
     const bool older = version == 2 || version == 3;
     RecordSummaries summaries;
-    bool queryRepeatsDate = false;
+    core::IndexesAsRead indexesAsRead;
     if (older) {
         const bool converted = version == 2 ? ConvertDataFileV2(path, file->reader, file->identity, book, window)
                                             : ConvertDataFileV3(path, file->reader, file->identity, book, window);
@@ -128,7 +128,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
         if (!contents)
             return false;
         summaries = std::move(contents->transactionSummaries);
-        queryRepeatsDate = contents->queryRepeatsDate;
+        indexesAsRead = {summaries, contents->liveTransactions, contents->queryRepeatsDate};
         PutContentsIntoBook(std::move(*contents), book, window);
         book.LastSeenDataFile.reset();
         if (file->identity)
@@ -140,7 +140,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
     // Indexes written by another program may disagree with the table; they are rebuilt rather than
     // trusted. A converted book's were built from its table.
     if (!older)
-        core::RepairIndexes(book, summaries, queryRepeatsDate);
+        core::RepairIndexes(book, indexesAsRead);
     book.ledger.Filters.FiltersChanged = true;
     window.ShowLoadedBook();
     return true;

@@ -164,8 +164,11 @@ private:
                 throw runtime::Error(runtime::Overflow, "Transaction " + std::to_string(i + 1) + " holds an amount of '"
                                                             + std::string(core::RecordField(line, core::RecordColumns::Amount))
                                                             + "', more than a book can hold");
-            if (summarizes)
-                core::SummarizeRecord(line, c_.transactionSummaries.emplace_back());
+            if (summarizes) {
+                core::RecordSummary& summary = c_.transactionSummaries.emplace_back();
+                core::SummarizeRecord(line, summary);
+                c_.liveTransactions += summary.live;
+            }
         }
     }
 
