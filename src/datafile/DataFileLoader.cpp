@@ -80,7 +80,7 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
         codes.ListSTOs.AddItem(line);
 
     core::Ledger& ledger = book.ledger;
-    ledger.Transactions.AdoptLines(std::move(c.transactionText), c.transactions, std::move(c.tableRegion));
+    ledger.Transactions.AdoptLines(std::move(c.transactionText), std::move(c.transactions));
     ledger.DateIndex.Assign(std::move(c.dateIndex));
     ledger.QueryIndex.Assign(std::move(c.queryIndex));
     window.setQueryScroll(c.scrollMax, c.scrollValue);

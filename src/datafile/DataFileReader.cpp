@@ -172,17 +172,16 @@ private:
         }
     }
 
-    // Room for the tables a current file's counts call for: the lines read, the summaries, both
-    // indexes (the query index may be a copy of the date index) and the book's list of the
-    // transactions.
+    // Room for the tables a current file's counts call for: the lines read (which become the book's
+    // list of the transactions), the summaries and both indexes (the query index may be a copy of
+    // the date index).
     std::size_t tableRegionBytes() const
     {
         const auto transactions = static_cast<std::size_t>(counts_.transactions);
         return runtime::RegionBytesFor<std::string_view>(transactions)
                + runtime::RegionBytesFor<core::RecordSummary>(transactions)
                + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.dateIndex))
-               + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.queryIndex))
-               + core::TransactionTable::RegionBytesFor(counts_.transactions);
+               + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.queryIndex));
     }
 
     std::string unescapedLine()
