@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -147,19 +148,22 @@ using IndexEntries = std::vector<IndexEntry, runtime::RegionAllocator<IndexEntry
 // key order; an entry equal to existing keys goes after them.
 class TransactionIndex {
 public:
-    int UpperBound() const { return static_cast<int>(entries_.size()); }
-    bool empty() const { return entries_.empty(); }
+    int UpperBound() const { return static_cast<int>(entries().size()); }
+    bool empty() const { return entries().empty(); }
     // An entry by position; a position outside 1..UpperBound() is error 9 "Subscript out of range".
     const IndexEntry& at(int position) const;
-    std::span<const IndexEntry> entries() const { return entries_; }
+    std::span<const IndexEntry> entries() const
+    {
+        return entries_ ? std::span<const IndexEntry>(*entries_) : std::span<const IndexEntry>();
+    }
 
-    void Clear() { entries_.clear(); }
-    void Reserve(int count) { entries_.reserve(static_cast<std::size_t>(count)); }
+    void Clear() { entries_.reset(); }
+    void Reserve(int count) { own().reserve(static_cast<std::size_t>(count)); }
     // Adds an entry at the end without ordering it: for building an index that is sorted afterwards
     // and for reading an index back from its stored form.
-    void Append(const IndexEntry& entry) { entries_.push_back(entry); }
+    void Append(const IndexEntry& entry) { own().push_back(entry); }
     // Takes these entries as the whole index, in their order: for an index read back whole.
-    void Assign(IndexEntries entries) { entries_ = std::move(entries); }
+    void Assign(IndexEntries entries) { entries_ = std::make_shared<IndexEntries>(std::move(entries)); }
 
     // Adds an entry in its place: after every key that is not greater. Answers its position.
     int Insert(const IndexEntry& entry);
@@ -187,7 +191,12 @@ public:
     void SortIndex() { SortIndex(1, UpperBound()); }
 
 private:
-    IndexEntries entries_;
+    // The entries to change, copied first where a copy of this index shares them.
+    IndexEntries& own();
+
+    // Shared by the copies of an index until one of them changes: a query index that repeats the
+    // date index costs no copy. None while the index is empty.
+    std::shared_ptr<IndexEntries> entries_;
 };
 
 } // namespace core

@@ -49,7 +49,7 @@ struct DataFileContents {
     RecordSummaries transactionSummaries; // of each transaction, where the indexes are kept
     std::size_t liveTransactions = 0;     // how many of those are live
     core::IndexEntries dateIndex;
-    core::IndexEntries queryIndex;
+    core::IndexEntries queryIndex; // none where it repeats the date index:
     bool queryRepeatsDate = false; // the query index was stored as the date index's lines again
     int scrollMax = 0;
     int scrollValue = 0;

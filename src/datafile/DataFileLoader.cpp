@@ -82,7 +82,10 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
     core::Ledger& ledger = book.ledger;
     ledger.Transactions.AdoptLines(std::move(c.transactionText), std::move(c.transactions));
     ledger.DateIndex.Assign(std::move(c.dateIndex));
-    ledger.QueryIndex.Assign(std::move(c.queryIndex));
+    if (c.queryRepeatsDate)
+        ledger.QueryIndex = ledger.DateIndex;
+    else
+        ledger.QueryIndex.Assign(std::move(c.queryIndex));
     window.setQueryScroll(c.scrollMax, c.scrollValue);
 
     ledger.Filters.CurrentFilter = c.currentFilter;

@@ -98,9 +98,8 @@ public:
         const std::string_view dateIndexText = in_.textSince(dateIndexStart);
         expectSection("Expected [Query Index] section, found '");
         // Where every transaction passes the filter the query index is written as the date index
-        // again: the same lines give the same entries without reading them one by one.
+        // again: the same lines give the same entries, which the book's two indexes then share.
         if (layout_.keepsIndexes && counts_.queryIndex == counts_.dateIndex && in_.skipLines(dateIndexText)) {
-            c_.queryIndex = c_.dateIndex;
             c_.queryRepeatsDate = true;
         } else {
             c_.queryIndex = indexLines(counts_.queryIndex, sections::QueryIndex);
@@ -167,14 +166,14 @@ private:
             if (summarizes) {
                 core::RecordSummary& summary = c_.transactionSummaries.emplace_back();
                 core::SummarizeRecord(line, summary);
-                c_.liveTransactions += summary.live;
+                c_.liveTransactions += summary.live();
             }
         }
     }
 
     // Room for the tables a current file's counts call for: the lines read (which become the book's
-    // list of the transactions), the summaries and both indexes (the query index may be a copy of
-    // the date index).
+    // list of the transactions), the summaries and both indexes. The query index comes last: where
+    // it repeats the date index its part is left untouched, and costs nothing.
     std::size_t tableRegionBytes() const
     {
         const auto transactions = static_cast<std::size_t>(counts_.transactions);
