@@ -6,27 +6,12 @@
 
 #include "core/Book.h"
 #include "core/BusyPointer.h"
-#include "core/QueryTotals.h"
 #include "core/RecordField.h"
 #include "runtime/Text.h"
 
 namespace core {
 
 namespace {
-
-// "PAY" and "BIL" take money out: their amounts count negative. The types come in no order, so
-// the column is compared as one number, without a branch on its characters.
-bool IsPaidOut(std::string_view record)
-{
-    const std::string_view type = RecordField(record, RecordColumns::Type);
-    if (type.size() != static_cast<std::size_t>(RecordColumns::Type.width))
-        return false;
-    const auto code = [](std::string_view text) {
-        const auto at = [text](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(text[i])}; };
-        return at(0) | at(1) << 8 | at(2) << 16;
-    };
-    return (code(type) == code("PAY")) | (code(type) == code("BIL"));
-}
 
 bool IsLive(std::string_view record)
 {
@@ -84,13 +69,6 @@ double GetSignedAmount(std::string_view record)
 {
     const double amount = RecordAmount(record);
     return IsPaidOut(record) ? -amount : amount;
-}
-
-std::int64_t GetSignedPence(std::string_view record)
-{
-    if (const std::int64_t pence = WrittenAmountPence(record); pence != NotWrittenForm)
-        return IsPaidOut(record) ? -pence : pence;
-    return QueryTotals::SignedPence(GetSignedAmount(record));
 }
 
 double SumBankAccountToDate(Book& book, std::string_view bankCode, std::string_view dateYmd, double& cashTotal)

@@ -5,16 +5,42 @@
 #include <string>
 #include <string_view>
 
+#include "core/QueryTotals.h"
+#include "core/RecordField.h"
+
 namespace core {
 
 class Book;
+
+// "PAY" and "BIL" take money out: their amounts count negative. The types come in no order, so
+// the column is compared as one number, without a branch on its characters.
+inline bool IsPaidOut(std::string_view record)
+{
+    const std::string_view type = RecordField(record, RecordColumns::Type);
+    if (type.size() != static_cast<std::size_t>(RecordColumns::Type.width))
+        return false;
+    const auto code = [](std::string_view text) {
+        const auto at = [text](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(text[i])}; };
+        return at(0) | at(1) << 8 | at(2) << 16;
+    };
+    return (code(type) == code("PAY")) | (code(type) == code("BIL"));
+}
 
 // The signed value of a stored transaction: its amount (never negative in the record), negative
 // for "PAY" and "BIL", positive for every other type.
 double GetSignedAmount(std::string_view record);
 // The same in whole pence, as the query totals add it (QueryTotals::SignedPence of
-// GetSignedAmount), without turning a written amount into pounds and back.
-std::int64_t GetSignedPence(std::string_view record);
+// GetSignedAmount), without turning a written amount into pounds and back. Inline, as a load
+// takes it of every record.
+inline std::int64_t GetSignedPence(std::string_view record)
+{
+    if (const std::int64_t pence = WrittenAmountPence(record); pence != NotWrittenForm) {
+        // Negated without a branch: types come in no order, and a guess missed costs more.
+        const std::int64_t paidOut = IsPaidOut(record);
+        return (pence ^ -paidOut) + paidOut;
+    }
+    return QueryTotals::SignedPence(GetSignedAmount(record));
+}
 
 // A bank account's totals over the live transactions dated strictly before `dateYmd`
 // ("yyyymmdd"), walking the DateIndex in date order. Answers the reconciled total (every type

@@ -79,11 +79,12 @@ bool KeyMatchesDateKey(const IndexKey& key, const IndexKey& dateKey, IndexKind k
     return KeyEqual(key, BuildIndexKey({}, kind));
 }
 
-// One walk over the entries: each names a different live record, carries that record's key of
-// `kind` and follows the entry before it in key order. Answers the totals of the signed amounts of
-// the records named, or nothing when an entry fails.
+// One walk over the entries: each names a different live record of `table`, carries that record's
+// key of `kind` and follows the entry before it in key order. Answers the totals of the signed
+// amounts of the records named, or nothing when an entry fails.
 std::optional<QueryTotals> EntriesMatchRecords(std::span<const IndexEntry> entries,
-                                               std::span<const RecordSummary> summaries, IndexKind kind)
+                                               std::span<const RecordSummary> summaries,
+                                               const TransactionTable& table, IndexKind kind)
 {
     // A byte per record and totals of its own: flags packed into words, or totals kept where the
     // caller holds them, make each entry wait for the store of the one before.
@@ -95,11 +96,13 @@ std::optional<QueryTotals> EntriesMatchRecords(std::span<const IndexEntry> entri
         if (entry.RecordNumber < 1 || recordNumber > summaries.size() || named[recordNumber])
             return std::nullopt;
         const RecordSummary& summary = summaries[recordNumber - 1];
-        if (!summary.live || (i > 0 && KeyLess(entry.Key, entries[i - 1].Key))
+        if (!summary.live() || (i > 0 && KeyLess(entry.Key, entries[i - 1].Key))
             || !KeyMatchesDateKey(entry.Key, summary.dateKey, kind))
             return std::nullopt;
         named[recordNumber] = 1;
-        totals.AddPence(summary.signedPence);
+        totals.AddPence(summary.signedPence != RecordSummary::LargerAmount
+                            ? summary.signedPence
+                            : GetSignedPence(table.Line(static_cast<int>(recordNumber))));
     }
     return totals;
 }
@@ -294,39 +297,46 @@ void RecalculateQueryTotals(Book& book)
 bool IndexMatchesTable(const Book& book, const TransactionIndex& index, IndexKind kind)
 {
     const std::vector<RecordSummary> summaries = SummarizeTable(book.ledger.Transactions);
-    return EntriesMatchRecords(index.entries(), summaries, ResolveIndexKind(book, kind)).has_value();
+    return EntriesMatchRecords(index.entries(), summaries, book.ledger.Transactions, ResolveIndexKind(book, kind))
+        .has_value();
 }
 
 void SummarizeRecord(std::string_view line, RecordSummary& summary)
 {
     PutIndexKey(line, IndexKind::Date, summary.dateKey);
-    summary.live = !IsDeleted(line);
-    summary.signedPence = GetSignedPence(line);
+    const std::int64_t pence = GetSignedPence(line);
+    const bool fits = pence > RecordSummary::LargerAmount && pence <= INT32_MAX;
+    summary.signedPence = IsDeleted(line) ? RecordSummary::Deleted
+                          : fits          ? static_cast<std::int32_t>(pence)
+                                          : RecordSummary::LargerAmount;
 }
 
 bool RepairIndexes(Book& book)
 {
-    return RepairIndexes(book, SummarizeTable(book.ledger.Transactions));
+    const std::vector<RecordSummary> summaries = SummarizeTable(book.ledger.Transactions);
+    const auto live = std::count_if(summaries.begin(), summaries.end(), [](const RecordSummary& s) { return s.live(); });
+    return RepairIndexes(book, {summaries, static_cast<std::size_t>(live), false});
 }
 
-bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries)
+bool RepairIndexes(Book& book, const IndexesAsRead& read)
 {
     Ledger& ledger = book.ledger;
     const TransactionTable& table = ledger.Transactions;
+    const std::span<const RecordSummary> summaries = read.summaries;
     if (summaries.size() != static_cast<std::size_t>(table.UpperBound()))
         throw std::invalid_argument("the record summaries do not match the table");
     const IndexKind queryKind = ResolveIndexKind(book, IndexKind::Query);
     // Where every transaction passes the filter in date order the query index repeats the date
     // index, and one walk checks both.
-    const bool queryRepeatsDate = queryKind == IndexKind::Date && SameEntries(ledger.QueryIndex, ledger.DateIndex);
-    const auto liveCount = std::count_if(summaries.begin(), summaries.end(), [](const RecordSummary& s) { return s.live; });
+    const bool queryIsDate = queryKind == IndexKind::Date
+                             && (read.queryRepeatsDate || SameEntries(ledger.QueryIndex, ledger.DateIndex));
     std::optional<QueryTotals> dateTotals;
-    if (ledger.DateIndex.UpperBound() == liveCount)
-        dateTotals = EntriesMatchRecords(ledger.DateIndex.entries(), summaries, IndexKind::Date);
+    if (ledger.DateIndex.entries().size() == read.liveRecords)
+        dateTotals = EntriesMatchRecords(ledger.DateIndex.entries(), summaries, table, IndexKind::Date);
     const bool dateMatches = dateTotals.has_value();
-    std::optional<QueryTotals> queryTotals = queryRepeatsDate ? dateTotals : std::nullopt;
-    if (dateMatches && !queryRepeatsDate)
-        queryTotals = EntriesMatchRecords(ledger.QueryIndex.entries(), summaries, queryKind);
+    std::optional<QueryTotals> queryTotals = queryIsDate ? dateTotals : std::nullopt;
+    if (dateMatches && !queryIsDate)
+        queryTotals = EntriesMatchRecords(ledger.QueryIndex.entries(), summaries, table, queryKind);
     if (queryTotals) {
         ledger.Totals = *queryTotals;
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -65,11 +66,18 @@ void RecalculateQueryTotals(Book& book);
 bool IndexMatchesTable(const Book& book, const TransactionIndex& index, IndexKind kind);
 // What the index check needs of one record, taken while the record is read so the check need not
 // go back to the record's line: its key of kind Date (the other kinds' keys are made of the same
-// columns), whether it is live, and its signed amount in pence (GetSignedPence).
+// columns), whether it is live, and its signed amount in pence (GetSignedPence). 24 bytes, so a
+// full book's summaries, list of lines and date index fit one huge page: the amount is held where
+// it fits 32 bits, which every amount below 21 million pounds does; a larger one is marked, and
+// read from the record's line when it is needed.
 struct RecordSummary {
+    static constexpr std::int32_t Deleted = INT32_MIN;         // the record is not live
+    static constexpr std::int32_t LargerAmount = INT32_MIN + 1; // live, its amount read from its line
+
     IndexKey dateKey{};
-    bool live = false;
-    std::int64_t signedPence = 0;
+    std::int32_t signedPence = Deleted; // or one of the marks above
+
+    bool live() const { return signedPence != Deleted; }
 };
 // Fills `summary` where it lies: a summary returned and copied into place costs a stall per record.
 void SummarizeRecord(std::string_view line, RecordSummary& summary);
@@ -79,7 +87,15 @@ void SummarizeRecord(std::string_view line, RecordSummary& summary);
 // the current sort order. The query totals are recomputed either way. Answers true when something
 // was rebuilt.
 bool RepairIndexes(Book& book);
-// The same with the summaries of the table's records, in record order, taken as they were read.
-bool RepairIndexes(Book& book, std::span<const RecordSummary> summaries);
+// What a load learnt of the table and its indexes while it read them: the summaries of the table's
+// records in record order, how many of those records are live, and whether the query index was
+// stored as the date index's lines again (its entries are then the date index's, uncompared).
+struct IndexesAsRead {
+    std::span<const RecordSummary> summaries;
+    std::size_t liveRecords = 0;
+    bool queryRepeatsDate = false;
+};
+// The same with what the load learnt.
+bool RepairIndexes(Book& book, const IndexesAsRead& read);
 
 } // namespace core

@@ -17,21 +17,6 @@ void PutField(IndexKey& key, std::size_t offset, std::string_view line, RecordCo
     std::copy(field.begin(), field.end(), key.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-// The columns a key is made of all lie within the first KeyedColumns of a line.
-constexpr std::size_t KeyedColumns = RecordColumns::Reference.start + RecordColumns::Reference.width - 1;
-
-// The key of a line long enough to hold its three parts, put into `key` where it lies.
-template <RecordColumn First, RecordColumn Second>
-void PutKeyFromParts(std::string_view line, IndexKey& key)
-{
-    constexpr RecordColumn Third = RecordColumns::Number;
-    char* k = key.data();
-    const char* l = line.data();
-    std::memcpy(k, l + First.start - 1, First.width);
-    std::memcpy(k + First.width, l + Second.start - 1, Second.width);
-    std::memcpy(k + First.width + Second.width, l + Third.start - 1, Third.width);
-}
-
 struct ByKey {
     bool operator()(const IndexEntry& a, const IndexEntry& b) const { return KeyLess(a.Key, b.Key); }
     bool operator()(const IndexEntry& a, const IndexKey& b) const { return KeyLess(a.Key, b); }
@@ -85,14 +70,8 @@ IndexKey BuildIndexKey(std::string_view line, IndexKind kind)
     return key;
 }
 
-void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key)
+void PutIndexKeyOfAnyLine(std::string_view line, IndexKind kind, IndexKey& key)
 {
-    namespace C = RecordColumns;
-    // A line that holds every keyed column is copied in parts of known widths.
-    if (line.size() >= KeyedColumns && kind == IndexKind::Date)
-        return PutKeyFromParts<C::Date, C::Reference>(line, key);
-    if (line.size() >= KeyedColumns && kind == IndexKind::Reference)
-        return PutKeyFromParts<C::Reference, C::Date>(line, key);
     key.fill(' ');
     const RecordColumn date = RecordColumns::Date;
     const RecordColumn reference = RecordColumns::Reference;
@@ -114,19 +93,29 @@ const IndexEntry& TransactionIndex::at(int position) const
 {
     if (position < 1 || position > UpperBound())
         throw runtime::Error(runtime::SubscriptOutOfRange);
-    return entries_[static_cast<std::size_t>(position - 1)];
+    return (*entries_)[static_cast<std::size_t>(position - 1)];
+}
+
+IndexEntries& TransactionIndex::own()
+{
+    if (!entries_)
+        entries_ = std::make_shared<IndexEntries>();
+    else if (entries_.use_count() > 1)
+        entries_ = std::make_shared<IndexEntries>(*entries_);
+    return *entries_;
 }
 
 int TransactionIndex::Insert(const IndexEntry& entry)
 {
-    entries_.push_back(entry);
+    own().push_back(entry);
     return SiftIndexEntry(UpperBound());
 }
 
 void TransactionIndex::Remove(int position)
 {
     at(position);
-    entries_.erase(entries_.begin() + (position - 1));
+    IndexEntries& entries = own();
+    entries.erase(entries.begin() + (position - 1));
 }
 
 int TransactionIndex::Rekey(int position, const IndexKey& key)
@@ -138,13 +127,14 @@ int TransactionIndex::Rekey(int position, const IndexKey& key)
 void TransactionIndex::setKey(int position, const IndexKey& key)
 {
     at(position);
-    entries_[static_cast<std::size_t>(position - 1)].Key = key;
+    own()[static_cast<std::size_t>(position - 1)].Key = key;
 }
 
 int TransactionIndex::SiftIndexEntry(int position)
 {
     at(position);
-    const auto begin = entries_.begin();
+    IndexEntries& entries = own();
+    const auto begin = entries.begin();
     const auto entry = begin + (position - 1);
     const IndexKey key = entry->Key;
     // The entries either side are in order, so the place is found by a binary chop and the entry is
@@ -154,8 +144,8 @@ int TransactionIndex::SiftIndexEntry(int position)
         std::rotate(place, entry, entry + 1);
         return static_cast<int>(place - begin) + 1;
     }
-    if (entry + 1 != entries_.end() && KeyLess((entry + 1)->Key, key)) {
-        const auto place = std::lower_bound(entry + 1, entries_.end(), key, ByKey{});
+    if (entry + 1 != entries.end() && KeyLess((entry + 1)->Key, key)) {
+        const auto place = std::lower_bound(entry + 1, entries.end(), key, ByKey{});
         std::rotate(entry, entry + 1, place);
         return static_cast<int>(place - begin);
     }
@@ -164,26 +154,28 @@ int TransactionIndex::SiftIndexEntry(int position)
 
 int TransactionIndex::FindIndexEntry(const IndexKey& key, int recordNumber) const
 {
-    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), key, ByKey{});
+    const std::span<const IndexEntry> all = entries();
+    const auto [first, last] = std::equal_range(all.begin(), all.end(), key, ByKey{});
     if (first == last)
         return 0;
     const auto named = std::find_if(first, last, [recordNumber](const IndexEntry& entry) {
         return entry.RecordNumber == recordNumber;
     });
-    return static_cast<int>((named != last ? named : first) - entries_.begin()) + 1;
+    return static_cast<int>((named != last ? named : first) - all.begin()) + 1;
 }
 
 int TransactionIndex::FindIndexLowerBound(std::string_view key) const
 {
-    if (entries_.empty())
+    const std::span<const IndexEntry> all = entries();
+    if (all.empty())
         return 0;
     const IndexKey searched = MakeIndexKey(key);
-    if (!KeyLess(entries_.front().Key, searched))
+    if (!KeyLess(all.front().Key, searched))
         return 1;
-    const auto greater = std::upper_bound(entries_.begin(), entries_.end(), searched, ByKey{});
-    if (greater == entries_.end())
+    const auto greater = std::upper_bound(all.begin(), all.end(), searched, ByKey{});
+    if (greater == all.end())
         return UpperBound();
-    return static_cast<int>(greater - entries_.begin()) + 1;
+    return static_cast<int>(greater - all.begin()) + 1;
 }
 
 void TransactionIndex::SortIndex(int first, int last)
@@ -192,8 +184,9 @@ void TransactionIndex::SortIndex(int first, int last)
     last = std::min(last, UpperBound());
     if (first >= last)
         return;
-    const auto begin = entries_.begin() + (first - 1);
-    const auto end = entries_.begin() + last;
+    IndexEntries& entries = own();
+    const auto begin = entries.begin() + (first - 1);
+    const auto end = entries.begin() + last;
     if (!SortNearlyOrdered(begin, end))
         std::stable_sort(begin, end, ByKey{});
 }

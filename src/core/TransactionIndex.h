@@ -4,10 +4,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/TransactionRecord.h"
 #include "runtime/TableRegion.h"
 
 namespace core {
@@ -39,9 +41,41 @@ struct IndexEntry {
 // The key of a line for kind Date or Reference (any other kind gives 20 blanks). Missing columns of
 // a short line are blanks.
 IndexKey BuildIndexKey(std::string_view line, IndexKind kind);
+// PutIndexKey (below) for any line, short ones included.
+void PutIndexKeyOfAnyLine(std::string_view line, IndexKind kind, IndexKey& key);
+
+namespace key_detail {
+// The columns a key is made of all lie within the first KeyedColumns of a line.
+inline constexpr std::size_t KeyedColumns = RecordColumns::Reference.start + RecordColumns::Reference.width - 1;
+
+// The key of a line long enough to hold its three parts, put into `key` where it lies.
+template <RecordColumn First, RecordColumn Second>
+void PutKeyFromParts(std::string_view line, IndexKey& key)
+{
+    constexpr RecordColumn Third = RecordColumns::Number;
+    char* k = key.data();
+    const char* l = line.data();
+    std::memcpy(k, l + First.start - 1, First.width);
+    std::memcpy(k + First.width, l + Second.start - 1, Second.width);
+    std::memcpy(k + First.width + Second.width, l + Third.start - 1, Third.width);
+}
+} // namespace key_detail
+
 // The same key put into `key` where it lies: a key built aside and copied in costs a stall where
-// keys are made for every record.
-void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key);
+// keys are made for every record. Inline for a line that holds every keyed column.
+inline void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key)
+{
+    using key_detail::KeyedColumns;
+    using key_detail::PutKeyFromParts;
+    namespace C = RecordColumns;
+    // A line that holds every keyed column is copied in parts of known widths.
+    if (line.size() >= KeyedColumns && kind == IndexKind::Date)
+        return PutKeyFromParts<C::Date, C::Reference>(line, key);
+    if (line.size() >= KeyedColumns && kind == IndexKind::Reference)
+        return PutKeyFromParts<C::Reference, C::Date>(line, key);
+    PutIndexKeyOfAnyLine(line, kind, key);
+}
+
 // A text blank-padded or cut to a key (the stored form in the data file, a search key). Inline, as
 // the reading of an index makes one for every line.
 inline IndexKey MakeIndexKey(std::string_view text)
@@ -114,19 +148,22 @@ using IndexEntries = std::vector<IndexEntry, runtime::RegionAllocator<IndexEntry
 // key order; an entry equal to existing keys goes after them.
 class TransactionIndex {
 public:
-    int UpperBound() const { return static_cast<int>(entries_.size()); }
-    bool empty() const { return entries_.empty(); }
+    int UpperBound() const { return static_cast<int>(entries().size()); }
+    bool empty() const { return entries().empty(); }
     // An entry by position; a position outside 1..UpperBound() is error 9 "Subscript out of range".
     const IndexEntry& at(int position) const;
-    std::span<const IndexEntry> entries() const { return entries_; }
+    std::span<const IndexEntry> entries() const
+    {
+        return entries_ ? std::span<const IndexEntry>(*entries_) : std::span<const IndexEntry>();
+    }
 
-    void Clear() { entries_.clear(); }
-    void Reserve(int count) { entries_.reserve(static_cast<std::size_t>(count)); }
+    void Clear() { entries_.reset(); }
+    void Reserve(int count) { own().reserve(static_cast<std::size_t>(count)); }
     // Adds an entry at the end without ordering it: for building an index that is sorted afterwards
     // and for reading an index back from its stored form.
-    void Append(const IndexEntry& entry) { entries_.push_back(entry); }
+    void Append(const IndexEntry& entry) { own().push_back(entry); }
     // Takes these entries as the whole index, in their order: for an index read back whole.
-    void Assign(IndexEntries entries) { entries_ = std::move(entries); }
+    void Assign(IndexEntries entries) { entries_ = std::make_shared<IndexEntries>(std::move(entries)); }
 
     // Adds an entry in its place: after every key that is not greater. Answers its position.
     int Insert(const IndexEntry& entry);
@@ -154,7 +191,12 @@ public:
     void SortIndex() { SortIndex(1, UpperBound()); }
 
 private:
-    IndexEntries entries_;
+    // The entries to change, copied first where a copy of this index shares them.
+    IndexEntries& own();
+
+    // Shared by the copies of an index until one of them changes: a query index that repeats the
+    // date index costs no copy. None while the index is empty.
+    std::shared_ptr<IndexEntries> entries_;
 };
 
 } // namespace core

@@ -8,21 +8,24 @@ std::string_view TransactionTable::Line(int recordNumber) const
 {
     if (!Contains(recordNumber))
         return {};
-    return records_[static_cast<std::size_t>(recordNumber - 1)].line;
+    return lines_[static_cast<std::size_t>(recordNumber - 1)];
 }
 
-TransactionTable::Record TransactionTable::Owning(std::string line)
+std::string_view TransactionTable::own(std::size_t index, std::string line)
 {
-    auto own = std::make_unique<std::string>(std::move(line));
-    const std::string_view view = *own;
-    return {view, std::move(own)};
+    // Only tables that change keep a string per record.
+    if (owned_.size() < lines_.size())
+        owned_.resize(lines_.size());
+    owned_[index] = std::make_unique<std::string>(std::move(line));
+    return *owned_[index];
 }
 
 bool TransactionTable::Append(std::string line)
 {
     if (IsFull())
         return false;
-    records_.push_back(Owning(std::move(line)));
+    lines_.emplace_back();
+    lines_.back() = own(lines_.size() - 1, std::move(line));
     return true;
 }
 
@@ -30,19 +33,25 @@ bool TransactionTable::Replace(int recordNumber, std::string line)
 {
     if (!Contains(recordNumber))
         return false;
-    records_[static_cast<std::size_t>(recordNumber - 1)] = Owning(std::move(line));
+    const auto index = static_cast<std::size_t>(recordNumber - 1);
+    lines_[index] = own(index, std::move(line));
     return true;
 }
 
 void TransactionTable::Clear()
 {
-    records_.clear();
+    lines_.clear();
+    owned_.clear();
     adoptedText_.reset();
 }
 
-std::size_t TransactionTable::RegionBytesFor(int count)
+void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, Lines lines)
 {
-    return runtime::RegionBytesFor<Record>(static_cast<std::size_t>(count));
+    if (lines.size() > static_cast<std::size_t>(MaxTransactions))
+        throw std::length_error("more lines than a table of transactions holds");
+    Clear();
+    lines_ = std::move(lines);
+    adoptedText_ = std::move(textKeeper);
 }
 
 void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines,
@@ -50,12 +59,14 @@ void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, std::s
 {
     if (lines.size() > static_cast<std::size_t>(MaxTransactions))
         throw std::length_error("more lines than a table of transactions holds");
-    Clear();
-    records_ = decltype(records_)(runtime::RegionAllocator<Record>(std::move(region)));
-    records_.reserve(lines.size());
-    for (const std::string_view line : lines)
-        records_.push_back({line, nullptr});
-    adoptedText_ = std::move(textKeeper);
+    Lines list{runtime::RegionAllocator<std::string_view>(std::move(region))};
+    list.assign(lines.begin(), lines.end());
+    AdoptLines(std::move(textKeeper), std::move(list));
+}
+
+std::size_t TransactionTable::RegionBytesFor(int count)
+{
+    return runtime::RegionBytesFor<std::string_view>(static_cast<std::size_t>(count));
 }
 
 } // namespace core

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +18,11 @@ public:
     // The most transactions a book holds: record numbers are 16-bit.
     static constexpr int MaxTransactions = 32766;
 
-    int UpperBound() const { return static_cast<int>(records_.size()); }
+    // Each record's line, by position; a loaded table's list comes from the region of the file's
+    // tables.
+    using Lines = std::vector<std::string_view, runtime::RegionAllocator<std::string_view>>;
+
+    int UpperBound() const { return static_cast<int>(lines_.size()); }
     bool IsFull() const { return UpperBound() >= MaxTransactions; }
     // True for a record number that names a line of the table.
     bool Contains(int recordNumber) const { return recordNumber >= 1 && recordNumber <= UpperBound(); }
@@ -32,28 +36,26 @@ public:
     // Overwrites a record; false for a number outside the table.
     bool Replace(int recordNumber, std::string line);
     void Clear();
-    void Reserve(int count) { records_.reserve(static_cast<std::size_t>(count)); }
+    void Reserve(int count) { lines_.reserve(static_cast<std::size_t>(count)); }
 
     // Makes `lines` the whole table without copying them: they lie in text (a data file as read)
     // that `textKeeper` keeps, which the table holds for as long as one of them is kept. At most
-    // MaxTransactions. The table's list of them is carved from `region` where one is given (the
-    // region of the file's tables, sized for it).
+    // MaxTransactions. The list itself becomes the table's, with the region it was carved from.
+    void AdoptLines(std::shared_ptr<const void> textKeeper, Lines lines);
+    // The same with a list of the lines of its own, carved from `region` where one is given.
     void AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines,
                     std::shared_ptr<runtime::TableRegion> region = nullptr);
-    // What AdoptLines takes from a region for `count` lines.
+    // What such a list takes from a region for `count` lines.
     static std::size_t RegionBytesFor(int count);
 
 private:
-    // A line lies either in the adopted text or, once added or replaced, in a string of its own,
-    // held where it stays when the table grows.
-    struct Record {
-        std::string_view line;
-        std::unique_ptr<std::string> own;
-    };
-    static Record Owning(std::string line);
+    // Where a record's line is held once added or replaced: a string of its own, by record number,
+    // that stays where it is when the table grows. An adopted line has none; it lies in the text.
+    std::string_view own(std::size_t index, std::string line);
 
     std::shared_ptr<const void> adoptedText_;
-    std::vector<Record, runtime::RegionAllocator<Record>> records_;
+    Lines lines_;
+    std::vector<std::unique_ptr<std::string>> owned_;
 };
 
 } // namespace core

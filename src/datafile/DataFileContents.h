@@ -11,6 +11,7 @@
 #include "core/FilterSetup.h"
 #include "core/IndexOperations.h"
 #include "core/TemplateRecord.h"
+#include "core/TransactionTable.h"
 #include "core/TransactionIndex.h"
 #include "runtime/TableRegion.h"
 
@@ -27,7 +28,7 @@ namespace datafile {
 class DataFileWindow;
 
 using RecordSummaries = std::vector<core::RecordSummary, runtime::RegionAllocator<core::RecordSummary>>;
-using TransactionLines = std::vector<std::string_view, runtime::RegionAllocator<std::string_view>>;
+using TransactionLines = core::TransactionTable::Lines;
 
 // Everything a data file holds, read in full before any of it goes into the book.
 struct DataFileContents {
@@ -42,12 +43,14 @@ struct DataFileContents {
     std::vector<std::string> standingOrders;
     std::shared_ptr<const void> transactionText; // keeps the file as read, where the transactions lie
     TransactionLines transactions;
-    // Where the transactions' list, the large tables below and the book's list of the transactions
-    // are carved from, sized from a current file's counts; none for an older file.
+    // Where the transactions' list (which becomes the book's) and the large tables below are carved
+    // from, sized from a current file's counts; none for an older file.
     std::shared_ptr<runtime::TableRegion> tableRegion;
     RecordSummaries transactionSummaries; // of each transaction, where the indexes are kept
+    std::size_t liveTransactions = 0;     // how many of those are live
     core::IndexEntries dateIndex;
-    core::IndexEntries queryIndex;
+    core::IndexEntries queryIndex; // none where it repeats the date index:
+    bool queryRepeatsDate = false; // the query index was stored as the date index's lines again
     int scrollMax = 0;
     int scrollValue = 0;
     core::FilterSetup currentFilter;

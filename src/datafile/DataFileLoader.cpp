@@ -80,9 +80,12 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
         codes.ListSTOs.AddItem(line);
 
     core::Ledger& ledger = book.ledger;
-    ledger.Transactions.AdoptLines(std::move(c.transactionText), c.transactions, std::move(c.tableRegion));
+    ledger.Transactions.AdoptLines(std::move(c.transactionText), std::move(c.transactions));
     ledger.DateIndex.Assign(std::move(c.dateIndex));
-    ledger.QueryIndex.Assign(std::move(c.queryIndex));
+    if (c.queryRepeatsDate)
+        ledger.QueryIndex = ledger.DateIndex;
+    else
+        ledger.QueryIndex.Assign(std::move(c.queryIndex));
     window.setQueryScroll(c.scrollMax, c.scrollValue);
 
     ledger.Filters.CurrentFilter = c.currentFilter;
@@ -117,6 +120,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
     }
     const bool older = version == 2 || version == 3;
     RecordSummaries summaries;
+    core::IndexesAsRead indexesAsRead;
     if (older) {
         const bool converted = version == 2 ? ConvertDataFileV2(path, file->reader, file->identity, book, window)
                                             : ConvertDataFileV3(path, file->reader, file->identity, book, window);
@@ -127,6 +131,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
         if (!contents)
             return false;
         summaries = std::move(contents->transactionSummaries);
+        indexesAsRead = {summaries, contents->liveTransactions, contents->queryRepeatsDate};
         PutContentsIntoBook(std::move(*contents), book, window);
         book.LastSeenDataFile.reset();
         if (file->identity)
@@ -138,7 +143,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
     // Indexes written by another program may disagree with the table; they are rebuilt rather than
     // trusted. A converted book's were built from its table.
     if (!older)
-        core::RepairIndexes(book, summaries);
+        core::RepairIndexes(book, indexesAsRead);
     book.ledger.Filters.FiltersChanged = true;
     window.ShowLoadedBook();
     return true;

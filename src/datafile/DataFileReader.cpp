@@ -98,11 +98,12 @@ public:
         const std::string_view dateIndexText = in_.textSince(dateIndexStart);
         expectSection("Expected [Query Index] section, found '");
         // Where every transaction passes the filter the query index is written as the date index
-        // again: the same lines give the same entries without reading them one by one.
-        if (layout_.keepsIndexes && counts_.queryIndex == counts_.dateIndex && in_.skipLines(dateIndexText))
-            c_.queryIndex = c_.dateIndex;
-        else
+        // again: the same lines give the same entries, which the book's two indexes then share.
+        if (layout_.keepsIndexes && counts_.queryIndex == counts_.dateIndex && in_.skipLines(dateIndexText)) {
+            c_.queryRepeatsDate = true;
+        } else {
             c_.queryIndex = indexLines(counts_.queryIndex, sections::QueryIndex);
+        }
         readFilters();
         if (isVersion2() || !layout_.readsTemplates)
             return std::move(c_);
@@ -162,22 +163,24 @@ private:
                 throw runtime::Error(runtime::Overflow, "Transaction " + std::to_string(i + 1) + " holds an amount of '"
                                                             + std::string(core::RecordField(line, core::RecordColumns::Amount))
                                                             + "', more than a book can hold");
-            if (summarizes)
-                core::SummarizeRecord(line, c_.transactionSummaries.emplace_back());
+            if (summarizes) {
+                core::RecordSummary& summary = c_.transactionSummaries.emplace_back();
+                core::SummarizeRecord(line, summary);
+                c_.liveTransactions += summary.live();
+            }
         }
     }
 
-    // Room for the tables a current file's counts call for: the lines read, the summaries, both
-    // indexes (the query index may be a copy of the date index) and the book's list of the
-    // transactions.
+    // Room for the tables a current file's counts call for: the lines read (which become the book's
+    // list of the transactions), the summaries and both indexes. The query index comes last: where
+    // it repeats the date index its part is left untouched, and costs nothing.
     std::size_t tableRegionBytes() const
     {
         const auto transactions = static_cast<std::size_t>(counts_.transactions);
         return runtime::RegionBytesFor<std::string_view>(transactions)
                + runtime::RegionBytesFor<core::RecordSummary>(transactions)
                + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.dateIndex))
-               + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.queryIndex))
-               + core::TransactionTable::RegionBytesFor(counts_.transactions);
+               + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.queryIndex));
     }
 
     std::string unescapedLine()

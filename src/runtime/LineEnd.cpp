@@ -1,5 +1,6 @@
 #include "runtime/LineEnd.h"
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 
@@ -54,16 +55,32 @@ __attribute__((target("avx2"))) std::size_t nextLineEndAvx2(std::string_view tex
 }
 #endif
 
+using LineEndSearch = std::size_t(std::string_view, std::size_t);
+
+std::size_t chooseLineEndSearch(std::string_view text, std::size_t from);
+
+// The search this processor runs, chosen at the first call: a reader asks for every line's end,
+// and a test on each call costs more than the search of a short line. Set before any start-up code
+// runs, so a search made while the program starts is answered too.
+std::atomic<LineEndSearch*> lineEndSearch{chooseLineEndSearch};
+
+std::size_t chooseLineEndSearch(std::string_view text, std::size_t from)
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init(); // the processor's features may not be known yet while the program starts
+    LineEndSearch* const search = __builtin_cpu_supports("avx2") ? nextLineEndAvx2 : nextLineEndSse2;
+#else
+    LineEndSearch* const search = nextLineEndByWalking;
+#endif
+    lineEndSearch.store(search, std::memory_order_relaxed);
+    return search(text, from);
+}
+
 } // namespace
 
 std::size_t NextLineEnd(std::string_view text, std::size_t from)
 {
-#if defined(__x86_64__)
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    return hasAvx2 ? nextLineEndAvx2(text, from) : nextLineEndSse2(text, from);
-#else
-    return nextLineEndByWalking(text, from);
-#endif
+    return lineEndSearch.load(std::memory_order_relaxed)(text, from);
 }
 
 } // namespace runtime

@@ -409,6 +409,21 @@ TEST_F(IndexRepair, SoundIndexesAreKept)
     EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 19.5);
 }
 
+// The check keeps an amount in 32 bits of pence where it fits; larger ones are read from the record.
+TEST_F(IndexRepair, AmountsBeyond32BitsOfPenceAreTotalledExactly)
+{
+    Txn payment = Entered[0];
+    payment.amount = 30000000.01;
+    Txn receipt = Entered[1];
+    receipt.amount = 99999999.99;
+    replace(1, payment);
+    replace(2, receipt);
+    ledger.Totals.Reset();
+    EXPECT_FALSE(core::RepairIndexes(book));
+    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 30000009.51);
+    EXPECT_DOUBLE_EQ(ledger.Totals.Receipts(), 99999999.99);
+}
+
 TEST_F(IndexRepair, DamagedEntriesAreRebuiltFromTheTable)
 {
     struct Damage {
