@@ -155,6 +155,7 @@ private:
         c_.transactions.reserve(count);
         for (int i = 0; i < counts_.transactions; ++i) {
             const std::string_view line = in_.readLineView();
+            prefetchLinesAhead(line);
             c_.transactions.push_back(line);
             // An older record is checked when it is converted.
             if (isOlder())
@@ -169,6 +170,19 @@ private:
                 c_.liveTransactions += summary.live();
             }
         }
+    }
+
+    // Asks the processor for the text a few records past `line`, about a record's length of it, as
+    // each record is read: the records then stream in from memory instead of each cache line being
+    // waited for at its first look. A prefetch never faults, so one past the text's end does nothing.
+    static void prefetchLinesAhead(std::string_view line)
+    {
+        constexpr std::uintptr_t Ahead = 512;
+        constexpr std::uintptr_t CacheLine = 64;
+        constexpr int CacheLines = 4;
+        const auto from = reinterpret_cast<std::uintptr_t>(line.data()) + Ahead;
+        for (int i = 0; i < CacheLines; ++i)
+            __builtin_prefetch(reinterpret_cast<const void*>(from + i * CacheLine));
     }
 
     // Room for the tables a current file's counts call for: the lines read (which become the book's
