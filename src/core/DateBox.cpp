@@ -3,8 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "core/Book.h"
 #include "core/DateText.h"
+#include "core/ListHelpers.h"
 #include "core/Messages.h"
+#include "core/PickDate.h"
 #include "platform/Form.h"
 #include "platform/TextBox.h"
 #include "runtime/Text.h"
@@ -33,6 +36,17 @@ bool CheckDateBoxes(Messages& messages, std::initializer_list<platform::TextBox*
         }
     }
     return true;
+}
+
+void WireDateBox(Book& book, platform::TextBox& box, platform::Form* calendar)
+{
+    box.setMaxLength(TypedDateWidth);
+    box.GotFocus = [&book, &box] { SelectAllText(book.services(), box); };
+    box.LostFocus = [&book, &box] { LeaveDateBox(book.messages, box); };
+    box.DblClick = [&book, &box, calendar] {
+        if (calendar)
+            box.setText(PickDate(book, *calendar, box.Text()));
+    };
 }
 
 } // namespace core

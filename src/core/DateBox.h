@@ -4,11 +4,13 @@
 #include <string_view>
 
 namespace platform {
+class Form;
 class TextBox;
 }
 
 namespace core {
 
+class Book;
 class Messages;
 
 // The longest date a user writes, its month in full and one blank between its parts: every date box
@@ -26,5 +28,10 @@ bool LeaveDateBox(Messages& messages, platform::TextBox& box);
 // boxes as leaving them does. False when one was refused, with the focus back in it when it can
 // take it: the command then stores nothing.
 bool CheckDateBoxes(Messages& messages, std::initializer_list<platform::TextBox*> boxes);
+
+// The behaviours every date box has: it holds TypedDateWidth characters; entered by the Tab key it
+// selects its text; double-clicked it opens the date picker `calendar` (when there is one) at its
+// date and takes the date picked; left, it is checked by LeaveDateBox.
+void WireDateBox(Book& book, platform::TextBox& box, platform::Form* calendar);
 
 } // namespace core

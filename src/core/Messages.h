@@ -2,8 +2,11 @@
 
 #include <string>
 
-#include "platform/Control.h"
 #include "platform/Services.h"
+
+namespace platform {
+class Control;
+}
 
 namespace core {
 

@@ -40,19 +40,25 @@ bool namesTheFileItself(const std::filesystem::path& copy, const std::filesystem
 // A copy an earlier conversion of the same file kept before it was stopped: a file of its own (a
 // second name of the file, or one written from its bytes) holding the bytes read. It serves again
 // rather than a second copy beside it.
+// Whether the file holds exactly the bytes that were read; a file that cannot be read does not.
+bool holdsBytesRead(const std::filesystem::path& file, const OldFileAsRead& old)
+{
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != old.bytes.size())
+        return false;
+    try {
+        return runtime::TextReader(file).rest() == old.bytes;
+    } catch (const runtime::Error&) {
+        return false;
+    }
+}
+
 bool keptBefore(const std::filesystem::path& copy, const std::filesystem::path& path, const OldFileAsRead& old)
 {
     std::error_code ec;
     // A link would show whatever its file holds later.
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(copy, ec)) || namesTheFileItself(copy, path)
-        || std::filesystem::file_size(copy, ec) != old.bytes.size())
-        return false;
-    try {
-        const runtime::TextReader reader(copy);
-        return reader.rest() == old.bytes;
-    } catch (const runtime::Error&) {
-        return false;
-    }
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(copy, ec))
+           && !namesTheFileItself(copy, path) && holdsBytesRead(copy, old);
 }
 
 // The old file's permissions, for a copy written from its bytes: a book only its owner may read
@@ -122,12 +128,8 @@ std::filesystem::path KeepCopyOfOldFile(const std::filesystem::path& path, const
 void DropCopyOfOldFile(const std::filesystem::path& path, const std::filesystem::path& copy,
                        const OldFileAsRead& old)
 {
-    try {
-        if (runtime::TextReader(path).rest() != old.bytes)
-            return;
-    } catch (const runtime::Error&) {
+    if (!holdsBytesRead(path, old))
         return;
-    }
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);
 }

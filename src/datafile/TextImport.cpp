@@ -81,19 +81,12 @@ std::int16_t splitCount(ImportItems values)
     return runtime::toInt16(numberItem(values, SplitCountItem));
 }
 
-// The date item read whole, a date without its year in `currentYear`; nothing for a blank item,
-// which the record's assembly refuses.
-std::optional<runtime::Date> readItemDate(std::string_view text, int currentYear)
-{
-    return runtime::parseDate(text, currentYear);
-}
-
 // A date the record cannot keep whole refuses the whole file, naming its line, as a number does: cut
 // or read in part it would be stored as another day or year.
 void checkDateItem(ImportItems values, std::size_t line, int currentYear)
 {
     const std::string_view text = item(values, DateItem);
-    if (!runtime::trim(text).empty() && !readItemDate(text, currentYear))
+    if (!runtime::trim(text).empty() && !runtime::parseDate(text, currentYear))
         throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
                                 + std::to_string(DateItem) + ", which is not a date");
 }
@@ -148,7 +141,7 @@ void readTransactionItems(ImportItems values, core::TransactionFields& fields, i
     fields.Number.assign(static_cast<std::size_t>(core::RecordColumns::Number.width), ' ');
     // A date written out ("15 March 2025") is read whole, in its own year, and shown as the edit box
     // shows it; a blank one stays blank for the assembly to refuse.
-    if (const std::optional<runtime::Date> date = readItemDate(item(values, DateItem), currentYear))
+    if (const std::optional<runtime::Date> date = runtime::parseDate(item(values, DateItem), currentYear))
         fields.Date = runtime::format(*date, "dd/Mmm/yyyy");
     else
         assignFixed(fields.Date, values, DateItem, core::DisplayDateWidth);

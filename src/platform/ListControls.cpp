@@ -108,12 +108,7 @@ void ListControl::userSelect(int index)
 
 void ListControl::itemInserted(int index)
 {
-    selected_.insert(selected_.begin() + index, false);
-    if (listIndex_ >= index)
-        ++listIndex_;
-    if (newIndex_ >= index)
-        ++newIndex_;
-    changed("List");
+    itemsInserted(index, 1);
 }
 
 void ListControl::itemsInserted(int first, int count)

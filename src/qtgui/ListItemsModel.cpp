@@ -59,12 +59,12 @@ void ListItemsModel::end(const std::function<void()>& confirm)
 
 void ListItemsModel::itemInserting(int index)
 {
-    begin([&] { beginInsertRows({}, index, index); });
+    itemsInserting(index, 1);
 }
 
-void ListItemsModel::itemInserted(int /*index*/)
+void ListItemsModel::itemInserted(int index)
 {
-    end([this] { endInsertRows(); });
+    itemsInserted(index, 1);
 }
 
 void ListItemsModel::itemsInserting(int first, int count)

@@ -10,7 +10,6 @@
 #include "core/ListSearch.h"
 #include "core/TypedAmount.h"
 #include "platform/ScreenPlacement.h"
-#include "reports/ReportDateBox.h"
 #include "reports/ReportDesk.h"
 #include "runtime/AtomicFile.h"
 #include "runtime/Date.h"
@@ -64,8 +63,8 @@ void FillCategoryList(platform::ListBox& list, const platform::ListModel& catego
 Finaccs::Finaccs(ReportDesk& desk, platform::Form* calendar) : Form(desk.services(), "Finaccs"), desk_(desk)
 {
     designControls();
-    WireReportDateBox(desk.book(), TxtFrom, calendar);
-    WireReportDateBox(desk.book(), TxtTo, calendar);
+    core::WireDateBox(desk.book(), TxtFrom, calendar);
+    core::WireDateBox(desk.book(), TxtTo, calendar);
     ListIncomeCats.Click = [this] { ListIncomeCats_Click(); };
     ListExpenseCats.Click = [this] { ListExpenseCats_Click(); };
     ListDividendCats.Click = [this] { ListDividendCats_Click(); };

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "core/Book.h"
+#include "core/DateBox.h"
 #include "core/FilterCombos.h"
 #include "core/ListHelpers.h"
 #include "core/TypedAmount.h"
 #include "platform/ScreenPlacement.h"
-#include "reports/ReportDateBox.h"
 #include "reports/ReportDesk.h"
 #include "reports/ReportPeriods.h"
 #include "reports/ReportTitle.h"
@@ -272,7 +272,7 @@ void ReportForm::wireHandlers()
 
 void ReportForm::wireDateBox(platform::TextBox& box)
 {
-    WireReportDateBox(desk_.book(), box, parts_.Calendar);
+    core::WireDateBox(desk_.book(), box, parts_.Calendar);
 }
 
 void ReportForm::Form_Load()

@@ -84,13 +84,18 @@ bool untouchedForLong(const struct stat& status)
 
 // Another program has the file open: the system grants a write lease only to the file's one
 // opener. Where leases are not to be had (a file system without them), only the file's age tells.
+// A lease granted is given back at once: held, another program's open would signal this one.
 bool heldOpenElsewhere(int descriptor)
 {
-    return ::fcntl(descriptor, F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+    if (::fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0) {
+        ::fcntl(descriptor, F_SETLEASE, F_UNLCK);
+        return false;
+    }
+    return errno == EAGAIN;
 }
 
 // Removes the file when it is an ordinary file that no live writer holds locked or open and nobody
-// has written for long. The lease taken to tell goes with the descriptor.
+// has written for long.
 void removeIfAbandoned(const fs::path& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -3,8 +3,6 @@
 #include "core/Book.h"
 #include "core/DateBox.h"
 #include "core/DateText.h"
-#include "core/ListHelpers.h"
-#include "core/PickDate.h"
 #include "datafile/Archive.h"
 #include "datafile/CoinjarImport.h"
 #include "runtime/Error.h"
@@ -80,16 +78,8 @@ void Import::designDates()
     LabelFileName.setCaption("File Name");
     LblArchiveFile.Move(1200, 1440, 2880, 720);
     LblArchiveFile.setUseMnemonic(false); // a path, shown as it is
-    wireDateBox(TextArchiveFrom);
-    wireDateBox(TextArchiveTo);
-}
-
-void Import::wireDateBox(platform::TextBox& box)
-{
-    box.setMaxLength(core::TypedDateWidth);
-    box.GotFocus = [this, &box] { core::SelectAllText(services(), box); };
-    box.LostFocus = [this, &box] { core::LeaveDateBox(book_.messages, box); };
-    box.DblClick = [this, &box] { box.setText(core::PickDate(book_, calendar_, box.Text())); };
+    core::WireDateBox(book_, TextArchiveFrom, &calendar_);
+    core::WireDateBox(book_, TextArchiveTo, &calendar_);
 }
 
 void Import::Form_Load()

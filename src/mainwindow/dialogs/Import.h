@@ -51,7 +51,6 @@ private:
     void Form_Load() override;
     void designImport();
     void designDates();
-    void wireDateBox(platform::TextBox& box);
     void CmdImport_Click();
     void CmdDone_Click();
     void RunImport();
