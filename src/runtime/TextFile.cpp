@@ -115,15 +115,16 @@ TextWriter::~TextWriter()
     }
 }
 
-// Small texts are gathered; one of the buffer's size or more goes to the file at once.
+// Texts are gathered and go to the file a full block at a time.
 void TextWriter::write(std::string_view text)
 {
-    if (buffer_.size() + text.size() >= BufferSize)
+    while (buffer_.size() + text.size() >= BufferSize) {
+        const std::size_t room = BufferSize - buffer_.size();
+        buffer_.append(text.substr(0, room));
+        text.remove_prefix(room);
         flush();
-    if (text.size() >= BufferSize)
-        writeOut(text);
-    else
-        buffer_.append(text);
+    }
+    buffer_.append(text);
 }
 
 void TextWriter::writeLine(std::string_view text)
@@ -144,10 +145,17 @@ void TextWriter::close()
     }
 }
 
+// The block is let go whether or not it reached the file, so a failed one is not written again;
+// its room is kept for the next.
 void TextWriter::flush()
 {
-    const std::string pending = std::exchange(buffer_, {});
-    writeOut(pending);
+    try {
+        writeOut(buffer_);
+    } catch (const Error&) {
+        buffer_.clear();
+        throw;
+    }
+    buffer_.clear();
 }
 
 // A write the system refuses says why: a full disk, a failed device, ...

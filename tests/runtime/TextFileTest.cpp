@@ -205,6 +205,27 @@ TEST(TextWriter, WritesCrLfAndKeepsEveryByte)
     EXPECT_EQ(readAllLines(folder / "out.txt"), (std::vector<std::string>{"first", "", "part " + high, "no ending"}));
 }
 
+// Texts of every size, some longer than the blocks the writer gathers, go out whole and in order.
+TEST(TextWriter, KeepsEveryByteAcrossItsBlocks)
+{
+    TempFolder folder;
+    std::string expected;
+    {
+        TextWriter writer(folder / "big.txt");
+        const std::size_t sizes[] = {1, 1000, std::size_t{3} << 20, 7777, 0, std::size_t{2} << 20, 65536, 12345};
+        for (int round = 0; round < 3; ++round) {
+            for (const std::size_t size : sizes) {
+                const std::string text(size, static_cast<char>('a' + expected.size() % 26));
+                writer.write(text);
+                expected += text;
+            }
+        }
+        writer.close();
+    }
+    EXPECT_EQ(std::filesystem::file_size(folder / "big.txt"), expected.size());
+    EXPECT_TRUE(readBytes(folder / "big.txt") == expected);
+}
+
 TEST(TextWriter, ReplaceOrAppend)
 {
     TempFolder folder;
@@ -269,6 +290,6 @@ TEST(TextWriter, DataThatCannotBeStoredIsDiskFull)
     EXPECT_EQ(raisedErrorNumber([&] { small.close(); }), runtime::DiskFull);
 
     TextWriter large("/dev/full");
-    const std::string block(64 * 1024, 'x');
+    const std::string block(std::size_t{3} << 20, 'x');
     EXPECT_EQ(raisedErrorNumber([&] { large.write(block); }), runtime::DiskFull);
 }
