@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "Median.h"
 #include "QtApplication.h"
 #include "platform/Controls.h"
 #include "qtgui/FormPeers.h"
@@ -87,12 +88,6 @@ template <class Fill> double millisecondsToFill(platform::Grid& grid, int rows, 
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Each iteration fills the grid with a full book's rows, then with half as many: the time reported
 // is the full book's, and "growth" the ratio of the medians, 2 where the cost grows in step with
 // the rows (the goal), 4 where it grows with their square.
@@ -107,7 +102,7 @@ template <class Fill> void timeGridGrowth(benchmark::State& state, Fill fill)
         half.push_back(millisecondsToFill(grid, FullBookRows / 2, fill));
     }
     state.counters["rows"] = FullBookRows;
-    state.counters["growth"] = median(full) / median(half);
+    state.counters["growth"] = bench::Median(full) / bench::Median(half);
 }
 
 void FillShownGridRowByRow(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FullBook.h"
+#include "Median.h"
 #include "QtApplication.h"
 #include "ReportBenchHost.h"
 #include "core/Book.h"
@@ -96,12 +97,6 @@ double OpenViewer(ViewerOnScreen& screen, const fs::path& folder, int& rows)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Each iteration opens the full audit, then the small one: the goal is the ratio of their medians,
 // measured under the same load. The time reported is the full audit's.
 void ViewerOnFullAuditAgainstSmall(benchmark::State& state)
@@ -122,9 +117,9 @@ void ViewerOnFullAuditAgainstSmall(benchmark::State& state)
         state.SkipWithError("an audit did not fill the viewer");
     if (!ColumnsAsEachCellMeasured(full))
         state.SkipWithError("the full audit's columns are not as wide as measuring each cell makes them");
-    state.counters["full_ms"] = Median(fullTimes);
-    state.counters["small_ms"] = Median(smallTimes);
-    state.counters["ratio"] = Median(fullTimes) / Median(smallTimes);
+    state.counters["full_ms"] = bench::Median(fullTimes);
+    state.counters["small_ms"] = bench::Median(smallTimes);
+    state.counters["ratio"] = bench::Median(fullTimes) / bench::Median(smallTimes);
     state.counters["full_rows"] = fullRows;
     state.counters["small_rows"] = smallRows;
 }

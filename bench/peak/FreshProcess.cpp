@@ -1,5 +1,7 @@
 #include "FreshProcess.h"
 
+#include "Median.h"
+
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -16,17 +18,6 @@
 extern char** environ;
 
 namespace bench {
-
-namespace {
-
-template <typename Value>
-Value median(std::vector<Value> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-} // namespace
 
 ProcessRun RunFreshProcess(const std::vector<std::string>& arguments)
 {
@@ -72,8 +63,8 @@ RunSummary Summarize(const std::vector<ProcessRun>& runs)
         faults.push_back(run.minorFaults);
         peaks.push_back(run.peakKiB);
     }
-    return {median(times), *std::min_element(times.begin(), times.end()), median(processorTimes), median(faults),
-            median(peaks)};
+    return {Median(times), *std::min_element(times.begin(), times.end()), Median(processorTimes), Median(faults),
+            Median(peaks)};
 }
 
 void PinToProcessor(int cpu)
