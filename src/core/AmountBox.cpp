@@ -27,4 +27,14 @@ std::optional<double> LeaveAmountBox(Messages& messages, platform::TextBox& box,
     return amount;
 }
 
+std::optional<NetOrGrossAmount> ReadNetOrGrossAmountBox(Messages& messages, platform::TextBox& box,
+                                                        std::string_view boxName)
+{
+    if (const std::optional<double> net = ReadTypedNetAmount(box.Text()))
+        return NetOrGrossAmount{*net, true};
+    if (const std::optional<double> gross = ReadAmountBox(messages, box, boxName))
+        return NetOrGrossAmount{*gross, false};
+    return std::nullopt;
+}
+
 } // namespace core

@@ -24,4 +24,17 @@ std::optional<double> ReadAmountBox(Messages& messages, platform::TextBox& box, 
 // would leave the box again and refuse again without end.
 std::optional<double> LeaveAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
 
+// What a box that also takes a net amount holds: the figure typed, and whether it is the net
+// amount before VAT ("1,175.00N") rather than the gross.
+struct NetOrGrossAmount {
+    double figure = 0;
+    bool net = false;
+};
+
+// Before the amount of a box that also takes a net amount is used: a net amount's figure
+// (ReadTypedNetAmount), else the box's amount as ReadAmountBox reads it and refuses it. A net amount
+// whose figure is no amount ("12aN") is refused as the box's text.
+std::optional<NetOrGrossAmount> ReadNetOrGrossAmountBox(Messages& messages, platform::TextBox& box,
+                                                        std::string_view boxName);
+
 } // namespace core

@@ -1,6 +1,5 @@
 #include "core/DateBox.h"
 
-#include <optional>
 #include <string>
 
 #include "core/Book.h"
@@ -19,12 +18,9 @@ bool LeaveDateBox(Messages& messages, platform::TextBox& box)
     const std::string typed = runtime::rtrim(box.Text());
     if (typed.empty())
         return true;
-    if (std::optional<std::string> shown = ReadTypedDate(typed, messages.services().now().year())) {
-        box.setText(*shown);
-        return true;
-    }
-    box.setText(FormatDisplayDate(messages, typed));
-    return false;
+    const ShownTypedDate date = ShowTypedDate(messages, typed);
+    box.setText(date.shown);
+    return !date.refused;
 }
 
 bool CheckDateBoxes(Messages& messages, std::initializer_list<platform::TextBox*> boxes)

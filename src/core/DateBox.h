@@ -19,7 +19,7 @@ inline constexpr std::string_view LongestTypedDate = "30 September 2025";
 inline constexpr int TypedDateWidth = static_cast<int>(LongestTypedDate.size());
 
 // Leaving a date box, the one rule for every date box of the programs: a box that is not blank
-// shows its whole text read as a typed date (FormatDisplayDate), "dd/Mmm/yyyy", or today's date
+// shows its whole text read as a typed date (ShowTypedDate), "dd/Mmm/yyyy", or today's date
 // after the warning; a blank box stays as it is. False when the text was refused: a command that
 // checks a box it has not left (Enter) then stores nothing.
 bool LeaveDateBox(Messages& messages, platform::TextBox& box);

@@ -110,14 +110,19 @@ std::optional<std::string> ReadTypedDate(std::string_view text, int currentYear)
     return std::nullopt;
 }
 
-std::string FormatDisplayDate(Messages& messages, std::string_view text)
+ShownTypedDate ShowTypedDate(Messages& messages, std::string_view text)
 {
     const runtime::Date today = messages.services().now();
     if (std::optional<std::string> shown = ReadTypedDate(text, today.year()))
-        return *std::move(shown);
+        return {*std::move(shown), false};
     messages.ShowErrorBox("'" + std::string(text) + "' is not a valid date - resetting to today's date.\n\n"
                           + "For years you must use the century i.e. " + runtime::signedText(today.year()));
-    return runtime::format(today, DisplayDatePattern);
+    return {runtime::format(today, DisplayDatePattern), true};
+}
+
+std::string FormatDisplayDate(Messages& messages, std::string_view text)
+{
+    return ShowTypedDate(messages, text).shown;
 }
 
 std::string FormatYmdAsDisplayDate(std::string_view text)

@@ -15,9 +15,15 @@ inline constexpr int DisplayDateWidth = 11;
 // A typed date as "dd/Mmm/yyyy", one without its year in `currentYear`; nothing for text that is
 // not a date and for a date before 1 January 1950.
 std::optional<std::string> ReadTypedDate(std::string_view text, int currentYear);
-// A typed date as "dd/Mmm/yyyy" (ReadTypedDate in the year of the program's clock). Text that is
-// not a date, or a date before 1 January 1950, is reported through the error box and today's date
-// is returned instead.
+// What a date box shows for a typed date: the date as "dd/Mmm/yyyy" (ReadTypedDate in the year of
+// the program's clock) or, for text that is not a date or a date before 1 January 1950, today's date
+// after the warning through the error box. The text is read once, against one reading of the clock.
+struct ShownTypedDate {
+    std::string shown;
+    bool refused = false;
+};
+ShownTypedDate ShowTypedDate(Messages& messages, std::string_view text);
+// The date ShowTypedDate shows.
 std::string FormatDisplayDate(Messages& messages, std::string_view text);
 // A stored date ("yyyymmdd", or "yymmdd" where years below 80 are 20xx) as "dd/Mmm/yyyy"; blanks
 // around it are ignored and a text of fewer than six characters gives "". Never fails: an

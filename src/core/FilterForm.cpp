@@ -102,8 +102,10 @@ void ReadFilterSetupFromValues(const FilterFormValues& values, FilterSetup& setu
 
     setup.AmountOn = ToFlag(values.OptAmtOn);
     setup.AmountOp = GetOperatorCode(values.CmdAmtOp);
-    // The dialog refuses an amount that does not read before it comes here.
-    setup.Amount = ReadTypedAmount(values.TextFiltAmount).value_or(0);
+    // The dialog refuses an amount that does not read while it shows the box; a hidden box may still
+    // hold such text, and the set-up then keeps its amount rather than take another figure.
+    if (const std::optional<double> amount = ReadTypedAmount(values.TextFiltAmount))
+        setup.Amount = *amount;
 
     setup.CommentOn = ToFlag(values.OptComOn);
     setup.Comment = values.TextFiltComment;

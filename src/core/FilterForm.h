@@ -57,7 +57,8 @@ public:
 std::string ShownFilterText(std::string_view stored);
 
 // The set-up the controls describe, written into `setup`; fields the dialog has no control for
-// (RefOp, TypeOp, and PaidB unless PaidA is set) keep their values.
+// (RefOp, TypeOp, and PaidB unless PaidA is set) keep their values, and so does the amount when its
+// text is no amount.
 void ReadFilterSetupFromValues(const FilterFormValues& values, FilterSetup& setup);
 // The control settings that show `setup`. `values` holds the controls as they stand: the name box
 // keeps its text unless it is empty or "(PREVIOUS)", and the type criterion is always shown on.

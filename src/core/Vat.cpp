@@ -31,6 +31,11 @@ std::int64_t floorDivide(std::int64_t dividend, std::int64_t divisor)
 
 } // namespace
 
+double GrossOfNet(double rate, double net)
+{
+    return net + net * rate / 100;
+}
+
 double CalcVatOfGross(double rate, double gross)
 {
     return gross - gross / ((rate + 100) / 100);

@@ -4,6 +4,9 @@ namespace core {
 
 // VAT rates are percentages: 17.5 means 17.5 %.
 
+// The gross of a net amount, unrounded: net + net * rate / 100.
+double GrossOfNet(double rate, double net);
+
 // The VAT part of a gross amount, unrounded: gross - gross / ((rate + 100) / 100).
 double CalcVatOfGross(double rate, double gross);
 

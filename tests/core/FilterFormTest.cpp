@@ -95,6 +95,25 @@ TEST_F(FilterFormMapping, ReadingTakesEachControlIntoItsField)
     EXPECT_EQ(setup.AmountOp, 1);
 }
 
+// A hidden amount box may hold text that is no amount (the dialog checks only the boxes it shows):
+// the set-up keeps the amount it had rather than take another figure.
+TEST_F(FilterFormMapping, AnAmountIsReadWholeAndTextThatIsNoneKeepsTheSetUpsAmount)
+{
+    const struct {
+        const char* typed;
+        double amount;
+    } cases[] = {{"1,150.00", 1150}, {" 250.75", 250.75}, {"-3", -3}, {"", 0}, {"12a", 42.5}, {"12,34", 42.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FilterFormValues v = EveryCriterionOn();
+        v.TextFiltAmount = c.typed;
+        FilterSetup setup;
+        setup.Amount = 42.5;
+        core::ReadFilterSetupFromValues(v, setup);
+        EXPECT_DOUBLE_EQ(setup.Amount, c.amount);
+    }
+}
+
 TEST_F(FilterFormMapping, PaidFlagsFollowTheTickedTypes)
 {
     struct PaidCase {

@@ -12,7 +12,6 @@ namespace {
 // The edit box as the splits window sees it: the values it reads, and what it wrote back.
 class FakeSplitsHost : public mainwindow::SplitsHost {
 public:
-    std::string EntryAmount() const override { return amount; }
     std::string EntryAmountCaption() const override { return "Payment"; }
     std::string EntryReference() const override { return "CHQ7"; }
     void setEntryAmount(const std::string& text) override { amount = text; }
@@ -20,7 +19,7 @@ public:
     void setEntrySplitCount(int count) override { splitCount = count; }
     void setEntryVatCode(const std::string& code) override { vatCode = code; }
 
-    std::string amount = "70.00";
+    std::string amount;
     std::string vatAmount;
     int splitCount = -1;
     std::string vatCode = "(untouched)";
@@ -60,7 +59,7 @@ TEST_F(SplitsHostTest, ReadsTheEntryAndWritesTheSplitsTotalsBackThroughItsHost)
     });
     // "Update the transaction amount on the main screen to 47.00?"
     services.answerMessageBox(platform::Answer::Yes);
-    mainwindow::Splits dialog(book, host);
+    mainwindow::Splits dialog(book, host, 70);
     dialog.Show(true);
 
     ASSERT_TRUE(services.allScriptsUsed());
@@ -86,7 +85,7 @@ TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
     });
     // "Update the transaction amount on the main screen to 0.00?": No keeps it.
     services.answerMessageBox(platform::Answer::No);
-    mainwindow::Splits dialog(book, host);
+    mainwindow::Splits dialog(book, host, 47);
     dialog.Show(true);
 
     ASSERT_TRUE(services.allScriptsUsed());

@@ -319,7 +319,7 @@ TEST_F(SplitsTest, AThirtyFirstSplitIsRefusedByNewAndByUpdate)
         EXPECT_EQ(splits.ListSplits.ListCount(), 30);
         splits.CmdCancel.userClick();
     });
-    Splits window(main.book, main);
+    Splits window(main.book, main, 0);
     window.Show(true);
     EXPECT_EQ(services.messageTexts(), (Lines{"A transaction can have no more than 30 splits",
                                               "A transaction can have no more than 30 splits"}));
@@ -335,7 +335,7 @@ TEST_F(SplitsTest, NumbersAboveNineHundredAndNinetyNineTakeTheLowestFreeOne)
         EXPECT_EQ(splits.ListSplits.List(1).substr(75), "001");
         splits.CmdCancel.userClick();
     });
-    Splits window(main.book, main);
+    Splits window(main.book, main, 0);
     window.Show(true);
 }
 
@@ -354,6 +354,42 @@ TEST_F(SplitsTest, TheMenuItemAndADoubleClickOnTheEditBoxOpenTheSplitsToo)
     }
     EXPECT_TRUE(services.allScriptsUsed());
     EXPECT_TRUE(services.messageBoxes().empty());
+}
+
+// The splits open over the edit box's amount as Update reads it: a net amount's figure, a gross
+// amount, a blank box's 0. Text that is no amount is refused and the splits stay closed.
+TEST_F(SplitsTest, TheSplitsOpenOverTheEditBoxAmountAsUpdateReadsIt)
+{
+    const struct {
+        const char* typed;
+        const char* total; // the window's transaction total; empty when refused
+    } cases[] = {
+        {"1,175.00N", "    1175.00"}, {"100n ", "     100.00"}, {"-50N", "     -50.00"},
+        {"1,250", "    1250.00"},     {"", "       0.00"},      {"12aN", ""},
+        {"N", ""},                    {"12,34", ""},
+    };
+    loadRow(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string total = c.total;
+        std::string shown;
+        if (total.empty())
+            services.answerMessageBox(platform::Answer::OK);
+        else
+            services.onModal<Splits>("Splits", [&](Splits& splits) {
+                shown = splits.LblTranTotal.Caption();
+                splits.CmdCancel.userClick();
+            });
+        main.TextAmount.setText(c.typed);
+        main.ItemSplits.userClick();
+        ASSERT_TRUE(services.allScriptsUsed());
+        EXPECT_EQ(shown, total);
+        EXPECT_EQ(main.TextAmount.Text(), c.typed) << "opening the splits leaves the box as typed";
+        if (total.empty()) {
+            EXPECT_EQ(services.messageTexts().back(), "'" + std::string(c.typed) + "' is not a valid Amount");
+            EXPECT_EQ(main.ActiveControl(), &main.TextAmount);
+        }
+    }
 }
 
 } // namespace

@@ -42,7 +42,8 @@ double lineAmount(const std::string& line, int column)
 
 } // namespace
 
-Splits::Splits(core::Book& book, SplitsHost& host) : Form(book.services(), "Splits"), book_(book), host_(host)
+Splits::Splits(core::Book& book, SplitsHost& host, double transactionTotal)
+    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(transactionTotal)
 {
     setCaption("Edit Transaction Splits");
     Move(0, 0, 9420, 5580);
@@ -131,12 +132,7 @@ void Splits::Form_Load()
         RecalcSplitTotals();
         FillSplitVatCodes();
         ClearSplitRecord();
-        // A net amount shows its figure before the "N". The main window opens the splits only on an
-        // amount it reads; a host that shows none has no total.
-        const std::string typed = host_.EntryAmount();
-        const std::optional<double> net = core::ReadTypedNetAmount(typed);
-        const double total = net ? *net : core::ReadTypedAmount(typed).value_or(0);
-        LblTranTotal.setCaption(core::FormatAmountPlain(total));
+        LblTranTotal.setCaption(core::FormatAmountPlain(transactionTotal_));
         FrameDetails.setCaption("Split Details for " + host_.EntryAmountCaption() + " Ref <" +
                                 host_.EntryReference() + ">");
     } catch (const runtime::Error& error) {
@@ -293,13 +289,18 @@ std::optional<double> Splits::ValidateSplitFields()
         messages.Refuse("'" + code + "' is not a valid VAT Code", ComboVATCodes);
         return std::nullopt;
     }
-    if (const std::optional<double> net = core::ReadTypedNetAmount(TxtAmount.Text())) {
-        const double rate = core::GetCodeListValue(book_.codes.ListVATCodes, code);
-        TxtAmount.setText(runtime::format(*net * rate / 100 + *net, "0.00"));
-    }
-    const std::optional<double> amount = core::ReadAmountBox(messages, TxtAmount, "Amount");
-    if (!amount)
+    const std::optional<core::NetOrGrossAmount> typed = core::ReadNetOrGrossAmountBox(messages, TxtAmount, "Amount");
+    if (!typed)
         return std::nullopt;
+    std::optional<double> amount = typed->figure;
+    if (typed->net) {
+        // The box shows the gross at the code's rate, and the split keeps the gross it shows.
+        const double rate = core::GetCodeListValue(book_.codes.ListVATCodes, code);
+        TxtAmount.setText(runtime::format(core::GrossOfNet(rate, typed->figure), "0.00"));
+        amount = core::ReadAmountBox(messages, TxtAmount, "Amount");
+        if (!amount)
+            return std::nullopt;
+    }
     // The stored amount column keeps 11 characters.
     if (!core::FitsAmountColumn(*amount)) {
         messages.Refuse("Split amounts must lie between -9999999.99 and 99999999.99", TxtAmount);

@@ -21,7 +21,8 @@ class SplitsHost;
 // split count in the edit box. It exists only while shown.
 class Splits : public platform::Form {
 public:
-    Splits(core::Book& book, SplitsHost& host);
+    // `transactionTotal` is the edit box's amount as the main window read it, net or gross.
+    Splits(core::Book& book, SplitsHost& host, double transactionTotal);
 
     static constexpr int MaxSplits = 30;
 
@@ -86,6 +87,7 @@ private:
 
     core::Book& book_;
     SplitsHost& host_;
+    const double transactionTotal_;
 };
 
 } // namespace mainwindow

@@ -11,8 +11,8 @@ class SplitsHost {
 public:
     virtual ~SplitsHost() = default;
 
-    // The amount as typed, the caption naming it ("Payment", "Receipt"...) and the reference.
-    virtual std::string EntryAmount() const = 0;
+    // The caption naming the amount ("Payment", "Receipt"...) and the reference. The amount itself
+    // comes read, when the splits window is made.
     virtual std::string EntryAmountCaption() const = 0;
     virtual std::string EntryReference() const = 0;
     virtual void setEntryAmount(const std::string& amount) = 0;

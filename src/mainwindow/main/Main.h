@@ -115,7 +115,6 @@ public:
     void EditVatCodes() override;
     void EditBankAccounts() override;
     // SplitsHost
-    std::string EntryAmount() const override;
     std::string EntryAmountCaption() const override;
     std::string EntryReference() const override;
     void setEntryAmount(const std::string& amount) override;

@@ -62,11 +62,6 @@ void Main::EditBankAccounts()
     BankItem_Click();
 }
 
-std::string Main::EntryAmount() const
-{
-    return TextAmount.Text();
-}
-
 std::string Main::EntryAmountCaption() const
 {
     return EditLabel[4].Caption();

@@ -3,6 +3,7 @@
 #include "core/CodeList.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
+#include "core/Vat.h"
 #include "datafile/LineBreakEscape.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Date.h"
@@ -113,7 +114,7 @@ std::string Main::GrossAmountText() const
     if (!net || *net < 0)
         return TextAmount.Text();
     const double rate = core::GetCodeListValue(book.codes.ListVATCodes, runtime::left(runtime::ucase(ComboVAT.Text()), 3));
-    return runtime::format(*net + *net * rate / 100, "0.00");
+    return runtime::format(core::GrossOfNet(rate, *net), "0.00");
 }
 
 } // namespace mainwindow

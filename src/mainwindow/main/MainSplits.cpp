@@ -2,7 +2,6 @@
 #include "core/BusyPointer.h"
 #include "core/IndexOperations.h"
 #include "core/RecordField.h"
-#include "core/TypedAmount.h"
 #include "mainwindow/main/Main.h"
 #include "mainwindow/dialogs/Splits.h"
 
@@ -18,11 +17,13 @@ void Main::wireSplits()
 void Main::ItemSplits_Click()
 {
     // The splits add up to the edit box's amount: text that is no amount is refused before they open.
-    if (!core::ReadTypedNetAmount(TextAmount.Text()) && !core::ReadAmountBox(book.messages, TextAmount, "Amount"))
+    const std::optional<core::NetOrGrossAmount> amount =
+        core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
+    if (!amount)
         return;
     const std::string before = book.SplitTail;
     {
-        Splits splits(book, *this);
+        Splits splits(book, *this, amount->figure);
         splits.LblOrigVATCode.setCaption(ComboVAT.Text());
         splits.Show(true);
     }

@@ -2,7 +2,6 @@
 #include "core/DateText.h"
 #include "core/ListSearch.h"
 #include "core/MoneyFormat.h"
-#include "core/TypedAmount.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Text.h"
 
@@ -95,15 +94,14 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
 
     // The stored amount is unsigned: the type gives the sign. A net amount left here was negative
     // (GrossAmountText), and is named as such.
-    const std::string typed = TextAmount.Text();
-    std::optional<double> amount = core::ReadTypedNetAmount(typed);
-    if (!amount)
-        amount = core::ReadAmountBox(book.messages, TextAmount, "Amount");
+    const std::optional<core::NetOrGrossAmount> amount =
+        core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
     if (!amount)
         return false;
-    fields.Amount = *amount;
-    if (*amount < 0)
-        return refuse("Amount '" + typed + "' may not be negative: the transaction type gives its sign", TextAmount);
+    fields.Amount = amount->figure;
+    if (amount->figure < 0)
+        return refuse("Amount '" + TextAmount.Text() + "' may not be negative: the transaction type gives its sign",
+                      TextAmount);
     // An amount wider than its column could not be stored.
     if (!core::FitsUnsignedAmountColumn(fields.Amount))
         return refuse(std::string("Amount must be between ") + core::UnsignedAmountColumnRange, TextAmount);
