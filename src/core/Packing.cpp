@@ -38,8 +38,6 @@ bool PackTransactions(Book& book)
     RebuildDateIndex(book);
     // The filter applied stays: the dialog may hold edits the user cancelled.
     ApplyFilterInSortOrder(book);
-    ledger.Window().SyncQueryScrollBar();
-    ledger.Window().RefreshQueryGrid();
     return true;
 }
 

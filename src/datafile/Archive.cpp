@@ -269,10 +269,7 @@ bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book)
         book.messages.ShowErrorBox("No records match the filter criteria...");
         return true;
     }
-    core::BookWindow& window = book.ledger.Window();
-    window.BookRowsChanged();
-    window.SyncQueryScrollBar();
-    window.RefreshQueryGrid();
+    book.ledger.Window().BookRowsChanged();
     return true;
 }
 

@@ -28,7 +28,8 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
 // start balance that would no longer keep to its column, refuses the restore before anything is
 // added. False after its message: the transactions, balances, counters and codes are as they were,
 // and the filter in force is back in CurrentFilter; PreviousFilter now holds that filter too, as
-// after every restore, whatever it held before.
+// after every restore, whatever it held before. Showing the book afterwards is left to the caller,
+// whatever the outcome.
 bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book);
 
 } // namespace datafile

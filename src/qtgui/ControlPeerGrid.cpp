@@ -45,8 +45,11 @@ GridPeer::GridPeer(platform::Grid& grid, FormPeer& form)
         fixedTexts_.rowsRemoved(first, last);
     });
     QObject::connect(cells_, &QAbstractItemModel::modelReset, this, [this] { fixedTexts_.forget(); });
+    // A restyle leaves the texts: the fixed columns are measured once, when their widths are shown.
     QObject::connect(cells_, &QAbstractItemModel::dataChanged, this,
-                     [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                     [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                         if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole))
+                             return;
                          fixedTexts_.cellsChanged(topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column());
                          if (canReadControl() && topLeft.column() < grid_.FixedCols())
                              showColumnWidths();

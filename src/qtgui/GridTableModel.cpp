@@ -63,8 +63,11 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const
 
 void GridTableModel::restyle()
 {
+    // The texts stay: only the alignment and which cells are fixed (their flags) change.
     if (rowCount() > 0 && columnCount() > 0)
-        form_.applying([this] { emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1)); });
+        form_.applying([this] {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::TextAlignmentRole});
+        });
 }
 
 void GridTableModel::release()

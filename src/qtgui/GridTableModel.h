@@ -25,7 +25,8 @@ public:
     // Fixed cells can be shown but not chosen.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Every cell may look different: the alignment or the fixed rows and columns changed.
+    // Every cell may look different: the alignment or the fixed rows and columns changed. The view is
+    // told that no text changed.
     void restyle();
     // The grid is gone; the model shows nothing from now on.
     void release();

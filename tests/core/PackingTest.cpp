@@ -52,8 +52,9 @@ TEST_F(PackingTest, DeletedLinesGoAndTheRestAreRenumberedByPosition)
     EXPECT_EQ(queryOrder(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ledger.Totals.Payments(), 100);
     EXPECT_TRUE(ledger.FileChanged);
-    EXPECT_EQ(window.scrollSyncs, 1);
-    EXPECT_EQ(window.gridRefreshes, 1);
+    // Showing the packed book is the caller's: an archive packs before it is done.
+    EXPECT_EQ(window.scrollSyncs, 0);
+    EXPECT_EQ(window.gridRefreshes, 0);
 }
 
 TEST_F(PackingTest, ATableWithoutDeletedLinesStaysAsItWas)

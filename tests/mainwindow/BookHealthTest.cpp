@@ -1,3 +1,4 @@
+#include "GridPageFills.h"
 #include "MainTest.h"
 
 #include "datafile/DataFile.h"
@@ -47,7 +48,11 @@ TEST_F(BookHealthTest, PackingRemovesTheDeletedAndKeepsTheAppliedFilter)
     main.filter.TextRefNum.setText("NONE");
     services.answerMessageBox(platform::Answer::Yes);
     services.answerMessageBox(platform::Answer::OK);
-    main.OptionPackItem.userClick();
+    {
+        const GridPageFills fills(main.QRYGrid);
+        main.OptionPackItem.userClick();
+        EXPECT_EQ(fills.count, 1) << "the packed book's page is drawn";
+    }
     main.OptionPackItem.userClick();
     EXPECT_EQ(newMessages(0), (std::vector<std::string>{"Approximate proportion of deleted records in current file = "
                                                         "33.33%. Do you wish to Pack the database?",

@@ -1,3 +1,4 @@
+#include "GridPageFills.h"
 #include "MainTest.h"
 #include "mainwindow/dialogs/Import.h"
 #include "runtime/PathText.h"
@@ -102,6 +103,45 @@ TEST_F(ImportWindowTest, ArchiveDatesAreReadWholeAndCheckedBeforeEnterArchives)
     ASSERT_EQ(services.messageTexts().size(), 1u);
     EXPECT_TRUE(services.messageTexts()[0].starts_with("'2 January 2025x' is not a valid date - resetting"));
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
+}
+
+TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreBringsItBack)
+{
+    const std::vector<std::string> pageBefore = gridPage();
+    const std::filesystem::path archive = folder / "OLD.ARC";
+    services.answerFileDialog(runtime::textOfPath(archive), 4);
+    services.onModal<mainwindow::Import>("Import", [&](mainwindow::Import& window) {
+        window.TextArchiveFrom.setText("01/Jan/2025");
+        window.TextArchiveTo.setText("02/Jan/2025");
+        window.CmdImport.userClick();
+    });
+    {
+        const GridPageFills fills(main.QRYGrid);
+        main.ArchiveItem.userClick();
+        EXPECT_EQ(fills.count, 1);
+    }
+    ASSERT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
+    // The page starts at what was the third transaction, numbered from 1 again.
+    const auto afterPlace = [](const std::string& row) { return row.substr(row.find('\t')); };
+    EXPECT_EQ(afterPlace(gridRow(1)), afterPlace(pageBefore[2]));
+    // Select a row, so the page drawn after the restore shows it let go.
+    main.QRYGrid.userClickCell(2, 3);
+    ASSERT_EQ(main.QRYGrid.Row(), 2);
+
+    services.answerMessageBox(platform::Answer::No); // the archived book is not saved first
+    services.answerFileDialog(runtime::textOfPath(archive), 4);
+    {
+        const GridPageFills fills(main.QRYGrid);
+        main.RestoreItem.userClick();
+        EXPECT_EQ(fills.count, 1);
+    }
+
+    EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 5);
+    EXPECT_EQ(gridPage(), pageBefore);
+    EXPECT_EQ(main.QRYGrid.Row(), 0);
+    EXPECT_EQ(main.QRYGrid.SelStartRow(), 1);
+    EXPECT_EQ(main.QRYGrid.SelEndCol(), 1);
+    EXPECT_TRUE(services.allScriptsUsed());
 }
 
 TEST_F(ImportWindowTest, AnUnknownVersionLineIsRefusedAndTheWindowStaysOpen)

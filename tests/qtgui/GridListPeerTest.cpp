@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QWheelEvent>
 #include <array>
@@ -17,6 +18,7 @@
 #include "qtgui/ControlPeer.h"
 #include "qtgui/FormPeer.h"
 #include "qtgui/FormPeers.h"
+#include "qtgui/GridCellDelegate.h"
 #include "qtgui/QtServices.h"
 #include "qtgui/QtText.h"
 #include "qtgui/WidgetFonts.h"
@@ -414,6 +416,30 @@ TEST_F(GridListPeerTest, TheRowNumberColumnAndNewRowsFollowRowsAddedAndRemoved)
     const QFontMetrics metrics(table().font());
     for (int row = 0; row < grid.Rows(); ++row)
         EXPECT_GE(table().rowHeight(row), metrics.height()) << row;
+}
+
+// A change of the fixed columns or an alignment redraws every cell but tells the view that no text
+// changed: the fixed columns are measured once for it, when their widths are shown.
+TEST_F(GridListPeerTest, ARestyleChangesNoTextAndANewFixedColumnFitsItsWidestText)
+{
+    platform::Grid& grid = form.Lines;
+    grid.setTextMatrix(4, 1, "32726");
+    settle();
+    QSignalSpy changes(table().model(), &QAbstractItemModel::dataChanged);
+
+    grid.setFixedCols(2);
+    grid.setColAlignment(RefCol, 2);
+    settle();
+
+    ASSERT_FALSE(changes.isEmpty());
+    for (const QList<QVariant>& change : changes) {
+        const auto roles = change.at(2).value<QList<int>>();
+        EXPECT_FALSE(roles.isEmpty() || roles.contains(Qt::DisplayRole));
+    }
+    const QFontMetrics metrics(table().font());
+    EXPECT_EQ(table().columnWidth(1), metrics.horizontalAdvance(QStringLiteral("32726")) +
+                                          2 * qtgui::GridCellDelegate::TextMargin + 1);
+    EXPECT_EQ(table().columnWidth(0), qtgui::toPixels(350));
 }
 
 TEST_F(GridListPeerTest, TheWheelOverTheGridTurnsTheScrollBarBesideIt)

@@ -7,7 +7,7 @@ namespace mainwindow {
 enum class GridStart { Top, Kept };
 
 // What the windows that change the book's transactions (standing orders, reconciliation, the
-// filter, the text import) ask of the main window's grid afterwards. The main window implements
+// filter, the text import, the Coinjar import and archive) ask of the main window's grid afterwards. The main window implements
 // it beside each window's own host; the windows never see the main window itself. The save that
 // follows a change is the book's own (core::Book::SaveIfAutoSave).
 class BookViewHost {

@@ -5,6 +5,7 @@
 #include "core/DateText.h"
 #include "datafile/Archive.h"
 #include "datafile/CoinjarImport.h"
+#include "mainwindow/dialogs/BookViewHost.h"
 #include "runtime/Error.h"
 #include "runtime/PathText.h"
 #include "runtime/Text.h"
@@ -29,10 +30,9 @@ std::string shownFilterDate(std::string_view ymd)
 } // namespace
 
 Import::Import(core::Book& book, const platform::Label& fileOp, const std::filesystem::path& importFilePath,
-               const std::filesystem::path& archiveFilePath, platform::Form& calendar,
-               std::function<void()> showChanges)
+               const std::filesystem::path& archiveFilePath, platform::Form& calendar, BookViewHost& bookView)
     : Form(book.services(), "Import"), book_(book), fileOp_(fileOp), importFilePath_(importFilePath),
-      archiveFilePath_(archiveFilePath), calendar_(calendar), showChanges_(std::move(showChanges))
+      archiveFilePath_(archiveFilePath), calendar_(calendar), bookView_(bookView)
 {
     setCaption("Import CJ File");
     Move(2400, 2000, 6000, 3400);
@@ -148,7 +148,7 @@ void Import::RunImport()
         return;
     }
     book_.ledger.FileChanged = true;
-    showChanges_();
+    bookView_.ShowBookAfresh(GridStart::Kept);
     Unload();
 }
 
@@ -173,7 +173,7 @@ void Import::RunArchive()
         return;
     }
     book_.ledger.FileChanged = true;
-    showChanges_();
+    bookView_.ShowBookAfresh(GridStart::Kept);
     Unload();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "platform/Buttons.h"
@@ -16,15 +15,17 @@ class Book;
 
 namespace mainwindow {
 
+class BookViewHost;
+
 // Imports a Coinjar file's codes, standing orders and transactions, or archives a date range of
 // transactions. The main window's LblFileOp tells the mode when the window loads (" 3" import,
 // " 4" archive) and the caption of CmdImport chooses what the button runs.
 class Import : public platform::Form {
 public:
     // `fileOp` is the main window's operation label; the paths are the files the operation chose.
-    // `showChanges` redraws the main window after a completed run.
+    // A completed run shows the book afresh through `bookView`.
     Import(core::Book& book, const platform::Label& fileOp, const std::filesystem::path& importFilePath,
-           const std::filesystem::path& archiveFilePath, platform::Form& calendar, std::function<void()> showChanges);
+           const std::filesystem::path& archiveFilePath, platform::Form& calendar, BookViewHost& bookView);
 
     platform::CommandButton CmdImport{*this, "CmdImport"};
     platform::CommandButton CmdDone{*this, "CmdDone"};
@@ -61,7 +62,7 @@ private:
     const std::filesystem::path& importFilePath_;
     const std::filesystem::path& archiveFilePath_;
     platform::Form& calendar_;
-    std::function<void()> showChanges_;
+    BookViewHost& bookView_;
 };
 
 } // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "mainwindow/dialogs/Reconform.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AmountBox.h"
@@ -162,6 +163,9 @@ int Reconform::LoadReconciliation()
 {
     core::Book& book = book_;
     const core::BusyPointer busy(services());
+    // The lines go to the list together: a shown list then takes them in one step. A line that
+    // cannot be read stops the list there, with the lines before it shown.
+    std::vector<std::string> lines;
     try {
         // Enter presses Reload from a date box before it is left: its date is checked as leaving does.
         if (!core::CheckDateBoxes(book.messages, {&TextReconFrom, &TextReconTo}))
@@ -207,26 +211,19 @@ int Reconform::LoadReconciliation()
         rows_.clear();
         const core::Ledger& ledger = book.ledger;
         const core::FilterMatcher matcher(ReconFilter);
-        // The lines go to the list together: a shown list then takes them in one step.
-        std::vector<std::string> lines;
         const int first = ledger.DateIndex.FindIndexLowerBound(from);
-        try {
-            for (int position = std::max(first, 1); first > 0 && position <= ledger.DateIndex.UpperBound(); ++position) {
-                const int record = ledger.DateIndex.at(position).RecordNumber;
-                const int match = matcher.Match(ledger.Transactions.Line(record), core::IndexKind::Date);
-                if (match == core::FilterPastToDate)
-                    break;
-                if (match == core::FilterPasses) {
-                    rows_.push_back(ReadReconRow(record));
-                    lines.push_back(BuildReconLine(rows_.back()));
-                }
+        for (int position = std::max(first, 1); first > 0 && position <= ledger.DateIndex.UpperBound(); ++position) {
+            const int record = ledger.DateIndex.at(position).RecordNumber;
+            const int match = matcher.Match(ledger.Transactions.Line(record), core::IndexKind::Date);
+            if (match == core::FilterPastToDate)
+                break;
+            if (match == core::FilterPasses) {
+                rows_.push_back(ReadReconRow(record));
+                lines.push_back(BuildReconLine(rows_.back()));
             }
-        } catch (const runtime::Error&) {
-            ListReconcile.AddItems(std::move(lines));
-            throw;
         }
         const auto count = static_cast<int>(lines.size());
-        ListReconcile.AddItems(std::move(lines));
+        ListReconcile.AddItems(std::exchange(lines, {}));
 
         double cash = 0;
         const double reconciled = core::SumBankAccount(book, code, cash);
@@ -236,6 +233,7 @@ int Reconform::LoadReconciliation()
         ReconStartBalance = runtime::val(balance);
         return count;
     } catch (const runtime::Error& error) {
+        ListReconcile.AddItems(std::exchange(lines, {}));
         book.messages.ShowErrorBox(error.description());
         return 0;
     }

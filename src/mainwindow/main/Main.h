@@ -139,11 +139,12 @@ public:
     documents::InvTemplate templateDesigner{reportDesk};
 
     // ---- Coinjar import, archive and restore ----
-    Import importForm{book, LblFileOp, ImportFilePath, ArchiveFilePath, calendar,
-                      [this] { ShowBookAfresh(GridStart::Kept); }};
+    Import importForm{book, LblFileOp, ImportFilePath, ArchiveFilePath, calendar, *this};
     // Shows the file dialog of the import, archive or restore and runs the operation; true only
     // for a completed restore (the import window reports its own outcome).
     bool RunImportOrArchive(FileOperation op);
+    // Restores the archive, then shows the book afresh whatever the outcome: the restore itself
+    // leaves the grid to the window.
     bool RestoreFromArchive(const std::filesystem::path& path);
     // ---- BookViewHost: the grid after the book's rows changed (MainBookWindow.cpp, MainGrid.cpp) ----
     void ShowBookAfresh(GridStart start) override;
@@ -548,6 +549,8 @@ public:
     void FiltExplainItem_Click();
     void IntegrityItem_Click();
     void OptionPackItem_Click();
+    // Packs the book and draws the grid's page again; true when packed (the book is then changed).
+    bool PackBook();
     void OptionGridItem_Click();
     void ItemCalc_Click();
     void HelpContentItem_Click();

@@ -27,9 +27,7 @@ void Main::IntegrityItem_Click()
         if (book.messages.AskYesNo("Duplicate record key at position " + runtime::signedText(fault) +
                                    ". Do you wish to rebuild the indexes?") != platform::Answer::Yes)
             return;
-        if (core::PackTransactions(book))
-            book.ledger.FileChanged = true;
-        else
+        if (!PackBook())
             book.messages.ShowErrorBox("Rebuild failed. Suggest you reload the original file");
     } catch (const std::exception& error) {
         book.messages.ShowErrorBox(std::string("Error while statistically analysing file : ") + error.what());
@@ -48,11 +46,20 @@ void Main::OptionPackItem_Click()
         platform::Answer::Yes)
         return;
     const std::string splitTail = book.SplitTail;
-    if (core::PackTransactions(book))
-        book.ledger.FileChanged = true;
-    else
+    if (!PackBook())
         book.messages.ShowErrorBox("Pack failed. Suggest you reload the original file");
     book.SplitTail = splitTail;
+}
+
+bool Main::PackBook()
+{
+    if (!core::PackTransactions(book))
+        return false;
+    // The page is drawn again where the scroll bar stands: the packed rows took new numbers.
+    SyncQueryScrollBar();
+    RefreshQueryGrid();
+    book.ledger.FileChanged = true;
+    return true;
 }
 
 } // namespace mainwindow
