@@ -21,6 +21,8 @@ QString withDefaultExtension(const QString& path, const QString& defaultExtensio
 void configureFileDialog(QFileDialog& dialog, const platform::FileDialog& settings);
 // The accepted dialog's path, as the system's text of it (runtime/PathText.h): the file system gets
 // back the bytes of the name chosen. Fills settings.fileName and settings.filterIndex with the choice.
+// A name that cannot be told from another of its folder raises IndistinctPathName (QtText.h) and
+// leaves the settings as they were.
 std::string takeFileDialogChoice(const QFileDialog& dialog, platform::FileDialog& settings);
 
 } // namespace qtgui

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScreen>
@@ -31,12 +32,15 @@
 #include "qtgui/ProgramStart.h"
 #include "qtgui/QtPrinter.h"
 #include "qtgui/QtText.h"
+#include "qtgui/RefusalBox.h"
 #include "qtgui/ScreenTextMetrics.h"
 #include "qtgui/TextViewerCopy.h"
+#include "qtgui/TypedTextGate.h"
 #include "qtgui/WidgetFonts.h"
 #include "qtgui/WidgetGeometry.h"
 #include "qtgui/WindowActivation.h"
 #include "runtime/Error.h"
+#include "runtime/PathText.h"
 #include "runtime/Text.h"
 
 namespace qtgui {
@@ -128,6 +132,8 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
     dialog.setWindowTitle(titleOrApplicationName(title));
     dialog.setLabelText(toDisplayText(prompt));
     dialog.setTextValue(toQString(defaultText));
+    if (auto* line = dialog.findChild<QLineEdit*>())
+        gateTypedLine(*line, *this, title);
     if (execOver(dialog, opener) != QDialog::Accepted)
         return {};
     return fromQString(dialog.textValue());
@@ -144,12 +150,20 @@ std::string QtServices::fileDialog(platform::FileDialog& dialog)
     QWidget* opener = QApplication::activeWindow();
     QFileDialog shown(opener);
     configureFileDialog(shown, dialog);
-    if (execOver(shown, opener) != QDialog::Accepted) {
-        if (dialog.cancelError)
-            throw runtime::Error(runtime::DialogCancelled);
-        return {};
+    // A name that cannot be told from another is refused and the dialog asks again, so nothing
+    // the system does with the choice reaches a file the user did not choose.
+    for (;;) {
+        if (execOver(shown, opener) != QDialog::Accepted) {
+            if (dialog.cancelError)
+                throw runtime::Error(runtime::DialogCancelled);
+            return {};
+        }
+        try {
+            return takeFileDialogChoice(shown, dialog);
+        } catch (const IndistinctPathName& refused) {
+            showRefusal(*this, carriedText(shown.windowTitle()), refused.description());
+        }
     }
-    return takeFileDialogChoice(shown, dialog);
 }
 
 bool QtServices::printerDialog(platform::PrinterDialog& dialog)
@@ -360,11 +374,13 @@ runtime::Date QtServices::now()
 
 bool QtServices::openTextCopy(const std::string& path)
 {
-    const QFileInfo file(pathTextToQString(path));
-    if (!file.exists())
+    // The file's own bytes, not a name Qt shows, so a name that is not UTF-8 stays the file meant.
+    std::error_code failed;
+    const std::filesystem::path file = std::filesystem::absolute(runtime::pathFromText(path), failed);
+    if (path.empty() || failed || !std::filesystem::exists(file, failed))
         return false;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/viewer");
-    const std::filesystem::path copy = writeUtf8Copy(fromQPath(file.absoluteFilePath()), fromQPath(folder));
+    const std::filesystem::path copy = writeUtf8Copy(file, fromQPath(folder));
     if (copy.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(toQPath(copy))))
         return false;
     reaper_->watchAdopted();

@@ -27,9 +27,20 @@ QString toDisplayText(const std::string& text)
     return shown;
 }
 
+std::string carriedText(const QString& text)
+{
+    return runtime::textOfPath(std::filesystem::path(text.toStdString()));
+}
+
 QString toQPath(const std::filesystem::path& path)
 {
     return QFile::decodeName(path.c_str());
+}
+
+IndistinctPathName::IndistinctPathName(const QString& shownPath)
+    : runtime::Error(runtime::BadFileName,
+                     "'" + carriedText(shownPath) + "' cannot be told apart - another name in its folder shows the same")
+{
 }
 
 namespace {
@@ -41,7 +52,8 @@ bool showsUnreadableBytes(const fs::path& name)
     return QFile::decodeName(name.c_str()).contains(QChar::ReplacementCharacter);
 }
 
-// The entry of `folder` that Qt shows as `name` shows, when there is exactly one.
+// The entry of `folder` that Qt shows as `name` shows: none where no entry does (a new name, or a
+// folder that cannot be read), IndistinctPathName where several do.
 std::optional<fs::path> entryShownAs(const fs::path& folder, const fs::path& name)
 {
     const QString shown = QFile::decodeName(name.c_str());
@@ -52,7 +64,7 @@ std::optional<fs::path> entryShownAs(const fs::path& folder, const fs::path& nam
         if (QFile::decodeName(it->path().filename().c_str()) != shown)
             continue;
         if (found)
-            return std::nullopt;
+            throw IndistinctPathName(toQPath(folder / name));
         found = it->path().filename();
     }
     return found;
@@ -65,17 +77,11 @@ std::filesystem::path fromQPath(const QString& path)
     const fs::path named(QFile::encodeName(path).toStdString());
     if (!path.contains(QChar::ReplacementCharacter))
         return named;
-    // Qt shows bytes of a name that are not UTF-8 as U+FFFD and would give that character's own
-    // bytes back, naming another file: each such part is matched to the entry it stands for.
+    // Each part Qt showed with U+FFFD is matched to the entry it stands for, since that character's
+    // own bytes would name another file. A folder that cannot be listed keeps the part as named.
     fs::path resolved;
-    for (const fs::path& part : named) {
-        std::error_code ec;
-        if (!showsUnreadableBytes(part) || fs::exists(fs::symlink_status(resolved / part, ec))) {
-            resolved /= part;
-            continue;
-        }
-        resolved /= entryShownAs(resolved, part).value_or(part);
-    }
+    for (const fs::path& part : named)
+        resolved /= showsUnreadableBytes(part) ? entryShownAs(resolved, part).value_or(part) : part;
     return resolved;
 }
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "QtTestApplication.h"
+#include "QtServicesFixture.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "platform/Containers.h"
@@ -23,12 +23,7 @@
 
 namespace {
 
-class QtServicesTest : public testing::Test {
-protected:
-    QApplication& app = qtTestApplication();
-    TempFolder folder;
-    qtgui::QtServices services{qtgui::QtServices::Options{folder.path() / "out.pdf"}};
-};
+using QtServicesTest = QtServicesFixture;
 
 TEST_F(QtServicesTest, Windows1252TextCrossesIntoQtAndBack)
 {
@@ -68,6 +63,36 @@ TEST_F(QtServicesTest, ANameThatIsNotUtf8ComesBackAsItsOwnBytes)
     EXPECT_EQ(qtgui::fromQPath(qtgui::toQPath(folder / "Caf\xE9" / "New.QBD")), folder / "Caf\xE9" / "New.QBD");
     writeBytes(folder / "Real\xEF\xBF\xBD.QBD", "another book");
     EXPECT_EQ(qtgui::fromQPath(qtgui::toQPath(folder / "Real\xEF\xBF\xBD.QBD")), folder / "Real\xEF\xBF\xBD.QBD");
+}
+
+// Where more than one entry of a folder shows as the name Qt gives, the one meant cannot be told:
+// the name is refused, never taken for one of them or for U+FFFD's own bytes.
+TEST_F(QtServicesTest, ANameShownLikeAnotherIsRefusedNamingWhatCannotBeToldApart)
+{
+    for (const char* twin : {"Caf\xE9.QBD", "Caf\xE8.QBD", "Real\xE9.QBD", "Real\xEF\xBF\xBD.QBD"})
+        writeBytes(folder / twin, "a book");
+    for (const char* twin : {"Shop\xE9", "Shop\xE8"})
+        std::filesystem::create_directory(folder / twin);
+    const struct {
+        std::filesystem::path chosen;
+        std::filesystem::path indistinct;
+    } cases[] = {
+        {folder / "Caf\xE9.QBD", folder / "Caf\xE9.QBD"},
+        {folder / "Real\xE9.QBD", folder / "Real\xE9.QBD"},
+        {folder / "Real\xEF\xBF\xBD.QBD", folder / "Real\xEF\xBF\xBD.QBD"},
+        {folder / "Shop\xE9" / "New.QBD", folder / "Shop\xE9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        try {
+            const std::filesystem::path taken = qtgui::fromQPath(qtgui::toQPath(c.chosen));
+            ADD_FAILURE() << "taken as " << taken;
+        } catch (const qtgui::IndistinctPathName& refused) {
+            EXPECT_EQ(refused.number(), runtime::BadFileName);
+            EXPECT_EQ(qtgui::toQString(refused.description()),
+                      "'" + qtgui::toQPath(c.indistinct) + "' cannot be told apart - another name in its folder shows the same");
+        }
+    }
 }
 
 TEST_F(QtServicesTest, ModalFormsRunThroughTheInstalledRunner)
@@ -161,6 +186,33 @@ TEST_F(QtServicesTest, AFileNoProgramOpensIsReportedWithoutStartingTheOpener)
     qputenv("PATH", path);
     EXPECT_EQ(result, 31);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "opened"));
+}
+
+// The viewer's copy is made from the file's own bytes, even where another name of its folder shows
+// as the file's name does.
+TEST_F(QtServicesTest, ATextFileWhoseNameIsNotUtf8IsCopiedForTheViewerFromItself)
+{
+    writeBytes(folder / "QB\xE9.TXT", "Caf\xe9 one\r\n");
+    writeBytes(folder / "QB\xE8.TXT", "the other\r\n");
+    // An opener that shows nothing, should the platform start the desktop's.
+    const std::filesystem::path tools = folder.path() / "tools";
+    std::filesystem::create_directory(tools);
+    writeBytes(tools / "xdg-open", "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(tools.string()) + ":" + path);
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((folder / "cache").string()));
+
+    services.startProgram("Notepad.exe " + runtime::textOfPath(folder / "QB\xE9.TXT"), platform::WindowStyle::NormalFocus);
+
+    qunsetenv("XDG_CACHE_HOME");
+    qputenv("PATH", path);
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "cache")) {
+        if (entry.is_regular_file())
+            copies.push_back(entry.path().filename().string() + ": " + readBytes(entry.path()));
+    }
+    EXPECT_EQ(copies, std::vector<std::string>{"QB\xE9.TXT: Caf\xC3\xA9 one\r\n"});
 }
 
 TEST_F(QtServicesTest, TheWindowsFolderHoldsTheTextViewerStandIns)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "QtTestApplication.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 #include "qtgui/QtText.h"
 #include "qtgui/TypedTextGate.h"
 #include "qtgui/WidgetColours.h"
@@ -41,6 +43,22 @@ TEST(WidgetConversions, TypedCharactersOutsideWindows1252AreNamedOnce)
               QStringLiteral("'\u0141\u017a' cannot be stored - the book keeps only Windows-1252 characters"));
     EXPECT_TRUE(qtgui::charactersOutsideCp1252(QStringLiteral("Caf\u00e9 \u20ac5")).isEmpty());
     EXPECT_EQ(qtgui::charactersOutsideCp1252(QString::fromUcs4(U"a\U0001F600b")), QString::fromUcs4(U"\U0001F600"));
+}
+
+// The characters a refusal names are text, not a name of the working folder: U+FFFD pasted into a
+// box is named as itself where entries there show as it too.
+TEST(WidgetConversions, ARefusalNamesTheTypedCharactersWhateverTheWorkingFolderHolds)
+{
+    const TempFolder folder;
+    for (const char* shownAlike : {"\xE9", "\xE8"})
+        writeBytes(folder / shownAlike, "");
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    std::string message;
+    EXPECT_NO_THROW(message = qtgui::unstorableTextMessage(QString(QChar::ReplacementCharacter)));
+    std::filesystem::current_path(working);
+    EXPECT_EQ(qtgui::toQString(message),
+              QStringLiteral("'\ufffd' cannot be stored - the book keeps only Windows-1252 characters"));
 }
 
 TEST(WidgetConversions, KeysAndMouseButtonsTakeThePlatformsNumbers)
