@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "runtime/Format.h"
+#include "runtime/Number.h"
+#include "runtime/NumberScan.h"
+#include "runtime/Text.h"
 
 namespace core {
 
@@ -56,6 +59,18 @@ double SequenceCounters::PeekNextInvoiceNumber() const
 std::string SequenceCounters::PeekNextInvoiceNumberText() const
 {
     return numberText(PeekNextInvoiceNumber());
+}
+
+std::optional<double> ReadTypedInvoiceNumber(std::string_view text)
+{
+    const std::string trimmed = runtime::trim(std::string(text));
+    const runtime::NumberSpan number = runtime::scanNumber(trimmed, 0);
+    if (!number.hasDigits || number.end != trimmed.size())
+        return std::nullopt;
+    const double value = runtime::val(trimmed);
+    if (value != std::floor(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace core

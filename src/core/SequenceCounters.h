@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -20,5 +22,10 @@ public:
     double PeekNextInvoiceNumber() const;
     std::string PeekNextInvoiceNumberText() const;
 };
+
+// A typed invoice number: the number when the whole text, blanks around it aside, is one and it is
+// whole ("0" and "-5" included: the caller asks again below 1); nothing for "12abc" or "12.5",
+// which would otherwise set another number than the one typed.
+std::optional<double> ReadTypedInvoiceNumber(std::string_view text);
 
 } // namespace core

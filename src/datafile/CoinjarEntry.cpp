@@ -1,6 +1,9 @@
 #include "datafile/CoinjarEntry.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/Book.h"
 #include "core/CodeKind.h"
@@ -79,15 +82,20 @@ std::string entryDate(core::Book& book, std::string_view entry, const EntryColum
     constexpr int EarliestShownYear = 1950;
     if (const std::optional<runtime::Date> built = runtime::parseDate(date); built && built->year() >= EarliestShownYear)
         return runtime::format(*built, "dd/Mmm/yyyy");
-    while (!core::IsValidDate(date)) {
+    // Asked until the answer is a date the book shows as typed: one it cannot show would be stored
+    // as today's date.
+    const int thisYear = book.services().now().year();
+    std::optional<std::string> shown = core::ReadTypedDate(date, thisYear);
+    while (!shown) {
         const std::string answer = book.services().inputBox(
             "The date on this Coinjar transaction is invalid. Please supply the correct date.", core::ProductTitle,
             date);
         if (runtime::trim(answer).empty())
             throw CoinjarImportStopped();
         date = answer;
+        shown = core::ReadTypedDate(date, thisYear);
     }
-    return runtime::left(core::FormatDisplayDate(book.messages, date), core::DisplayDateWidth);
+    return *std::move(shown);
 }
 
 // The VAT letter of a "CJ4/3" entry: one character, kept when a VAT code begins with it.

@@ -122,6 +122,29 @@ TEST_F(CoinjarImportTest, Coinjar4FileKeepsPresentCodesAndEndsAtALineWithoutMark
                                                                 "9] has no amount"});
 }
 
+// An answer the book cannot show as typed, a date before 1950 or one with words after it, is asked
+// for again instead of being stored as today's date.
+TEST_F(CoinjarImportTest, AnAnsweredDateIsAskedAgainUntilTheBookShowsItAsTyped)
+{
+    core::AddCodeLine(book.messages, book.codes.ListAnalCodes, book.codes.ComboAnal, "FD   Old food            ",
+                      "FD   Old food", 4);
+    services.answerInputBox("15/01/1949");
+    services.answerInputBox("15/01/1979 or so");
+    services.answerInputBox("15/01/1979");
+    services.answerMessageBox(platform::Answer::OK);
+
+    ASSERT_TRUE(datafile::ImportCoinjar4File(book, Coinjar / "shop.CJ4", Everything));
+
+    ASSERT_EQ(services.inputBoxes().size(), 3u);
+    EXPECT_EQ(services.inputBoxes()[1].defaultText, "15/01/1949");
+    EXPECT_EQ(services.inputBoxes()[2].defaultText, "15/01/1979 or so");
+    core::TransactionFields third;
+    core::ParseTransactionRecord(book, book.ledger.Transactions.Line(3), third);
+    EXPECT_EQ(third.Date, "15/Jan/1979");
+    EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Coinjar Transaction [Jan-80 FDb14  NA\xFBNo amount\xFC"
+                                                                "9] has no amount"});
+}
+
 TEST_F(CoinjarImportTest, AMissingTickedSectionOrAFullTableLeavesTheBookAsItWas)
 {
     const std::filesystem::path noCustomers = folder / "bank.CJ3";

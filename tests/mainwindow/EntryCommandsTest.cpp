@@ -356,6 +356,27 @@ TEST_F(EntryCommandsTest, TheNextInvoiceNumberIsAskedUntilItIsOneOrMore)
     EXPECT_EQ(main.book.counters.InvoiceNumberCounter, 99);
 }
 
+// Text that is no whole number is refused, never taken as the number it begins with, and the
+// number suggested before is offered again.
+TEST_F(EntryCommandsTest, TheNextInvoiceNumberIsTheWholeNumberTyped)
+{
+    main.book.counters.InvoiceNumberCounter = 41;
+    services.answerInputBox("12abc");
+    services.answerMessageBox(platform::Answer::OK);
+    services.answerInputBox("12.5");
+    services.answerMessageBox(platform::Answer::OK);
+    services.answerInputBox(" 70 ");
+
+    main.EditInvNum.userClick();
+
+    ASSERT_EQ(services.inputBoxes().size(), 3u);
+    EXPECT_EQ(services.inputBoxes()[1].defaultText, "000042");
+    EXPECT_EQ(services.inputBoxes()[2].defaultText, "000042");
+    EXPECT_EQ(services.messageTexts(), (std::vector<std::string>{"'12abc' is not a valid Invoice Number",
+                                                                 "'12.5' is not a valid Invoice Number"}));
+    EXPECT_EQ(main.book.counters.InvoiceNumberCounter, 69);
+}
+
 TEST_F(EntryCommandsTest, TheBoxIsAddedAsAStandingOrderOnlyWhenItValidates)
 {
     main.XfrItem.userClick();

@@ -1,3 +1,5 @@
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/AmountBox.h"
@@ -6,7 +8,6 @@
 #include "core/TextTests.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Format.h"
-#include "runtime/Number.h"
 #include "runtime/Text.h"
 
 namespace mainwindow {
@@ -94,15 +95,23 @@ void Main::EditInvNum_Click()
 {
     core::SequenceCounters& counters = book.counters;
     double next = counters.PeekNextInvoiceNumber();
-    do {
+    // Asked until the number is 1 or more; text that is no whole number is refused and the number
+    // suggested before is offered again.
+    for (;;) {
         const std::string answer =
             services().inputBox("Next Invoice Number : " + runtime::format(counters.InvoiceNumberCounter + 1, "000000"),
                                 core::ProductTitle, runtime::format(next, "000000"));
         if (core::IsBlank(answer))
             return;
-        // Invoice numbers are whole numbers.
-        next = runtime::roundHalfEven(runtime::val(answer));
-    } while (next < 1);
+        const std::optional<double> typed = core::ReadTypedInvoiceNumber(answer);
+        if (!typed) {
+            book.messages.ShowErrorBox("'" + runtime::trim(answer) + "' is not a valid Invoice Number");
+            continue;
+        }
+        next = *typed;
+        if (next >= 1)
+            break;
+    }
     counters.InvoiceNumberCounter = next - 1;
     book.ledger.FileChanged = true;
     book.SaveIfAutoSave();
