@@ -81,9 +81,9 @@ public:
     void close();
 
 private:
-    // Text goes to the file in whole blocks of this size, each starting at a multiple of it: the
-    // system then keeps a large file's bytes in 2 MiB pieces of its file cache, which the next
-    // program to map the file takes in a few steps rather than one for every 64 KiB.
+    // Text goes to the file in whole blocks of this size, counted from where the writer began (a
+    // new file's start): the system then keeps a large file's bytes in 2 MiB pieces of its file
+    // cache, which the next program to map the file takes in a few steps rather than one per 64 KiB.
     static constexpr std::size_t BufferSize = std::size_t{2} << 20;
     void flush();
     void writeOut(std::string_view text);
