@@ -42,6 +42,16 @@ protected:
         window.TextReconTo.userSetText(to);
         window.CmdReload.userClick();
     }
+    // The printouts the reconciliation's print job is handed, as it is handed them.
+    const std::vector<reports::ReconciliationPrintout>& capturePrintouts()
+    {
+        main.reportDesk.PrintJobWindow().RegisterJob("WB_RECONDUMP", [this] {
+            printouts_.push_back(main.reportDesk.Reconciliation);
+            reports::StartPrintJob(main.reportDesk);
+            reports::EndPrintJob(main.reportDesk);
+        });
+        return printouts_;
+    }
     static void showApril(Reconform& window) { show(window, "BANK01", "01/Apr/2024", "30/Apr/2024"); }
     static void toggle(Reconform& window, int index)
     {
@@ -70,6 +80,9 @@ protected:
         ASSERT_EQ(main.book.ledger.Transactions.UpperBound(), 4);
     }
     bool reconciled(int record) const { return storedLine(record)[127] == 'Y'; }
+
+private:
+    std::vector<reports::ReconciliationPrintout> printouts_;
 };
 
 TEST_F(ReconciliationTest, OpensOnTheLastMonthWithoutABankAndListsAnAccountsRange)
@@ -350,12 +363,7 @@ TEST_F(ReconciliationTest, TheEditBoxTakesTheMarkSetMeanwhileSoChangeKeepsIt)
 // nothing until it is mended, and a balance typed but not yet left is taken before printing.
 TEST_F(ReconciliationTest, PrintUsesTheStartBalanceTheWindowAccepted)
 {
-    std::vector<reports::ReconciliationPrintout> printed;
-    main.reportDesk.PrintJobWindow().RegisterJob("WB_RECONDUMP", [&] {
-        printed.push_back(main.reportDesk.Reconciliation);
-        reports::StartPrintJob(main.reportDesk);
-        reports::EndPrintJob(main.reportDesk);
-    });
+    const std::vector<reports::ReconciliationPrintout>& printed = capturePrintouts();
     openReconciliation([&](Reconform& window) {
         showApril(window);
         window.TextStartBal.setFocus();
@@ -380,12 +388,7 @@ TEST_F(ReconciliationTest, PrintUsesTheStartBalanceTheWindowAccepted)
 
 TEST_F(ReconciliationTest, PrintHandsTheListToItsJob)
 {
-    std::vector<reports::ReconciliationPrintout> printed;
-    main.reportDesk.PrintJobWindow().RegisterJob("WB_RECONDUMP", [&] {
-        printed.push_back(main.reportDesk.Reconciliation);
-        reports::StartPrintJob(main.reportDesk);
-        reports::EndPrintJob(main.reportDesk);
-    });
+    const std::vector<reports::ReconciliationPrintout>& printed = capturePrintouts();
     openReconciliation([&](Reconform& window) {
         services.answerMessageBox(platform::Answer::OK);
         window.CmdPrint.userClick();
@@ -410,12 +413,7 @@ TEST_F(ReconciliationTest, PrintHandsOverTheTicksMadeInTheWindow)
 {
     main.book.AutoSave = false;
     addReceipt();
-    std::vector<reports::ReconciliationPrintout> printed;
-    main.reportDesk.PrintJobWindow().RegisterJob("WB_RECONDUMP", [&] {
-        printed.push_back(main.reportDesk.Reconciliation);
-        reports::StartPrintJob(main.reportDesk);
-        reports::EndPrintJob(main.reportDesk);
-    });
+    const std::vector<reports::ReconciliationPrintout>& printed = capturePrintouts();
     openReconciliation([&](Reconform& window) {
         showApril(window);
         toggle(window, 1);
