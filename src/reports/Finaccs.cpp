@@ -217,8 +217,9 @@ void Finaccs::SaveFinaccsSettings()
     }
 }
 
-// A box that holds no date gets today's date after the warning, as leaving it does; an empty
-// box too, since the report needs both ends of its period.
+// An empty box gets today's date after the warning, since the report needs both ends of its
+// period. A box that holds no date gets it too, as leaving the box does, and the report waits:
+// Enter may run it from the box before the user has seen the date that replaced the text.
 void Finaccs::CmdOK_Click()
 {
     core::Messages& messages = desk_.book().messages;
@@ -228,9 +229,9 @@ void Finaccs::CmdOK_Click()
     for (platform::TextBox* box : {&TxtFrom, &TxtTo}) {
         if (runtime::rtrim(box->Text()).empty())
             box->setText(core::FormatDisplayDate(messages, box->Text()));
-        else
-            core::LeaveDateBox(messages, *box);
     }
+    if (!core::CheckDateBoxes(messages, {&TxtFrom, &TxtTo}))
+        return;
     SaveFinaccsSettings();
     WriteFinalAccounts(*profitBroughtForward);
 }

@@ -344,16 +344,20 @@ TEST_F(FinaccsTest, AProfitBroughtForwardThatIsNotAnAmountIsRefused)
     EXPECT_TRUE(services.startedPrograms().empty());
 }
 
+// The refused date waits to be seen: the report runs at the next OK.
 TEST_F(FinaccsTest, ABoxWithoutADateIsTodayAfterTheWarning)
 {
     services.answerMessageBox(platform::Answer::OK);
     services.answerMessageBox(platform::Answer::OK);
-    open([](reports::Finaccs& f) {
+    open([this](reports::Finaccs& f) {
         f.TxtFrom.setText("");
         f.TxtTo.setText("31/02/2025");
         f.CmdOK.userClick();
         EXPECT_EQ(f.TxtFrom.Text(), "15/Jun/2025");
         EXPECT_EQ(f.TxtTo.Text(), "15/Jun/2025");
+        EXPECT_EQ(f.ActiveControl(), &f.TxtTo);
+        EXPECT_FALSE(std::filesystem::exists(reportPath()));
+        f.CmdOK.userClick();
     });
     ASSERT_EQ(services.messageTexts().size(), 2u);
     EXPECT_EQ(services.messageTexts()[1].rfind("'31/02/2025' is not a valid date - resetting to today's date.", 0), 0u);
