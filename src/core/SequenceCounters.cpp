@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "runtime/Format.h"
-#include "runtime/Number.h"
 #include "runtime/NumberScan.h"
-#include "runtime/Text.h"
 
 namespace core {
 
@@ -63,14 +61,10 @@ std::string SequenceCounters::PeekNextInvoiceNumberText() const
 
 std::optional<double> ReadTypedInvoiceNumber(std::string_view text)
 {
-    const std::string trimmed = runtime::trim(std::string(text));
-    const runtime::NumberSpan number = runtime::scanNumber(trimmed, 0);
-    if (!number.hasDigits || number.end != trimmed.size())
+    const std::optional<double> number = runtime::readPlainNumber(text);
+    if (!number || *number != std::floor(*number))
         return std::nullopt;
-    const double value = runtime::val(trimmed);
-    if (value != std::floor(value))
-        return std::nullopt;
-    return value;
+    return number;
 }
 
 } // namespace core

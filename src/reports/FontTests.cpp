@@ -60,12 +60,8 @@ std::vector<std::string> PrinterFontsOnScreen(platform::Services& services)
 
 std::optional<double> ReadTypedFontSize(const std::string& text)
 {
-    const std::string trimmed = runtime::trim(text);
-    const runtime::NumberSpan number = runtime::scanNumber(trimmed, 0);
-    if (!number.hasDigits || number.end != trimmed.size())
-        return std::nullopt;
-    const double size = runtime::val(trimmed);
-    if (size < SmallestFontSize || size > LargestFontSize)
+    const std::optional<double> size = runtime::readPlainNumber(text);
+    if (!size || *size < SmallestFontSize || *size > LargestFontSize)
         return std::nullopt;
     return size;
 }

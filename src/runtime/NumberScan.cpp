@@ -1,5 +1,9 @@
 #include "runtime/NumberScan.h"
 
+#include <string>
+
+#include "runtime/Text.h"
+
 namespace runtime {
 
 namespace {
@@ -33,6 +37,15 @@ NumberSpan scanNumber(std::string_view text, std::size_t start)
     }
     number.end = pos;
     return number;
+}
+
+std::optional<double> readPlainNumber(std::string_view text)
+{
+    const std::string trimmed = trim(text);
+    const NumberSpan number = scanNumber(trimmed, 0);
+    if (!number.hasDigits || number.end != trimmed.size())
+        return std::nullopt;
+    return val(trimmed);
 }
 
 } // namespace runtime

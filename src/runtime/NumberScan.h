@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace runtime {
@@ -14,5 +15,9 @@ struct NumberSpan {
     bool hasDigits = false;
 };
 NumberSpan scanNumber(std::string_view text, std::size_t start);
+
+// The value of a typed number when the whole text, blanks around it aside, is one plain number as
+// scanNumber reads it; nothing otherwise, so "12abc" is never taken as 12.
+std::optional<double> readPlainNumber(std::string_view text);
 
 } // namespace runtime
