@@ -14,7 +14,6 @@
 #include "core/TextTests.h"
 #include "core/TransactionEdits.h"
 #include "core/TransactionLinesAdd.h"
-#include "runtime/Date.h"
 #include "runtime/Text.h"
 
 namespace datafile {
@@ -77,11 +76,6 @@ std::string entryDate(core::Book& book, std::string_view entry, const EntryColum
     }
     std::string date = runtime::padRight(day, 2) + "/" + runtime::padRight(month, 3) + "/" + century
                        + runtime::padRight(year, 2);
-    // A date built from the entry names its year, so one reading serves: it needs the showing
-    // below only when it is no date or lies before the earliest date shown.
-    constexpr int EarliestShownYear = 1950;
-    if (const std::optional<runtime::Date> built = runtime::parseDate(date); built && built->year() >= EarliestShownYear)
-        return runtime::format(*built, "dd/Mmm/yyyy");
     // Asked until the answer is a date the book shows as typed: one it cannot show would be stored
     // as today's date.
     const int thisYear = book.services().now().year();
