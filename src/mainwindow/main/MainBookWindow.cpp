@@ -121,7 +121,8 @@ void Main::ShowGridAfresh(GridStart start)
 {
     SelectedMark = 0;
     SyncQueryScrollBar(start == GridStart::Top ? 0 : QRYScroll.Value());
-    // The scroll bar moves only when its place no longer exists, so the page is drawn here.
+    // Drawn whole here: a move of the bar draws the page by shifting the rows it showed, and those
+    // rows may have changed.
     RefreshQueryGrid();
 }
 
