@@ -56,8 +56,11 @@ bool SameEntries(const TransactionIndex& a, const TransactionIndex& b)
 {
     // Entries have no padding, so equal entries are equal bytes.
     static_assert(std::has_unique_object_representations_v<IndexEntry>);
+    // Indexes that share their entries (a loaded query index that repeats the date index) are
+    // the same without a look.
     return a.UpperBound() == b.UpperBound()
-           && (a.empty() || std::memcmp(a.entries().data(), b.entries().data(), a.entries().size_bytes()) == 0);
+           && (a.empty() || a.entries().data() == b.entries().data()
+               || std::memcmp(a.entries().data(), b.entries().data(), a.entries().size_bytes()) == 0);
 }
 
 // True when `key` is the key of `kind` of the record whose key of kind Date is `dateKey`.
@@ -315,7 +318,7 @@ bool RepairIndexes(Book& book)
 {
     const std::vector<RecordSummary> summaries = SummarizeTable(book.ledger.Transactions);
     const auto live = std::count_if(summaries.begin(), summaries.end(), [](const RecordSummary& s) { return s.live(); });
-    return RepairIndexes(book, {summaries, static_cast<std::size_t>(live), false});
+    return RepairIndexes(book, {summaries, static_cast<std::size_t>(live)});
 }
 
 bool RepairIndexes(Book& book, const IndexesAsRead& read)
@@ -329,7 +332,7 @@ bool RepairIndexes(Book& book, const IndexesAsRead& read)
     // Where every transaction passes the filter in date order the query index repeats the date
     // index, and one walk checks both.
     const bool queryIsDate = queryKind == IndexKind::Date
-                             && (read.queryRepeatsDate || SameEntries(ledger.QueryIndex, ledger.DateIndex));
+                             && SameEntries(ledger.QueryIndex, ledger.DateIndex);
     std::optional<QueryTotals> dateTotals;
     if (ledger.DateIndex.entries().size() == read.liveRecords)
         dateTotals = EntriesMatchRecords(ledger.DateIndex.entries(), summaries, table, IndexKind::Date);

@@ -87,13 +87,11 @@ void SummarizeRecord(std::string_view line, RecordSummary& summary);
 // the current sort order. The query totals are recomputed either way. Answers true when something
 // was rebuilt.
 bool RepairIndexes(Book& book);
-// What a load learnt of the table and its indexes while it read them: the summaries of the table's
-// records in record order, how many of those records are live, and whether the query index was
-// stored as the date index's lines again (its entries are then the date index's, uncompared).
+// What a load learnt of the table while it read it: the summaries of the table's records in record
+// order, and how many of those records are live.
 struct IndexesAsRead {
     std::span<const RecordSummary> summaries;
     std::size_t liveRecords = 0;
-    bool queryRepeatsDate = false;
 };
 // The same with what the load learnt.
 bool RepairIndexes(Book& book, const IndexesAsRead& read);

@@ -131,7 +131,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
         if (!contents)
             return false;
         summaries = std::move(contents->transactionSummaries);
-        indexesAsRead = {summaries, contents->liveTransactions, contents->queryRepeatsDate};
+        indexesAsRead = {summaries, contents->liveTransactions};
         PutContentsIntoBook(std::move(*contents), book, window);
         book.LastSeenDataFile.reset();
         if (file->identity)
