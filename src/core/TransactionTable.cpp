@@ -54,19 +54,11 @@ void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, Lines 
     adoptedText_ = std::move(textKeeper);
 }
 
-void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines,
-                                  std::shared_ptr<runtime::TableRegion> region)
+void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines)
 {
     if (lines.size() > static_cast<std::size_t>(MaxTransactions))
         throw std::length_error("more lines than a table of transactions holds");
-    Lines list{runtime::RegionAllocator<std::string_view>(std::move(region))};
-    list.assign(lines.begin(), lines.end());
-    AdoptLines(std::move(textKeeper), std::move(list));
-}
-
-std::size_t TransactionTable::RegionBytesFor(int count)
-{
-    return runtime::RegionBytesFor<std::string_view>(static_cast<std::size_t>(count));
+    AdoptLines(std::move(textKeeper), Lines(lines.begin(), lines.end()));
 }
 
 } // namespace core

@@ -42,11 +42,8 @@ public:
     // that `textKeeper` keeps, which the table holds for as long as one of them is kept. At most
     // MaxTransactions. The list itself becomes the table's, with the region it was carved from.
     void AdoptLines(std::shared_ptr<const void> textKeeper, Lines lines);
-    // The same with a list of the lines of its own, carved from `region` where one is given.
-    void AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines,
-                    std::shared_ptr<runtime::TableRegion> region = nullptr);
-    // What such a list takes from a region for `count` lines.
-    static std::size_t RegionBytesFor(int count);
+    // The same with a list of the lines of its own.
+    void AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines);
 
 private:
     // Where a record's line is held once added or replaced: a string of its own, by record number,
