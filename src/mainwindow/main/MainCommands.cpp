@@ -31,17 +31,19 @@ void Main::CmdChange_Click()
 bool Main::StoreEditBox()
 {
     CmdChange.setDefault(false);
-    // Enter stores from the Date box before it is left: its date is checked as leaving checks it.
-    const bool dateRefused = ActiveControl() == &TextDate && !core::CheckDateBoxes(book.messages, {&TextDate});
-    core::TransactionFields fields;
-    if (!dateRefused)
-        EditBoxToRecord(fields);
-    if (dateRefused || !ValidateTransaction(fields)) {
-        // The refusal put the focus in the field to mend; where it was there already no GotFocus
-        // runs, yet Enter there must store again as it did before.
+    // The refusal put the focus in the field to mend; where it was there already no GotFocus runs,
+    // yet Enter there must store again as it did before.
+    const auto refused = [this] {
         CmdChange.setDefault(EnterStoresFrom(ActiveControl()));
         return false;
-    }
+    };
+    // Enter stores from the Date box before it is left: its date is checked as leaving checks it.
+    if (ActiveControl() == &TextDate && !core::CheckDateBoxes(book.messages, {&TextDate}))
+        return refused();
+    core::TransactionFields fields;
+    EditBoxToRecord(fields);
+    if (!ValidateTransaction(fields))
+        return refused();
     core::Ledger& ledger = book.ledger;
     std::optional<int> position;
     if (runtime::trim(ComboType.Text()) == "XFR") {
