@@ -4,7 +4,6 @@
 #include "core/Book.h"
 #include "core/BusyPointer.h"
 #include "core/DateBox.h"
-#include "core/PickDate.h"
 #include "core/ListHelpers.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
@@ -48,7 +47,7 @@ std::string trimmed(std::string_view field)
 } // namespace
 
 MaintainCodes::MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, platform::Form& calendar)
-    : Form(book.services(), "MaintainCodes"), book_(book), reportDesk_(reportDesk), calendar_(calendar),
+    : Form(book.services(), "MaintainCodes"), book_(book), reportDesk_(reportDesk),
       shownTables_{OneLineListCopy(book.codes.ListBankAccounts), OneLineListCopy(book.codes.ListVATCodes),
                    OneLineListCopy(book.codes.ListCustCodes), OneLineListCopy(book.codes.ListAnalCodes)},
       pages_{Page{&FrameAccount, &ListBankAccounts, &TextBankCode,
@@ -76,7 +75,7 @@ MaintainCodes::MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, 
     CmdSaveBank.setDefault(true);
     CmdDone.setCancel(true);
 
-    wireEvents();
+    wireEvents(calendar);
     endDesign();
 }
 
@@ -128,7 +127,7 @@ void MaintainCodes::layOutPages()
     setUpBox(TextBankAddress, 80, 7);
     TextBankAddress.setMultiLine(true);
     setUpBox(TextBankTel, 15, 8);
-    setUpBox(TextDateOpened, core::TypedDateWidth, 9);
+    TextDateOpened.setTabIndex(9);
     setUpBox(TextStartBal, core::TypedAmountWidth, 10);
     TextStartBal.setAlignment(platform::RightJustify);
     ListBankAccounts.setTabIndex(11);
@@ -162,7 +161,7 @@ void MaintainCodes::layOutPages()
     ListVATCodes.setTabIndex(24);
 }
 
-void MaintainCodes::wireEvents()
+void MaintainCodes::wireEvents(platform::Form& calendar)
 {
     for (CodeKind kind : PageOrder) {
         Page& shown = page(kind);
@@ -175,8 +174,7 @@ void MaintainCodes::wireEvents()
         address->GotFocus = [this, address] { AddressBox_GotFocus(*address); };
         address->LostFocus = [this] { AddressBox_LostFocus(); };
     }
-    TextDateOpened.LostFocus = [this] { TextDateOpened_LostFocus(); };
-    TextDateOpened.DblClick = [this] { TextDateOpened_DblClick(); };
+    core::WireDateBox(book_, TextDateOpened, &calendar);
     TextStartBal.LostFocus = [this] { TextStartBal_LostFocus(); };
     CmdNewBank.Click = [this] { CmdNewBank_Click(); };
     CmdSaveBank.Click = [this] { CmdSaveBank_Click(); };
@@ -393,16 +391,6 @@ void MaintainCodes::AddressBox_GotFocus(platform::TextBox& box)
 void MaintainCodes::AddressBox_LostFocus()
 {
     CmdSaveBank.setDefault(true);
-}
-
-void MaintainCodes::TextDateOpened_LostFocus()
-{
-    core::LeaveDateBox(book_.messages, TextDateOpened);
-}
-
-void MaintainCodes::TextDateOpened_DblClick()
-{
-    TextDateOpened.setText(core::PickDate(book_, calendar_, TextDateOpened.Text()));
 }
 
 void MaintainCodes::TextStartBal_LostFocus()

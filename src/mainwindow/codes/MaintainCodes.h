@@ -138,14 +138,12 @@ private:
     void MailLetter_Click();
     void AddressBox_GotFocus(platform::TextBox& box);
     void AddressBox_LostFocus();
-    void TextDateOpened_LostFocus();
-    void TextDateOpened_DblClick();
     void TextStartBal_LostFocus();
 
     void layOutPages();
     void enablePage(core::CodeKind kind, bool enabled);
     void enableUpdateAndDelete(bool enabled);
-    void wireEvents();
+    void wireEvents(platform::Form& calendar);
     Page& page(core::CodeKind kind) { return pages_[static_cast<int>(kind) - 1]; }
     // The first visible page, tested bank, VAT, customer, category.
     std::optional<core::CodeKind> visiblePage() const;
@@ -175,7 +173,6 @@ private:
 
     core::Book& book_;
     reports::ReportDesk& reportDesk_;
-    platform::Form& calendar_;
     // What the page lists show of the book's tables: each line on one line, an address's breaks as
     // blanks. The tables themselves keep their bytes and are what the pages read and change.
     std::array<OneLineListCopy, 4> shownTables_;

@@ -9,11 +9,11 @@
 #include "core/IndexOperations.h"
 #include "core/ListHelpers.h"
 #include "core/ListSearch.h"
-#include "core/PickDate.h"
 #include "core/StandardFilters.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
 #include "mainwindow/dialogs/BookViewHost.h"
+#include "mainwindow/dialogs/Calendar.h"
 #include "mainwindow/dialogs/FilterHost.h"
 #include "runtime/Date.h"
 #include "runtime/Text.h"
@@ -56,14 +56,14 @@ bool ticked(const platform::CheckBox& box)
 } // namespace
 
 Filter::Filter(core::Book& book, Calendar& calendar, FilterHost& host, BookViewHost& bookView)
-    : Form(book.services(), "Filter"), host_(host), bookView_(bookView), book_(book), calendar_(calendar)
+    : Form(book.services(), "Filter"), host_(host), bookView_(bookView), book_(book)
 {
     setCaption("Filter");
     Move(FullLeft, FullTop, FullWidth, FullHeight);
     designFrames();
     designButtons();
     wireCriteria();
-    wireValueControls();
+    wireValueControls(calendar);
     endDesign();
 }
 
@@ -232,15 +232,12 @@ void Filter::wireCriteria()
     }
 }
 
-void Filter::wireValueControls()
+void Filter::wireValueControls(Calendar& calendar)
 {
-    for (platform::TextBox* box : {&FromDate, &ToDate})
-        box->setMaxLength(core::TypedDateWidth);
-    FromDate.LostFocus = [this] { CheckFromDate(); };
+    core::WireDateBox(book_, FromDate, &calendar);
+    core::WireDateBox(book_, ToDate, &calendar);
     ToDate.LostFocus = [this] { CheckToDate(); };
-    FromDate.DblClick = [this] { PickInto(FromDate); };
-    ToDate.DblClick = [this] { PickInto(ToDate); };
-    for (platform::TextBox* box : {&FromDate, &ToDate, &TextRefNum, &TextFiltComment, &TextFiltAmount})
+    for (platform::TextBox* box : {&TextRefNum, &TextFiltComment, &TextFiltAmount})
         box->GotFocus = [this, box] { core::SelectAllText(services(), *box); };
     for (platform::ComboBox* list : {&ListFiltBank, &ListFiltCust, &ListFiltVAT, &ListFiltAnal})
         list->KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
@@ -563,22 +560,12 @@ void Filter::ComboListFilters_Click()
     focusIfReachable(CmdSave);
 }
 
-void Filter::CheckFromDate()
-{
-    core::LeaveDateBox(book_.messages, FromDate);
-}
-
 void Filter::CheckToDate()
 {
     if (core::IsBlank(ToDate.Text()))
         ToDate.setText(FromDate.Text());
     else
         core::LeaveDateBox(book_.messages, ToDate);
-}
-
-void Filter::PickInto(platform::TextBox& box)
-{
-    box.setText(core::PickDate(book_, calendar_, box.Text()));
 }
 
 } // namespace mainwindow

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/FilterForm.h"
-#include "mainwindow/dialogs/Calendar.h"
 #include "platform/Buttons.h"
 #include "platform/Containers.h"
 #include "platform/Decorations.h"
@@ -19,6 +18,7 @@ class Book;
 namespace mainwindow {
 
 class BookViewHost;
+class Calendar;
 class FilterHost;
 
 // The frame colours that show whether a criterion is on.
@@ -146,15 +146,14 @@ private:
     void designFrames();
     void designButtons();
     void wireCriteria();
-    void wireValueControls();
+    void wireValueControls(Calendar& calendar);
     // The frame of a grid column; null for the columns no criterion belongs to.
     platform::Frame* frameOfColumn(int column);
     // Refills a code list from the main window's combo when that table changed, and shows the
     // current set-up's code in it.
     void refreshCodeList(int column);
-    void CheckFromDate();
+    // Left blank, To takes From's date; otherwise it is checked as every date box is.
     void CheckToDate();
-    void PickInto(platform::TextBox& box);
     // The window checks only the criteria it shows, so that the one-criterion layout never refuses
     // what its user cannot see or correct: To is not before From, and the amount criterion holds an
     // amount (or nothing); other text is refused before a set-up is read.
@@ -164,7 +163,6 @@ private:
     FilterHost& host_;
     BookViewHost& bookView_;
     core::Book& book_;
-    Calendar& calendar_; // the main window's date picker
 };
 
 } // namespace mainwindow

@@ -9,7 +9,6 @@
 #include "core/FilterStore.h"
 #include "core/IndexOperations.h"
 #include "core/ListHelpers.h"
-#include "core/PickDate.h"
 #include "core/StandardFilters.h"
 #include "core/TextTests.h"
 #include "core/TransactionEdits.h"
@@ -66,7 +65,7 @@ constexpr double LabelLeft = 120, LabelWidth = 1500, BoxLeft = 1680, BoxWidth = 
 } // namespace
 
 NewCompany::NewCompany(core::Book& book, Calendar& calendar, CompanyHost& host)
-    : Form(book.services(), "NewCompany"), book_(book), calendar_(calendar), host_(host)
+    : Form(book.services(), "NewCompany"), book_(book), host_(host)
 {
     setCaption("New Company");
     Move(0, 0, 6240, 5280);
@@ -86,7 +85,7 @@ NewCompany::NewCompany(core::Book& book, Calendar& calendar, CompanyHost& host)
     TextCoAddress.setMultiLine(true);
     TextCoPhone.setMaxLength(120);
     TextCoPhone.setMultiLine(true);
-    TextCoDate.setMaxLength(core::TypedDateWidth);
+    core::WireDateBox(book_, TextCoDate, &calendar);
     TextCoDate.setToolTipText("Double-click to pick the date");
 
     frmeCategories.Move(LabelLeft, top + 60, 2700, 1260);
@@ -120,10 +119,8 @@ NewCompany::NewCompany(core::Book& book, Calendar& calendar, CompanyHost& host)
     CmdDone.setCaption("C&ancel");
     CmdDone.setCancel(true);
 
-    for (platform::TextBox* box : {&TextCoName, &TextCoAddress, &TextCoPhone, &TextCoDate})
+    for (platform::TextBox* box : {&TextCoName, &TextCoAddress, &TextCoPhone})
         box->GotFocus = [this, box] { core::SelectAllText(services(), *box); };
-    TextCoDate.LostFocus = [this] { TextCoDate_LostFocus(); };
-    TextCoDate.DblClick = [this] { TextCoDate_DblClick(); };
     CmdOK.Click = [this] { CmdOK_Click(); };
     CmdDone.Click = [this] { CmdDone_Click(); };
     endDesign();
@@ -273,16 +270,6 @@ void NewCompany::AddBusinessCategories()
 {
     for (const CategoryName& category : BusinessCategories)
         AddCategory(category.code, category.name);
-}
-
-void NewCompany::TextCoDate_LostFocus()
-{
-    core::LeaveDateBox(book_.messages, TextCoDate);
-}
-
-void NewCompany::TextCoDate_DblClick()
-{
-    TextCoDate.setText(core::PickDate(book_, calendar_, TextCoDate.Text()));
 }
 
 } // namespace mainwindow

@@ -58,8 +58,6 @@ private:
     void Form_Load() override;
     void CmdOK_Click();
     void CmdDone_Click();
-    void TextCoDate_LostFocus();
-    void TextCoDate_DblClick();
 
     void CreateCompany();
     void ChangeDetails();
@@ -68,7 +66,6 @@ private:
     void AddCategoryLine(const std::string& line);
 
     core::Book& book_;
-    Calendar& calendar_; // the main window's date picker
     CompanyHost& host_;
     Mode mode_ = Mode::Create;
 };

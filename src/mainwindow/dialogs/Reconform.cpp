@@ -16,7 +16,6 @@
 #include "core/ListHelpers.h"
 #include "core/ListSearch.h"
 #include "core/MoneyFormat.h"
-#include "core/PickDate.h"
 #include "core/RecordField.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
@@ -73,7 +72,7 @@ std::string listHeading()
 } // namespace
 
 Reconform::Reconform(core::Book& book, Calendar& calendar, reports::ReportDesk& reportDesk, BookViewHost& host)
-    : Form(book.services(), "Reconform"), book_(book), calendar_(calendar), reportDesk_(reportDesk), host_(host)
+    : Form(book.services(), "Reconform"), book_(book), reportDesk_(reportDesk), host_(host)
 {
     setCaption("Reconciliation");
     Move(0, 0, 10800, 6600);
@@ -120,13 +119,9 @@ Reconform::Reconform(core::Book& book, Calendar& calendar, reports::ReportDesk& 
     CmdDone.setCancel(true);
 
     ComboReconBank.KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
-    for (platform::TextBox* box : {&TextReconFrom, &TextReconTo}) {
-        box->setMaxLength(core::TypedDateWidth);
-        box->LostFocus = [this, box] { DateBox_LostFocus(*box); };
-        box->DblClick = [this, box] { DateBox_DblClick(*box); };
-    }
-    for (platform::TextBox* box : {&TextReconFrom, &TextReconTo, &TextStartBal})
-        box->GotFocus = [this, box] { core::SelectAllText(services(), *box); };
+    core::WireDateBox(book_, TextReconFrom, &calendar);
+    core::WireDateBox(book_, TextReconTo, &calendar);
+    TextStartBal.GotFocus = [this] { core::SelectAllText(services(), TextStartBal); };
     TextStartBal.setMaxLength(core::TypedAmountWidth);
     TextStartBal.LostFocus = [this] { TextStartBal_LostFocus(); };
     ListReconcile.DblClick = [this] { ListReconcile_DblClick(); };
@@ -326,18 +321,6 @@ void Reconform::ApplyStartBalance(double balance)
     const double delta = balance - ReconStartBalance;
     ReconStartBalance = balance;
     AddToCurrentBalance(delta);
-}
-
-void Reconform::DateBox_LostFocus(platform::TextBox& box)
-{
-    core::LeaveDateBox(book_.messages, box);
-}
-
-void Reconform::DateBox_DblClick(platform::TextBox& box)
-{
-    const std::string picked = core::PickDate(book_, calendar_, box.Text());
-    if (!picked.empty())
-        box.setText(picked);
 }
 
 void Reconform::CmdPrint_Click()

@@ -65,8 +65,6 @@ private:
     void TextStartBal_LostFocus();
     // The start balance accepted: the current balance moves with it.
     void ApplyStartBalance(double balance);
-    void DateBox_LostFocus(platform::TextBox& box);
-    void DateBox_DblClick(platform::TextBox& box);
     void CmdPrint_Click();
     void CmdDone_Click();
     // What closing does, by the Close button or the close box: the grid shows the marks, and an
@@ -80,7 +78,6 @@ private:
     void AddToCurrentBalance(double delta);
 
     core::Book& book_;
-    Calendar& calendar_; // the main window's date picker
     reports::ReportDesk& reportDesk_;
     BookViewHost& host_;
     // The list's rows, in its order.
