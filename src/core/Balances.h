@@ -32,12 +32,18 @@ double GetSignedAmount(std::string_view record);
 // The same in whole pence, as the query totals add it (QueryTotals::SignedPence of
 // GetSignedAmount), without turning a written amount into pounds and back. Inline, as a load
 // takes it of every record.
+inline std::int64_t SignedPenceOf(std::string_view record, std::int64_t writtenPence);
 inline std::int64_t GetSignedPence(std::string_view record)
 {
-    if (const std::int64_t pence = WrittenAmountPence(record); pence != NotWrittenForm) {
+    return SignedPenceOf(record, WrittenAmountPence(record));
+}
+// The same, given the WrittenAmountPence of the record, for a caller that has it already.
+inline std::int64_t SignedPenceOf(std::string_view record, std::int64_t writtenPence)
+{
+    if (writtenPence != NotWrittenForm) {
         // Negated without a branch: types come in no order, and a guess missed costs more.
         const std::int64_t paidOut = IsPaidOut(record);
-        return (pence ^ -paidOut) + paidOut;
+        return (writtenPence ^ -paidOut) + paidOut;
     }
     return QueryTotals::SignedPence(GetSignedAmount(record));
 }

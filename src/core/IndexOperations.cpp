@@ -82,6 +82,19 @@ bool KeyMatchesDateKey(const IndexKey& key, const IndexKey& dateKey, IndexKind k
     return KeyEqual(key, BuildIndexKey({}, kind));
 }
 
+// True when no record is named by two of the entries, whose record numbers lie within `records`.
+bool NamesEachRecordOnce(std::span<const IndexEntry> entries, std::size_t records)
+{
+    std::vector<char> named(records + 1);
+    for (const IndexEntry& entry : entries) {
+        char& mark = named[static_cast<std::size_t>(entry.RecordNumber)];
+        if (mark)
+            return false;
+        mark = 1;
+    }
+    return true;
+}
+
 // One walk over the entries: each names a different live record of `table`, carries that record's
 // key of `kind` and follows the entry before it in key order. Answers the totals of the signed
 // amounts of the records named, or nothing when an entry fails.
@@ -89,24 +102,31 @@ std::optional<QueryTotals> EntriesMatchRecords(std::span<const IndexEntry> entri
                                                std::span<const RecordSummary> summaries,
                                                const TransactionTable& table, IndexKind kind)
 {
-    // A byte per record and totals of its own: flags packed into words, or totals kept where the
-    // caller holds them, make each entry wait for the store of the one before.
-    std::vector<char> named(summaries.size() + 1);
+    // Totals of its own: totals kept where the caller holds them make each entry wait for the
+    // store of the one before.
     QueryTotals totals;
+    bool keysRepeat = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries[i];
         const auto recordNumber = static_cast<std::size_t>(entry.RecordNumber);
-        if (entry.RecordNumber < 1 || recordNumber > summaries.size() || named[recordNumber])
+        if (entry.RecordNumber < 1 || recordNumber > summaries.size())
             return std::nullopt;
         const RecordSummary& summary = summaries[recordNumber - 1];
-        if (!summary.live() || (i > 0 && KeyLess(entry.Key, entries[i - 1].Key))
-            || !KeyMatchesDateKey(entry.Key, summary.dateKey, kind))
+        if (!summary.live() || !KeyMatchesDateKey(entry.Key, summary.dateKey, kind))
             return std::nullopt;
-        named[recordNumber] = 1;
+        if (i > 0 && !KeyLess(entries[i - 1].Key, entry.Key)) {
+            if (!KeyEqual(entries[i - 1].Key, entry.Key))
+                return std::nullopt;
+            keysRepeat = true;
+        }
         totals.AddPence(summary.signedPence != RecordSummary::LargerAmount
                             ? summary.signedPence
                             : GetSignedPence(table.Line(static_cast<int>(recordNumber))));
     }
+    // Each entry carries the key of the record it names, so entries whose keys all differ name
+    // different records: only repeated keys call for a mark per record.
+    if (keysRepeat && !NamesEachRecordOnce(entries, summaries.size()))
+        return std::nullopt;
     return totals;
 }
 
@@ -304,14 +324,18 @@ bool IndexMatchesTable(const Book& book, const TransactionIndex& index, IndexKin
         .has_value();
 }
 
-void SummarizeRecord(std::string_view line, RecordSummary& summary)
+bool SummarizeRecord(std::string_view line, RecordSummary& summary)
 {
     PutIndexKey(line, IndexKind::Date, summary.dateKey);
-    const std::int64_t pence = GetSignedPence(line);
+    const std::int64_t written = WrittenAmountPence(line);
+    // The written form's eleven characters cannot reach the limit: only another form is checked.
+    const bool inRange = written != NotWrittenForm || RecordAmountInRange(line);
+    const std::int64_t pence = inRange ? SignedPenceOf(line, written) : RecordSummary::LargerAmount;
     const bool fits = pence > RecordSummary::LargerAmount && pence <= INT32_MAX;
     summary.signedPence = IsDeleted(line) ? RecordSummary::Deleted
                           : fits          ? static_cast<std::int32_t>(pence)
                                           : RecordSummary::LargerAmount;
+    return inRange;
 }
 
 bool RepairIndexes(Book& book)

@@ -153,23 +153,32 @@ private:
             c_.transactionSummaries.reserve(count);
         }
         c_.transactions.reserve(count);
-        for (int i = 0; i < counts_.transactions; ++i) {
-            const std::string_view line = in_.readLineView();
+        int recordNumber = 0;
+        in_.readLineViews(count, [&](std::string_view line) {
+            ++recordNumber;
             prefetchLinesAhead(line);
             c_.transactions.push_back(line);
             // An older record is checked when it is converted.
             if (isOlder())
-                continue;
-            if (!core::RecordAmountInRange(line))
-                throw runtime::Error(runtime::Overflow, "Transaction " + std::to_string(i + 1) + " holds an amount of '"
-                                                            + std::string(core::RecordField(line, core::RecordColumns::Amount))
-                                                            + "', more than a book can hold");
+                return;
+            bool inRange = true;
             if (summarizes) {
                 core::RecordSummary& summary = c_.transactionSummaries.emplace_back();
-                core::SummarizeRecord(line, summary);
+                inRange = core::SummarizeRecord(line, summary);
                 c_.liveTransactions += summary.live();
+            } else {
+                inRange = core::RecordAmountInRange(line);
             }
-        }
+            if (!inRange)
+                refuseAmount(recordNumber, line);
+        });
+    }
+
+    [[noreturn]] static void refuseAmount(int recordNumber, std::string_view line)
+    {
+        throw runtime::Error(runtime::Overflow, "Transaction " + std::to_string(recordNumber) + " holds an amount of '"
+                                                    + std::string(core::RecordField(line, core::RecordColumns::Amount))
+                                                    + "', more than a book can hold");
     }
 
     // Asks the processor for the text a few records past `line`, about a record's length of it, as
@@ -290,8 +299,7 @@ private:
         }
         core::IndexEntries entries{runtime::RegionAllocator<core::IndexEntry>(c_.tableRegion)};
         entries.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const std::string_view line = in_.readLineView();
+        in_.readLineViews(static_cast<std::size_t>(count), [&](std::string_view line) {
             const int number = recordNumberOf(line, counts_.transactions);
             if (number == 0)
                 refuseIndexLine(section, line);
@@ -299,7 +307,7 @@ private:
             core::IndexEntry& entry = entries.emplace_back();
             entry.RecordNumber = static_cast<std::int16_t>(number);
             entry.Key = core::MakeIndexKey(line);
-        }
+        });
         return entries;
     }
 

@@ -33,6 +33,27 @@ public:
             ++position_;
         return line;
     }
+    // Hands the next `count` lines to `take` in turn, as readLineView gives them; raises 62 at the
+    // end. For the long runs of lines a load reads: where the reader stands is kept in a register
+    // from line to line rather than read back after each line is taken.
+    template <typename Take>
+    void readLineViews(std::size_t count, Take&& take)
+    {
+        const char* const bytes = bytes_;
+        const std::size_t size = size_;
+        std::size_t position = position_;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (position >= size)
+                raisePastEnd();
+            const std::size_t end = NextLineEnd({bytes, size}, position);
+            const std::string_view line(bytes + position, end - position);
+            position = end;
+            if (position < size && bytes[position++] == '\r' && position < size && bytes[position] == '\n')
+                ++position;
+            position_ = position;
+            take(line);
+        }
+    }
     // The next line as readLineView gives it, without moving past it.
     std::string_view peekLineView() const
     {

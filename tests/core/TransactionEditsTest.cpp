@@ -442,6 +442,11 @@ TEST_F(IndexRepair, DamagedEntriesAreRebuiltFromTheTable)
                  l.DateIndex.Append(*entry);
          }},
         {"the same record twice", [](core::Ledger& l) { l.QueryIndex.Insert(l.QueryIndex.at(1)); }},
+        {"the same record twice in place of another", [](core::Ledger& l) {
+             const core::IndexEntry first = l.DateIndex.at(1);
+             l.DateIndex.Remove(2);
+             l.DateIndex.Insert(first);
+         }},
         {"deleted record", [](core::Ledger& l) {
              std::string deleted(l.Transactions.Line(1));
              deleted[129] = 'Y';
@@ -461,6 +466,23 @@ TEST_F(IndexRepair, DamagedEntriesAreRebuiltFromTheTable)
         EXPECT_TRUE(core::IndexMatchesTable(book, ledger.QueryIndex, core::IndexKind::Query));
         EXPECT_EQ(ledger.QueryIndex.UpperBound(), ledger.DateIndex.UpperBound());
     }
+}
+
+// Two records may share a key (a file written elsewhere): a sound index naming each of them once is
+// kept, and one naming either of them twice in place of the other is rebuilt.
+TEST_F(IndexRepair, RecordsSharingAKeyAreEachNamedOnce)
+{
+    ledger.Transactions.Replace(3, std::string(ledger.Transactions.Line(1)));
+    core::RepairIndexes(book);
+    EXPECT_FALSE(core::RepairIndexes(book));
+    EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
+
+    ledger.DateIndex.Remove(4);
+    ledger.DateIndex.Insert(ledger.DateIndex.at(3));
+    EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 1}));
+    EXPECT_TRUE(core::RepairIndexes(book));
+    EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
+    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 27);
 }
 
 TEST_F(IndexRepair, RekeyingDropsEntriesThatNameNoRecord)
