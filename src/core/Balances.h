@@ -30,14 +30,8 @@ inline bool IsPaidOut(std::string_view record)
 // for "PAY" and "BIL", positive for every other type.
 double GetSignedAmount(std::string_view record);
 // The same in whole pence, as the query totals add it (QueryTotals::SignedPence of
-// GetSignedAmount), without turning a written amount into pounds and back. Inline, as a load
-// takes it of every record.
-inline std::int64_t SignedPenceOf(std::string_view record, std::int64_t writtenPence);
-inline std::int64_t GetSignedPence(std::string_view record)
-{
-    return SignedPenceOf(record, WrittenAmountPence(record));
-}
-// The same, given the WrittenAmountPence of the record, for a caller that has it already.
+// GetSignedAmount), given the record's WrittenAmountPence: a written amount is not turned into
+// pounds and back. Inline, as a load takes it of every record.
 inline std::int64_t SignedPenceOf(std::string_view record, std::int64_t writtenPence)
 {
     if (writtenPence != NotWrittenForm) {
@@ -46,6 +40,10 @@ inline std::int64_t SignedPenceOf(std::string_view record, std::int64_t writtenP
         return (writtenPence ^ -paidOut) + paidOut;
     }
     return QueryTotals::SignedPence(GetSignedAmount(record));
+}
+inline std::int64_t GetSignedPence(std::string_view record)
+{
+    return SignedPenceOf(record, WrittenAmountPence(record));
 }
 
 // A bank account's totals over the live transactions dated strictly before `dateYmd`
