@@ -87,6 +87,29 @@ TEST(TextReader, ReadingPastTheEndIsError62)
     EXPECT_EQ(raisedErrorNumber([&] { reader.readLine(); }), runtime::InputPastEndOfFile);
 }
 
+// A run of lines handed out at once is the lines read one by one: lines of many lengths, line
+// ends of every kind, empty lines and a last line without an ending. A run past the end is error 62.
+TEST(TextReader, ARunOfLinesIsTheLinesReadOneByOne)
+{
+    TempFolder folder;
+    const char* const endings[] = {"\r\n", "\n", "\r"};
+    std::string bytes;
+    for (std::size_t i = 0; i < 400; ++i) {
+        const std::size_t length = i % 7 == 6 ? (i * 13) % 70 : 20 + i / 20;
+        bytes += std::string(length, static_cast<char>('a' + i % 26)) + endings[(i / 5) % 3];
+    }
+    bytes += "abcd\r\nab\rd\r\nabcd\nabc\n\r\n\r\nlast";
+    writeBytes(folder / "in.txt", bytes);
+    const std::vector<std::string> expected = readAllLines(folder / "in.txt");
+
+    TextReader reader(folder / "in.txt");
+    std::vector<std::string> lines;
+    reader.readLineViews(expected.size(), [&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(raisedErrorNumber([&] { reader.readLineViews(1, [](std::string_view) {}); }), runtime::InputPastEndOfFile);
+}
+
 // Lines read once are skipped where the same bytes follow, and only where they end as lines there.
 TEST(TextReader, SkipsLinesThatRepeatLinesReadBefore)
 {
