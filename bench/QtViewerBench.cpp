@@ -4,44 +4,30 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "FullBook.h"
+#include "AuditFolder.h"
 #include "Median.h"
 #include "QtApplication.h"
-#include "ReportBenchHost.h"
 #include "core/Book.h"
 #include "datapeek/ViewerWindow.h"
 #include "qtgui/FormPeers.h"
 #include "qtgui/QtServices.h"
-#include "reports/ReportDesk.h"
-#include "reports/SystemAuditReport.h"
 
 // The report viewer on the screen (the offscreen platform): a full book's System Audit against a
-// small report, from making the window to its first paint.
+// small report, from making the window to its first paint. The program's own start is left out:
+// peak/ViewerFromCommand.cpp times the viewer from its command.
 namespace {
 
 namespace fs = std::filesystem;
 
-// Transactions of the small book: its audit is about as long as a year's short report.
-constexpr int SmallBookTransactions = 60;
-
-// The System Audit of a generated book of `transactions`, written as the main program hands it to
-// the viewer: "QB.TXT" in a folder of its own.
+// A folder of its own holding the System Audit of a generated book of `transactions`.
 fs::path WriteAudit(const std::string& name, int transactions)
 {
     const fs::path folder = fs::temp_directory_path() / ("quillbook-qt-viewer-bench-" + name);
-    fs::create_directories(folder);
-    bench::BenchServices services;
-    core::Book book(services);
-    bench::FillFullBook(book, transactions);
-    bench::BenchReportHost host;
-    reports::ReportDesk desk(book, host, folder);
-    if (!reports::WriteSystemAuditReport(desk))
-        throw std::runtime_error("the audit of " + name + " could not be written");
+    bench::WriteSystemAudit(folder, transactions);
     return folder;
 }
 
@@ -102,7 +88,7 @@ double OpenViewer(ViewerOnScreen& screen, const fs::path& folder, int& rows)
 void ViewerOnFullAuditAgainstSmall(benchmark::State& state)
 {
     static const fs::path full = WriteAudit("full", core::TransactionTable::MaxTransactions);
-    static const fs::path small = WriteAudit("small", SmallBookTransactions);
+    static const fs::path small = WriteAudit("small", bench::SmallBookTransactions);
     ViewerOnScreen screen;
     int fullRows = 0;
     int smallRows = 0;
@@ -113,7 +99,7 @@ void ViewerOnFullAuditAgainstSmall(benchmark::State& state)
         smallTimes.push_back(OpenViewer(screen, small, smallRows));
         state.SetIterationTime(fullTimes.back() / 1000);
     }
-    if (fullRows <= core::TransactionTable::MaxTransactions || smallRows <= SmallBookTransactions)
+    if (fullRows <= core::TransactionTable::MaxTransactions || smallRows <= bench::SmallBookTransactions)
         state.SkipWithError("an audit did not fill the viewer");
     if (!ColumnsAsEachCellMeasured(full))
         state.SkipWithError("the full audit's columns are not as wide as measuring each cell makes them");

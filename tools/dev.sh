@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 # pdftotext (poppler-utils). libxcb1-dev lets the program ask X11's window manager to bring a window
 # forward; the tests of that run on Xvfb with openbox, start galculator as the Options menu's
 # calculator (one of those the program looks for) and read what has the focus with xdotool.
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxcb1-dev xvfb xauth
+# libxcb-damage0-dev lets bench/'s qb_viewer_from_command see when the viewer's window is painted.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxcb1-dev libxcb-damage0-dev xvfb xauth
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 poppler-utils
           openbox galculator xdotool)
 # The desktop programs qbmain starts, needed only to run it: xdg-open hands a text report to the
