@@ -28,13 +28,8 @@ std::size_t nextLineEndByWalking(std::string_view text, std::size_t from)
 // Each search moves in whole steps while a step lies inside the text, then walks the rest.
 std::size_t nextLineEndSse2(std::string_view text, std::size_t from)
 {
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
     for (; from + 16 <= text.size(); from += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
-        const auto ends = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
-        if (ends != 0)
+        if (const std::uint32_t ends = line_end_detail::LineEndsIn16(text.data() + from); ends != 0)
             return from + static_cast<std::size_t>(std::countr_zero(ends));
     }
     return nextLineEndByWalking(text, from);

@@ -45,7 +45,7 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             if (position >= size)
                 raisePastEnd();
-            const std::size_t end = NextLineEnd({bytes, size}, position);
+            const std::size_t end = NextLineEndNear({bytes, size}, position);
             const std::string_view line(bytes + position, end - position);
             position = end;
             if (position < size && bytes[position++] == '\r' && position < size && bytes[position] == '\n')

@@ -6,6 +6,7 @@
 #include "runtime/LineEnd.h"
 
 using runtime::NextLineEnd;
+using runtime::NextLineEndNear;
 
 namespace {
 
@@ -17,9 +18,9 @@ std::size_t nextLineEndByWalking(const std::string& text, std::size_t from)
 
 } // namespace
 
-// Line ends are found on both sides of the 16- and 32-byte steps of the search, in the short tail
-// after them, and not at all where the text has none; bytes that differ from CR or LF in one bit
-// only are never taken for them.
+// Line ends are found on both sides of the 16- and 32-byte steps of the search and of the first 32
+// bytes the inline look takes, in the short tail after them, and not at all where the text has
+// none; bytes that differ from CR or LF in one bit only are never taken for them.
 TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
 {
     const std::size_t sizes[] = {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200};
@@ -30,8 +31,10 @@ TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
             text[i] = "\x0B\x0C\x0E\x8A\x8D\x1A\x1D" "ab"[i % 9];
         {
             SCOPED_TRACE("no line end in " + std::to_string(size) + " bytes");
-            for (std::size_t from = 0; from <= size; ++from)
+            for (std::size_t from = 0; from <= size; ++from) {
                 EXPECT_EQ(NextLineEnd(text, from), size);
+                EXPECT_EQ(NextLineEndNear(text, from), size);
+            }
         }
         for (const std::size_t place : places) {
             if (place >= size)
@@ -41,8 +44,11 @@ TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
                 withEnds[place] = end;
                 withEnds[size - 1] = end == '\r' ? '\n' : '\r';
                 SCOPED_TRACE(std::to_string(size) + " bytes, a line end at " + std::to_string(place));
-                for (std::size_t from = 0; from <= size; ++from)
-                    ASSERT_EQ(NextLineEnd(withEnds, from), nextLineEndByWalking(withEnds, from)) << "from " << from;
+                for (std::size_t from = 0; from <= size; ++from) {
+                    const std::size_t expected = nextLineEndByWalking(withEnds, from);
+                    ASSERT_EQ(NextLineEnd(withEnds, from), expected) << "from " << from;
+                    ASSERT_EQ(NextLineEndNear(withEnds, from), expected) << "inline, from " << from;
+                }
             }
         }
     }
