@@ -138,6 +138,10 @@ std::unique_ptr<LeasedFileMap> LeasedFileMap::Map(int descriptor)
         freeSlot(*slot);
         return nullptr;
     }
+    // Only advice: the text not yet in the file cache is read into it in pieces of 2 MiB, which this
+    // mapping and the next program's take a piece at a time, where a 4 KiB page at a time costs a
+    // fault each 64 KiB and an entry each page, made and taken down again.
+    ::madvise(mapped, size, MADV_HUGEPAGE);
     slot->data = static_cast<char*>(mapped);
     slot->size = size;
     int state = Leasing;
