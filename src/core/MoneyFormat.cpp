@@ -38,14 +38,15 @@ std::optional<std::int64_t> RoundedPence(double amount)
     return static_cast<std::int64_t>(whole);
 }
 
-// The amount with two decimals, at least `integerDigits` digits before the point (leading zeros),
-// grouped by threes when asked; a minus sign in front of a negative amount that does not round to
-// zero; blanks in front up to `width` characters. Nothing where RoundedPence cannot tell.
-std::optional<std::string> InPence(double amount, int integerDigits, bool grouped, int width)
+// Adds the amount with two decimals to `text`: at least `integerDigits` digits before the point
+// (leading zeros), grouped by threes when asked; a minus sign in front of a negative amount that
+// does not round to zero; blanks in front up to `width` characters. False, and nothing added,
+// where RoundedPence cannot tell.
+bool AppendInPence(std::string& text, double amount, int integerDigits, bool grouped, int width)
 {
     const std::optional<std::int64_t> pence = RoundedPence(amount);
     if (!pence)
-        return std::nullopt;
+        return false;
     std::int64_t rest = *pence;
     const bool negative = amount < 0 && rest != 0; // a negative amount that rounds to zero shows as zero
 
@@ -68,24 +69,28 @@ std::optional<std::string> InPence(double amount, int integerDigits, bool groupe
     if (negative)
         put('-');
     const std::size_t length = buffer.size() - start;
-    const std::size_t blanks = width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
-    std::string text(blanks, ' ');
+    if (width > static_cast<int>(length))
+        text.append(static_cast<std::size_t>(width) - length, ' ');
     text.append(buffer.data() + start, length);
-    return text;
+    return true;
 }
 
 } // namespace
 
 std::string FormatAmountPlainUncut(double amount)
 {
-    std::optional<std::string> text = InPence(amount, 1, false, AmountWidth);
-    return text ? *std::move(text) : runtime::padLeft(runtime::format(amount, "#######0.00"), AmountWidth);
+    std::string text;
+    if (!AppendInPence(text, amount, 1, false, AmountWidth))
+        runtime::appendPaddedLeft(text, runtime::format(amount, "#######0.00"), AmountWidth);
+    return text;
 }
 
 std::string FormatAmountZeroFilled(double amount)
 {
-    std::optional<std::string> text = InPence(amount, AmountWidth - 3, false, 0);
-    return text ? *std::move(text) : runtime::format(amount, "00000000.00");
+    std::string text;
+    if (!AppendInPence(text, amount, AmountWidth - 3, false, 0))
+        text = runtime::format(amount, "00000000.00");
+    return text;
 }
 
 bool FitsAmountColumn(double amount)
@@ -105,9 +110,15 @@ std::string FormatAmountPlain(double amount)
 
 std::string FormatAmountGrouped(double amount)
 {
-    std::optional<std::string> text = InPence(amount, 1, true, AmountWidth);
-    return text ? *std::move(text)
-                : runtime::padLeft(runtime::format(amount, "##,###,##0.00;-#,###,##0.00"), AmountWidth);
+    std::string text;
+    AppendAmountGrouped(text, amount);
+    return text;
+}
+
+void AppendAmountGrouped(std::string& text, double amount)
+{
+    if (!AppendInPence(text, amount, 1, true, AmountWidth))
+        runtime::appendPaddedLeft(text, runtime::format(amount, "##,###,##0.00;-#,###,##0.00"), AmountWidth);
 }
 
 } // namespace core

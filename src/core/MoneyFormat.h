@@ -12,6 +12,8 @@ inline constexpr int AmountWidth = 11;
 std::string FormatAmountPlain(double amount);
 // "##,###,##0.00;-#,###,##0.00" right-aligned in 11 characters; a longer text is kept whole.
 std::string FormatAmountGrouped(double amount);
+// The grouped form added to `text`: a report row of many cells is built without a string per amount.
+void AppendAmountGrouped(std::string& text, double amount);
 
 // The plain form right-aligned in 11 characters and never cut: record builders use it so an amount
 // that does not fit makes the line over-long, and is refused, instead of losing digits.

@@ -80,6 +80,11 @@ inline std::string PaddedRecordField(std::string_view line, RecordColumn column)
 {
     return runtime::padRight(RecordField(line, column), column.width);
 }
+// The same column added to `text`.
+inline void AppendPaddedRecordField(std::string& text, std::string_view line, RecordColumn column)
+{
+    runtime::appendPaddedRight(text, RecordField(line, column), column.width);
+}
 
 // True when a one-character flag column holds "Y"; only "Y" counts as set.
 inline bool RecordFlag(std::string_view line, RecordColumn column)

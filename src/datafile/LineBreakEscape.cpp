@@ -4,7 +4,7 @@ namespace datafile {
 
 namespace {
 
-void replaceEscapedPairs(std::string& text, char first, char second)
+void replaceEscapedPairs(std::span<char> text, char first, char second)
 {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] == EscapedCR && text[i + 1] == EscapedLF) {
@@ -32,7 +32,7 @@ void UnescapeLineBreaks(std::string& text)
     replaceEscapedPairs(text, '\r', '\n');
 }
 
-void FlattenLineBreaks(std::string& text)
+void FlattenLineBreaks(std::span<char> text)
 {
     replaceEscapedPairs(text, ' ', ' ');
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 // Multi-line text is stored on one line of a text file: CR is written as the byte 252 and LF as
@@ -13,7 +14,8 @@ constexpr char EscapedLF = '\xFD';
 void EscapeLineBreaks(std::string& text);
 // Every pair 252 253 becomes CR LF; a lone 252 or 253 stays as it is.
 void UnescapeLineBreaks(std::string& text);
-// Every pair 252 253 becomes two blanks, for showing stored text on one line.
-void FlattenLineBreaks(std::string& text);
+// Every pair 252 253 becomes two blanks, for showing stored text on one line; also the part of a
+// longer text that holds such a text.
+void FlattenLineBreaks(std::span<char> text);
 
 } // namespace datafile

@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/Book.h"
+#include "core/IndexedLines.h"
 #include "core/MoneyFormat.h"
 #include "core/Vat.h"
 #include "reports/FinishTextReport.h"
@@ -12,6 +13,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReportTitle.h"
+#include "reports/RowCells.h"
 #include "reports/StoredTransaction.h"
 #include "reports/TextReportRun.h"
 #include "reports/VatRates.h"
@@ -22,7 +24,7 @@ namespace reports {
 namespace {
 
 // Each transaction row is held to this width: the memo keeps what room is left.
-constexpr int RowWidth = 113;
+constexpr std::size_t RowWidth = 113;
 
 enum class Section { Payments, Receipts };
 
@@ -37,32 +39,48 @@ struct TransactionVat {
     double ToSection = 0;
 };
 
+// A section's rows as written and the sums under them.
+struct SectionText {
+    std::string Rows;
+    SectionSums Sums;
+};
+
 class NetOfVatWriter {
 public:
-    // Sorts the grid's transactions into the two sections, each keeping the grid's order.
     NetOfVatWriter(ReportDesk& desk, ReportFile& file)
         : desk_(desk), book_(desk.book()), file_(file), rates_(book_.codes.ListVATCodes)
     {
-        for (const core::IndexEntry& entry : book_.ledger.QueryIndex.entries()) {
-            const std::string_view line = book_.ledger.Transactions.Line(entry.RecordNumber);
-            (IsPaymentType(core::RecordField(line, core::RecordColumns::Type)) ? payments_ : receipts_).push_back(line);
-        }
     }
 
-    void WriteSection(Section section)
+    // Both sections, each keeping the grid's order, gathered in one pass over its transactions: a
+    // full book's lines are fetched from memory once.
+    void WriteSections()
     {
-        SectionSums sums;
-        for (const std::string_view line : section == Section::Payments ? payments_ : receipts_) {
-            const double amount = StoredAmount(line, core::RecordColumns::Amount);
-            const TransactionVat vat = VatOf(line, amount, section);
-            sums.Vat += vat.ToSection;
-            sums.Total += amount;
-            WriteTransactionRow(line, amount, vat.Vat);
-        }
-        WriteSectionTotals(sums);
+        const core::Ledger& ledger = book_.ledger;
+        core::TakeIndexedLines(ledger.Transactions, ledger.QueryIndex.entries(), [this](std::string_view line) {
+            const bool payment = IsPaymentType(core::RecordField(line, core::RecordColumns::Type));
+            Take(line, payment ? Section::Payments : Section::Receipts);
+            return true;
+        });
+        file_.WriteLine("Payments");
+        file_.WriteLine(" ");
+        WriteSection(payments_);
+        file_.WriteLine(" ");
+        file_.WriteLine("Receipts");
+        WriteSection(receipts_);
     }
 
 private:
+    void Take(std::string_view line, Section section)
+    {
+        SectionText& text = section == Section::Payments ? payments_ : receipts_;
+        const double amount = StoredAmount(line, core::RecordColumns::Amount);
+        const TransactionVat vat = VatOf(line, amount, section);
+        text.Sums.Vat += vat.ToSection;
+        text.Sums.Total += amount;
+        AppendTransactionRow(text.Rows, line, amount, vat.Vat);
+    }
+
     TransactionVat VatOf(std::string_view line, double amount, Section section)
     {
         namespace column = core::RecordColumns;
@@ -85,21 +103,30 @@ private:
         return {vat, vat};
     }
 
-    void WriteTransactionRow(std::string_view line, double amount, double vat)
+    // Each cell written straight into the section's text.
+    void AppendTransactionRow(std::string& text, std::string_view line, double amount, double vat)
     {
         namespace column = core::RecordColumns;
+        RowCells row(text);
+        row.Next() += dates_(line);
+        for (const core::RecordColumn shown : {column::Reference, column::VAT, column::Bank, column::Customer,
+                                               column::Category})
+            core::AppendPaddedRecordField(row.Next(), line, shown);
+        core::AppendAmountGrouped(row.Next(), amount);
+        core::AppendAmountGrouped(row.Next(), std::fabs(vat));
+        core::AppendAmountGrouped(row.Next(), std::fabs(amount) - std::fabs(vat));
+        row.Next() += ' ';
         // Amounts too wide for their 11 characters are written whole: the memo gives way.
-        std::string row = JoinCells({dates_(line), core::PaddedRecordField(line, column::Reference),
-                                     core::PaddedRecordField(line, column::VAT),
-                                     core::PaddedRecordField(line, column::Bank),
-                                     core::PaddedRecordField(line, column::Customer),
-                                     core::PaddedRecordField(line, column::Category), core::FormatAmountGrouped(amount),
-                                     core::FormatAmountGrouped(std::fabs(vat)),
-                                     core::FormatAmountGrouped(std::fabs(amount) - std::fabs(vat)), " "});
-        if (row.size() < RowWidth)
-            row += MemoCell(line, RowWidth - static_cast<int>(row.size()));
-        row.resize(RowWidth, ' ');
-        file_.WriteLine(row);
+        if (row.Width() < RowWidth)
+            AppendMemoCell(text, line, static_cast<int>(RowWidth - row.Width()));
+        row.HoldTo(RowWidth);
+        row.End();
+    }
+
+    void WriteSection(const SectionText& text)
+    {
+        file_.Write(text.Rows);
+        WriteSectionTotals(text.Sums);
     }
 
     void WriteSectionTotals(const SectionSums& sums)
@@ -121,8 +148,8 @@ private:
     ReportFile& file_;
     ShownDates dates_;
     VatRates rates_;
-    std::vector<std::string_view> payments_;
-    std::vector<std::string_view> receipts_;
+    SectionText payments_;
+    SectionText receipts_;
 };
 
 bool WriteReport(ReportDesk& desk, ReportFile& file)
@@ -135,13 +162,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file)
                    " Memo"});
     file.WriteRow({"________ ", "______", "___", "___", "______", "_____", AmountRuler, AmountRuler, AmountRuler,
                    " ____"});
-    NetOfVatWriter writer(desk, file);
-    file.WriteLine("Payments");
-    file.WriteLine(" ");
-    writer.WriteSection(Section::Payments);
-    file.WriteLine(" ");
-    file.WriteLine("Receipts");
-    writer.WriteSection(Section::Receipts);
+    NetOfVatWriter(desk, file).WriteSections();
     file.WriteLine();
     file.WriteLine(RecordCountLine(book.ledger.QueryIndex.UpperBound()));
     return FinishTextReport(desk, file, NetOfVatListKind);

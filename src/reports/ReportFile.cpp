@@ -4,6 +4,7 @@
 
 #include "reports/ReportDesk.h"
 #include "reports/ReportTitle.h"
+#include "reports/RowCells.h"
 #include "runtime/Format.h"
 
 namespace reports {
@@ -65,15 +66,10 @@ runtime::TextWriter& ReportFile::writer()
 
 namespace {
 
-void AppendCells(std::string& text, std::initializer_list<std::string_view> cells)
+void AppendCells(RowCells& row, std::initializer_list<std::string_view> cells)
 {
-    bool first = true;
-    for (const std::string_view cell : cells) {
-        if (!first)
-            text += '\t';
-        text += cell;
-        first = false;
-    }
+    for (const std::string_view cell : cells)
+        row.Next() += cell;
 }
 
 } // namespace
@@ -83,16 +79,18 @@ std::string JoinCells(std::initializer_list<std::string_view> cells)
     std::size_t width = cells.size();
     for (const std::string_view cell : cells)
         width += cell.size();
-    std::string row;
-    row.reserve(width);
+    std::string text;
+    text.reserve(width);
+    RowCells row(text);
     AppendCells(row, cells);
-    return row;
+    return text;
 }
 
 void AppendRow(std::string& text, std::initializer_list<std::string_view> cells)
 {
-    AppendCells(text, cells);
-    text += "\r\n";
+    RowCells row(text);
+    AppendCells(row, cells);
+    row.End();
 }
 
 } // namespace reports

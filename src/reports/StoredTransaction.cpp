@@ -1,6 +1,7 @@
 #include "reports/StoredTransaction.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/DateText.h"
 #include "datafile/LineBreakEscape.h"
@@ -19,13 +20,21 @@ bool AllDigits(std::string_view text)
 
 std::string MemoCell(std::string_view line, int width)
 {
+    std::string memo;
+    AppendMemoCell(memo, line, width);
+    return memo;
+}
+
+void AppendMemoCell(std::string& text, std::string_view line, int width)
+{
     // The cell's characters with each stored line break (bytes 252 253) shown as two blanks. One
     // character more is flattened than the cell shows, so a break cut in half by the cell's end
     // still shows as a blank rather than a lone byte 252.
-    std::string memo(core::RecordField(line, core::RecordColumns::Memo).substr(0, static_cast<std::size_t>(width) + 1));
-    datafile::FlattenLineBreaks(memo);
-    memo.resize(static_cast<std::size_t>(width), ' ');
-    return memo;
+    const std::size_t start = text.size();
+    const auto cell = static_cast<std::size_t>(width);
+    text.append(core::RecordField(line, core::RecordColumns::Memo).substr(0, cell + 1));
+    datafile::FlattenLineBreaks(std::span<char>(text).subspan(start));
+    text.resize(start + cell, ' ');
 }
 
 std::string ShownDates::operator()(std::string_view line)

@@ -20,6 +20,8 @@ inline double StoredAmount(std::string_view line, core::RecordColumn column)
 // The line's memo on one line, each stored line break shown as two blanks, blank-padded or cut
 // to `width` characters.
 std::string MemoCell(std::string_view line, int width);
+// The same cell added to `text`.
+void AppendMemoCell(std::string& text, std::string_view line, int width);
 
 // The dates of one report's lines shown as "dd/Mmm/yyyy". A month's name is looked up once per
 // report rather than once per transaction, and not at all while the lines stay in one month.

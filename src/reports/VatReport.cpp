@@ -6,6 +6,7 @@
 
 #include "core/Book.h"
 #include "core/FilterSetup.h"
+#include "core/IndexedLines.h"
 #include "core/MoneyFormat.h"
 #include "core/RecordField.h"
 #include "core/SplitEntry.h"
@@ -17,6 +18,7 @@
 #include "reports/ReportForm.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReportTitle.h"
+#include "reports/RowCells.h"
 #include "reports/StoredTransaction.h"
 #include "reports/TextReportRun.h"
 #include "reports/VatRates.h"
@@ -97,22 +99,26 @@ public:
         const std::string_view to = request_.ToDate.view();
         const std::string_view inputs = cash_ ? "P" : "PBZ";
         const std::string_view outputs = cash_ ? "R" : "RIY";
-        for (int position = index.FindIndexLowerBound(from); position >= 1 && position <= index.UpperBound(); ++position) {
-            const std::string_view line = book_.ledger.Transactions.Line(index.at(position).RecordNumber);
+        const int first = index.FindIndexLowerBound(from);
+        if (first < 1)
+            return;
+        const auto scanned = index.entries().subspan(static_cast<std::size_t>(first - 1));
+        core::TakeIndexedLines(book_.ledger.Transactions, scanned, [&](std::string_view line) {
             if (core::RecordField(line, column::VAT).find_first_not_of(' ') == std::string_view::npos)
-                continue;
+                return true;
             const std::string_view date = core::RecordField(line, column::Date);
             if (date > to)
-                break;
+                return false;
             const std::string_view letter =
                 core::FilterTypeLetter(core::RecordField(line, column::Type), core::RecordFlag(line, column::Paid));
             if (date < from || letter.empty())
-                continue;
+                return true;
             if (inputs.find(letter) != std::string_view::npos)
                 Take(line, Section::Inputs);
             else if (outputs.find(letter) != std::string_view::npos)
                 Take(line, Section::Outputs);
-        }
+            return true;
+        });
     }
 
     void WriteSection(Section section)
@@ -185,9 +191,16 @@ private:
         if (!detail_ || eec)
             return;
         std::string& rows = section == Section::Inputs ? inputRows_ : outputRows_;
-        AppendRow(rows, {dates_(line), core::PaddedRecordField(line, column::Reference), MemoCell(line, MemoWidth),
-                         core::FormatAmountGrouped(net), core::PaddedRecordField(line, column::VAT),
-                         core::FormatAmountGrouped(vat), core::FormatAmountGrouped(amount)});
+        // Each cell written straight into the section's rows.
+        RowCells row(rows);
+        row.Next() += dates_(line);
+        core::AppendPaddedRecordField(row.Next(), line, column::Reference);
+        AppendMemoCell(row.Next(), line, MemoWidth);
+        core::AppendAmountGrouped(row.Next(), net);
+        core::AppendPaddedRecordField(row.Next(), line, column::VAT);
+        core::AppendAmountGrouped(row.Next(), vat);
+        core::AppendAmountGrouped(row.Next(), amount);
+        row.End();
         if (showSplits_)
             AppendSplitRows(rows, line);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/MoneyFormat.h"
@@ -43,6 +44,16 @@ TEST(MoneyFormat, PlainKeepsTheRightmostElevenCharactersButTheUncutFormKeepsAll)
     EXPECT_EQ(core::FormatAmountPlain(-12345678.9), "12345678.90");
     EXPECT_EQ(core::FormatAmountPlainUncut(-12345678.9), "-12345678.90");
     EXPECT_EQ(core::FormatAmountPlainUncut(-5), "      -5.00");
+}
+
+// A report row takes its amounts one after another in one text, also one past the short way.
+TEST(MoneyFormat, TheGroupedFormIsAddedAfterWhatTheTextHolds)
+{
+    std::string row = "Total\t";
+    core::AppendAmountGrouped(row, -12.5);
+    row += '\t';
+    core::AppendAmountGrouped(row, 1234567890.125);
+    EXPECT_EQ(row, "Total\t     -12.50\t1,234,567,890.13");
 }
 
 } // namespace
