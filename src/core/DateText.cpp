@@ -84,10 +84,7 @@ std::optional<unsigned> monthOfDateParts(std::string_view day, std::string_view 
 // any other text, which takes the general way.
 std::optional<std::string> shownDateAsYmd(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view date = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    const std::string_view date = runtime::trimmedView(text);
     if (date.size() != static_cast<std::size_t>(DisplayDateWidth) || date[2] != '/' || date[6] != '/')
         return std::nullopt;
     const std::string_view day = date.substr(0, 2);
@@ -127,10 +124,7 @@ std::string FormatDisplayDate(Messages& messages, std::string_view text)
 
 std::string FormatYmdAsDisplayDate(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return "";
-    const std::string_view date = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    const std::string_view date = runtime::trimmedView(text);
     if (date.size() < 6)
         return "";
     // Built in place from the date's own characters: the result is short enough to need no heap.
