@@ -79,22 +79,36 @@ std::optional<unsigned> monthOfDateParts(std::string_view day, std::string_view 
     return calendarDate.ok() ? std::optional<unsigned>(monthNumber) : std::nullopt;
 }
 
+// The day, month and year of a text in the shape of a shown date, "dd/Mmm/yyyy" with blanks around
+// it aside; nothing for a text of another shape.
+struct ShownDateParts {
+    std::string_view day;
+    std::string_view month;
+    std::string_view year;
+};
+
+std::optional<ShownDateParts> shownDateParts(std::string_view text)
+{
+    const std::string_view date = runtime::trimmedView(text);
+    if (date.size() != static_cast<std::size_t>(DisplayDateWidth) || date[2] != '/' || date[6] != '/')
+        return std::nullopt;
+    return ShownDateParts{date.substr(0, 2), date.substr(3, 3), date.substr(7, 4)};
+}
+
 // A shown date "dd/Mmm/yyyy" (blanks around it aside) of a year from 1000 as stored "yyyymmdd",
 // straight from its characters: the result the parse and format give, without either. Nothing for
 // any other text, which takes the general way.
 std::optional<std::string> shownDateAsYmd(std::string_view text)
 {
-    const std::string_view date = runtime::trimmedView(text);
-    if (date.size() != static_cast<std::size_t>(DisplayDateWidth) || date[2] != '/' || date[6] != '/')
+    const std::optional<ShownDateParts> parts = shownDateParts(text);
+    if (!parts)
         return std::nullopt;
-    const std::string_view day = date.substr(0, 2);
-    const std::string_view year = date.substr(7, 4);
-    const std::optional<unsigned> month = monthOfDateParts(day, date.substr(3, 3), year);
+    const std::optional<unsigned> month = monthOfDateParts(parts->day, parts->month, parts->year);
     if (!month)
         return std::nullopt;
     std::string ymd;
     ymd.reserve(8);
-    return ymd.append(year).append(MonthNumbers[*month - 1]).append(day);
+    return ymd.append(parts->year).append(MonthNumbers[*month - 1]).append(parts->day);
 }
 
 } // namespace
@@ -105,6 +119,17 @@ std::optional<std::string> ReadTypedDate(std::string_view text, int currentYear)
     if (date && date->days() >= FirstDisplayableDay)
         return runtime::format(*date, DisplayDatePattern);
     return std::nullopt;
+}
+
+std::optional<std::string> ReadDate(std::string_view text, int currentYear)
+{
+    // A date already shown so, as an exported file writes every date, is taken from its characters.
+    if (const std::optional<ShownDateParts> parts = shownDateParts(text)) {
+        if (std::optional<std::string> shown = ShownDateOfParts(parts->day, parts->month, parts->year))
+            return shown;
+    }
+    const auto date = runtime::parseDate(text, currentYear);
+    return date ? std::optional<std::string>(runtime::format(*date, DisplayDatePattern)) : std::nullopt;
 }
 
 ShownTypedDate ShowTypedDate(Messages& messages, std::string_view text)

@@ -17,8 +17,6 @@
 #include "datafile/ExchangeFileReading.h"
 #include "datafile/LineBreakEscape.h"
 #include "datafile/SplitLinesNote.h"
-#include "runtime/Date.h"
-#include "runtime/Format.h"
 #include "runtime/Number.h"
 #include "runtime/NumberScan.h"
 #include "runtime/Text.h"
@@ -58,7 +56,8 @@ ItemNumber readItemNumber(std::string_view text)
         return {};
     const runtime::NumberSpan number = runtime::scanNumber(text, start);
     const bool whole = number.hasDigits && text.find_first_not_of(' ', number.end) == std::string_view::npos;
-    return {number.hasDigits ? runtime::val(text.substr(0, number.end)) : 0, whole};
+    // The text up to the number's end: an exponent after it is not read.
+    return {runtime::numberValue(text.substr(0, number.end), number), whole};
 }
 
 double numberItem(ImportItems values, std::size_t number)
@@ -66,43 +65,56 @@ double numberItem(ImportItems values, std::size_t number)
     return readItemNumber(item(values, number)).value;
 }
 
-double unsignedNumber(ImportItems values, std::size_t number)
-{
-    return std::fabs(numberItem(values, number));
-}
-
 bool flag(ImportItems values, std::size_t number)
 {
     return item(values, number) == "Y";
 }
 
-std::int16_t splitCount(ImportItems values)
+// What a transaction's numeric and date items read as, each item read once: a record is checked
+// before any is added, and assembled from what the check read.
+struct TransactionValues {
+    double amount = 0;
+    double amountPaid = 0;
+    double vatAmount = 0;
+    std::int16_t splitCount = 0;
+    // "dd/Mmm/yyyy", or nothing for an item that is no date.
+    std::optional<std::string> shownDate;
+};
+
+// A date written out ("15 March 2025") is read whole, in its own year, and shown as the edit box
+// shows it.
+std::optional<std::string> dateItem(ImportItems values, int currentYear)
 {
-    return runtime::toInt16(numberItem(values, SplitCountItem));
+    return core::ReadDate(item(values, DateItem), currentYear);
 }
 
-// A date the record cannot keep whole refuses the whole file, naming its line, as a number does: cut
-// or read in part it would be stored as another day or year.
-void checkDateItem(ImportItems values, std::size_t line, int currentYear)
+[[noreturn]] void refuseItem(ImportItems values, std::size_t line, std::size_t number, std::string_view fault)
 {
-    const std::string_view text = item(values, DateItem);
-    if (!runtime::trim(text).empty() && !runtime::parseDate(text, currentYear))
-        throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
-                                + std::to_string(DateItem) + ", which is not a date");
+    throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(item(values, number))
+                            + "' in field " + std::to_string(number) + ", " + std::string(fault));
 }
 
 // A record whose amounts or split count are not numbers of the form read refuses the whole file,
-// naming its line (a file's records are its lines). A number too large for its field raises
-// Overflow, as the split count's check does.
-void checkNumberItems(ImportItems values, std::size_t line)
+// naming its line (a file's records are its lines); a split count too large for its field raises
+// Overflow. So does a date the record cannot keep whole: cut or read in part it would be stored as
+// another day or year.
+TransactionValues checkedTransactionValues(ImportItems values, std::size_t line, int currentYear)
 {
-    for (std::size_t number : NumericTransactionItems) {
-        const std::string_view text = item(values, number);
-        if (!readItemNumber(text).whole)
-            throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
-                                    + std::to_string(number) + ", which is not a number");
-    }
-    splitCount(values);
+    const auto checkedNumber = [&](std::size_t number) {
+        const ItemNumber read = readItemNumber(item(values, number));
+        if (!read.whole)
+            refuseItem(values, line, number, "which is not a number");
+        return read.value;
+    };
+    TransactionValues read;
+    read.amount = checkedNumber(AmountItem);
+    read.amountPaid = checkedNumber(AmountPaidItem);
+    read.vatAmount = checkedNumber(VatAmountItem);
+    read.splitCount = runtime::toInt16(checkedNumber(SplitCountItem));
+    read.shownDate = dateItem(values, currentYear);
+    if (!read.shownDate && !runtime::trimmedView(item(values, DateItem)).empty())
+        refuseItem(values, line, DateItem, "which is not a date");
+    return read;
 }
 
 // Where a record's codes are, and how much of each item the code keeps.
@@ -119,13 +131,10 @@ constexpr CodeItem CategoryCodeItems[] = {{1, 4}};
 // another.
 void checkCodeItems(ImportItems values, std::size_t line, std::span<const CodeItem> codes)
 {
-    constexpr char StoredLineBreak[] = {EscapedCR, EscapedLF, '\0'};
     for (const CodeItem& code : codes) {
-        const std::string_view text = item(values, code.number);
-        if (text.substr(0, static_cast<std::size_t>(code.width)).find(StoredLineBreak) != std::string_view::npos)
-            throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
-                                    + std::to_string(code.number)
-                                    + ", a code holding the characters 252 253, which a data file reads as a line break");
+        if (HoldsEscapedLineBreak(item(values, code.number).substr(0, static_cast<std::size_t>(code.width))))
+            refuseItem(values, line, code.number,
+                       "a code holding the characters 252 253, which a data file reads as a line break");
     }
 }
 
@@ -136,13 +145,12 @@ void checkCodeItems(const ImportRecords& records, std::span<const CodeItem> code
 }
 
 // The items over the fields of an earlier record: a whole file is read with the one set of fields.
-void readTransactionItems(ImportItems values, core::TransactionFields& fields, int currentYear)
+void readTransactionItems(ImportItems values, const TransactionValues& read, core::TransactionFields& fields)
 {
     fields.Number.assign(static_cast<std::size_t>(core::RecordColumns::Number.width), ' ');
-    // A date written out ("15 March 2025") is read whole, in its own year, and shown as the edit box
-    // shows it; a blank one stays blank for the assembly to refuse.
-    if (const std::optional<runtime::Date> date = runtime::parseDate(item(values, DateItem), currentYear))
-        fields.Date = runtime::format(*date, "dd/Mmm/yyyy");
+    // A blank date stays blank for the assembly to refuse.
+    if (read.shownDate)
+        fields.Date = *read.shownDate;
     else
         assignFixed(fields.Date, values, DateItem, core::DisplayDateWidth);
     assignFixed(fields.Reference, values, 3, 6);
@@ -150,11 +158,11 @@ void readTransactionItems(ImportItems values, core::TransactionFields& fields, i
     for (std::size_t k = 0; k < std::size(codeFields); ++k)
         assignFixed(*codeFields[k], values, TransactionCodeItems[k].number, TransactionCodeItems[k].width);
     assignFixed(fields.Memo, values, 8, 74);
-    fields.Amount = unsignedNumber(values, AmountItem);
+    fields.Amount = std::fabs(read.amount);
     fields.Reconciled = flag(values, 10);
     fields.Paid = flag(values, 11);
-    fields.AmountPaid = unsignedNumber(values, AmountPaidItem);
-    fields.VATAmount = numberItem(values, VatAmountItem);
+    fields.AmountPaid = std::fabs(read.amountPaid);
+    fields.VATAmount = read.vatAmount;
     // The file carries no split lines: a count without them would promise splits the record lacks.
     fields.SplitCount = 0;
     fields.EEC = flag(values, 15);
@@ -186,8 +194,13 @@ bool importCodeLines(core::Book& book, core::CodeKind kind, const ImportRecords&
 
 core::TransactionFields FieldsToTransaction(ImportItems values, int currentYear)
 {
+    TransactionValues read;
+    read.shownDate = dateItem(values, currentYear);
+    read.amount = numberItem(values, AmountItem);
+    read.amountPaid = numberItem(values, AmountPaidItem);
+    read.vatAmount = numberItem(values, VatAmountItem);
     core::TransactionFields fields;
-    readTransactionItems(values, fields, currentYear);
+    readTransactionItems(values, read, fields);
     return fields;
 }
 
@@ -226,10 +239,10 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
     // A value that is no number or no date, or too large for its field, refuses the whole file before
     // anything is numbered or shown.
     const int currentYear = book.services().now().year();
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        checkNumberItems(records[r], r + 1);
-        checkDateItem(records[r], r + 1, currentYear);
-    }
+    std::vector<TransactionValues> checked;
+    checked.reserve(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r)
+        checked.push_back(checkedTransactionValues(records[r], r + 1, currentYear));
     checkCodeItems(records, TransactionCodeItems);
     const core::BusyPointer busy(book.services());
     // The file names no splits: every record is assembled without a tail.
@@ -241,13 +254,13 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
     std::size_t addedWithoutSplits = 0;
     try {
         for (std::size_t r = 0; r < records.size(); ++r) {
-            readTransactionItems(records[r], fields, currentYear);
+            readTransactionItems(records[r], checked[r], fields);
             const double counterBefore = book.counters.TransactionNumberCounter;
             fields.Number = book.counters.TakeNextTransactionNumber();
             // A refused record gives its number back, so the numbers stay without gaps.
             if (!added.AddRecord(book, fields))
                 book.counters.TransactionNumberCounter = counterBefore;
-            else if (splitCount(records[r]) >= 1)
+            else if (checked[r].splitCount >= 1)
                 ++addedWithoutSplits;
         }
     } catch (...) {

@@ -222,6 +222,8 @@ TEST_F(TextExchangeTest, ADateWrittenOutIsStoredInItsOwnYear)
     } cases[] = {
         {"15 March 2025", "20250315"}, {"1 December 2024", "20241201"}, {"15 / 03 / 2025", "20250315"},
         {"01/Feb/2025", "20250201"}, {"1 December", "20231201"}, {"15/3", "20230315"},
+        {"01/fEB/2025", "20250201"}, {"  29/Feb/2024 ", "20240229"}, {"15/Mar/0999", "09990315"},
+        {"2025-03-15", "20250315"}, {"1-2-79", "20790201"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -242,7 +244,8 @@ TEST_F(TextExchangeTest, ADateNotReadWholeRefusesTheFileNamingItsLine)
 {
     const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
                                          "0", "0", "0", "", "PAY"};
-    for (const char* date : {"15 March 2025x", "1 December 2024 (paid)", "not a date"}) {
+    for (const char* date : {"15 March 2025x", "1 December 2024 (paid)", "not a date", "31/Feb/2025", "00/Jan/2000",
+                             "\t01/Feb/2025", "01/Feb/2025x"}) {
         SCOPED_TRACE(date);
         datafile::ImportRecord bad = good;
         bad[1] = date;
@@ -369,6 +372,38 @@ TEST_F(TextExchangeTest, NumericItemsAreSignDigitsAndOnePointOnly)
             EXPECT_EQ(other.ledger.Transactions.UpperBound(), 0);
             EXPECT_EQ(other.counters.TransactionNumberCounter, 0);
         }
+    }
+}
+
+// Each amount is read once, when its record is checked, and stored as its column holds it: the
+// amount and amount paid without their sign, the VAT amount with it.
+TEST_F(TextExchangeTest, NumericItemsAreStoredAsTheirColumnsHoldThem)
+{
+    const struct {
+        const char* amount;
+        const char* amountPaid;
+        const char* vatAmount;
+        const char* stored; // the three columns together
+    } cases[] = {
+        {"  -12.5  ", "-3", " -1.25", "00000012.50" "00000003.00" "      -1.25"},
+        {"+3", "12.", ".5", "00000003.00" "00000012.00" "       0.50"},
+        {"0.005", "0.015", "-0.004", "00000000.01" "00000000.02" "       0.00"},
+        {"99999999.99", "", "   ", "99999999.99" "00000000.00" "       0.00"},
+        {"0000000000000000001.5", "-0", "-0.00", "00000001.50" "00000000.00" "       0.00"},
+        {"9999999.994", "4.35", "-9999999.99", "09999999.99" "00000004.35" "-9999999.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        platform::ScriptedServices otherServices;
+        core::Book other{otherServices};
+        FakeDataFileWindow otherWindow;
+        other.ledger.AttachWindow(otherWindow);
+        const datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", c.amount, "",
+                                               "", c.amountPaid, c.vatAmount, "0", "", "PAY"};
+        ASSERT_TRUE(datafile::ImportTransactions(other, {record}));
+        ASSERT_EQ(other.ledger.Transactions.UpperBound(), 1);
+        const std::string_view line = other.ledger.Transactions.Line(1);
+        EXPECT_EQ(std::string(line.substr(116, 11)) + std::string(line.substr(130, 22)), c.stored);
     }
 }
 
