@@ -126,13 +126,23 @@ constexpr CodeItem TransactionCodeItems[] = {{4, 6}, {5, 6}, {6, 3}, {7, 4}};
 constexpr CodeItem CustomerCodeItems[] = {{1, 6}};
 constexpr CodeItem CategoryCodeItems[] = {{1, 4}};
 
-// A code the data file cannot keep refuses the whole file, naming its line: the file stores a line
-// break as the bytes 252 253 and reads that pair back as one, so such a code would come back as
-// another.
+// A code the data file cannot keep: the file stores a line break as the bytes 252 253 and reads that
+// pair back as one, so such a code would come back as another.
+bool isUnkeptCode(ImportItems values, const CodeItem& code)
+{
+    return HoldsEscapedLineBreak(item(values, code.number).substr(0, static_cast<std::size_t>(code.width)));
+}
+
+bool holdsUnkeptCode(ImportItems values, std::span<const CodeItem> codes)
+{
+    return std::any_of(codes.begin(), codes.end(), [&](const CodeItem& code) { return isUnkeptCode(values, code); });
+}
+
+// Such a code refuses the whole file, naming its line.
 void checkCodeItems(ImportItems values, std::size_t line, std::span<const CodeItem> codes)
 {
     for (const CodeItem& code : codes) {
-        if (HoldsEscapedLineBreak(item(values, code.number).substr(0, static_cast<std::size_t>(code.width))))
+        if (isUnkeptCode(values, code))
             refuseItem(values, line, code.number,
                        "a code holding the characters 252 253, which a data file reads as a line break");
     }
@@ -239,11 +249,18 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
     // A value that is no number or no date, or too large for its field, refuses the whole file before
     // anything is numbered or shown.
     const int currentYear = book.services().now().year();
+    // A code the data file cannot keep is refused once every record's values were read, so a value
+    // that is no number or no date is named first wherever it stands. Both are found in one pass.
     std::vector<TransactionValues> checked;
     checked.reserve(records.size());
-    for (std::size_t r = 0; r < records.size(); ++r)
+    std::optional<std::size_t> firstUnkeptCode;
+    for (std::size_t r = 0; r < records.size(); ++r) {
         checked.push_back(checkedTransactionValues(records[r], r + 1, currentYear));
-    checkCodeItems(records, TransactionCodeItems);
+        if (!firstUnkeptCode && holdsUnkeptCode(records[r], TransactionCodeItems))
+            firstUnkeptCode = r;
+    }
+    if (firstUnkeptCode)
+        checkCodeItems(records[*firstUnkeptCode], *firstUnkeptCode + 1, TransactionCodeItems);
     const core::BusyPointer busy(book.services());
     // The file names no splits: every record is assembled without a tail.
     book.SplitTail.clear();

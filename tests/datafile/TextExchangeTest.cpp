@@ -508,6 +508,45 @@ TEST_F(TextExchangeTest, ACodeTheDataFileCannotKeepRefusesTheWholeImport)
     }
 }
 
+// Every record's values are read before any code is refused: a bad value on a later line is the one
+// named, and a code is named only in a file whose values all read.
+TEST_F(TextExchangeTest, AValueThatDoesNotReadIsNamedBeforeACodeOnAnEarlierLine)
+{
+    const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
+                                         "0", "0", "0", "", "PAY"};
+    datafile::ImportRecord unkeptCode = good;
+    unkeptCode[4] = "AC\xFC\xFD";
+    datafile::ImportRecord noNumber = good;
+    noNumber[12] = "1.2.3";
+    datafile::ImportRecord noDate = good;
+    noDate[1] = "31/Feb/2025";
+    const struct {
+        const char* name;
+        std::vector<datafile::ImportRecord> records;
+        std::string refusal;
+    } cases[] = {
+        {"a number after", {good, unkeptCode, noNumber}, "line 3 holds '1.2.3' in field 13, which is not a number"},
+        {"a date after", {unkeptCode, noDate}, "line 2 holds '31/Feb/2025' in field 2, which is not a date"},
+        {"codes alone", {good, unkeptCode, unkeptCode},
+         "line 2 holds 'AC\xFC\xFD' in field 5, a code holding the characters 252 253, which a data file reads as a "
+         "line break"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        datafile::ImportRecords records(16);
+        for (const datafile::ImportRecord& record : c.records)
+            for (const std::string& value : record)
+                records.AddOwnItem(value);
+        try {
+            datafile::ImportTransactions(book, records);
+            ADD_FAILURE() << "the file was imported";
+        } catch (const datafile::ExchangeFileError& error) {
+            EXPECT_EQ(error.description(), c.refusal);
+        }
+        EXPECT_EQ(book.ledger.Transactions.UpperBound(), 0);
+    }
+}
+
 struct LineCase {
     const char* line;
     std::vector<std::string> values;
