@@ -88,12 +88,12 @@ void appendFixedPart(std::string& line, TransactionFields& fields)
     appendFixed(line, fields.Category, C::Category);
     appendFixed(line, fields.Type, C::Type);
     appendFixed(line, fields.Memo, C::Memo);
-    line += FormatAmountZeroFilled(fields.Amount);
+    AppendAmountZeroFilled(line, fields.Amount);
     appendFlag(line, fields.Reconciled);
     appendFlag(line, fields.Paid);
     appendFlag(line, fields.Deleted);
-    line += FormatAmountZeroFilled(fields.AmountPaid);
-    line += FormatAmountPlainUncut(fields.VATAmount);
+    AppendAmountZeroFilled(line, fields.AmountPaid);
+    AppendAmountPlainUncut(line, fields.VATAmount);
     appendSplitCount(line, fields.SplitCount);
     appendFlag(line, fields.EEC);
     BlankTabs(line, start);
