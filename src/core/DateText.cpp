@@ -106,9 +106,10 @@ std::optional<std::string> shownDateAsYmd(std::string_view text)
     const std::optional<unsigned> month = monthOfDateParts(parts->day, parts->month, parts->year);
     if (!month)
         return std::nullopt;
-    std::string ymd;
-    ymd.reserve(8);
-    return ymd.append(parts->year).append(MonthNumbers[*month - 1]).append(parts->day);
+    const std::string_view year = parts->year;
+    const std::string_view monthNumber = MonthNumbers[*month - 1];
+    const char ymd[] = {year[0], year[1], year[2], year[3], monthNumber[0], monthNumber[1], parts->day[0], parts->day[1]};
+    return std::string(ymd, sizeof ymd);
 }
 
 } // namespace
@@ -169,9 +170,10 @@ std::optional<std::string> ShownDateOfParts(std::string_view day, std::string_vi
     const std::optional<unsigned> monthNumber = monthOfDateParts(day, month, year);
     if (!monthNumber)
         return std::nullopt;
-    std::string shown;
-    shown.reserve(DisplayDateWidth);
-    return shown.append(day).append("/").append(MonthNames[*monthNumber - 1]).append("/").append(year);
+    // Written whole at once: every imported date is shown through here.
+    const std::string_view name = MonthNames[*monthNumber - 1];
+    const char shown[] = {day[0], day[1], '/', name[0], name[1], name[2], '/', year[0], year[1], year[2], year[3]};
+    return std::string(shown, sizeof shown);
 }
 
 std::string FormatShownDateForStorage(std::string_view shownDate, std::string_view pattern)

@@ -79,10 +79,10 @@ bool AppendInPence(std::string& text, double amount, int integerDigits, bool gro
     }
     if (negative)
         put('-');
-    const std::size_t length = buffer.size() - start;
-    if (width > static_cast<int>(length))
-        text.append(static_cast<std::size_t>(width) - length, ' ');
-    text.append(buffer.data() + start, length);
+    // The blanks go in front in the buffer too: the text grows once.
+    while (static_cast<int>(buffer.size() - start) < width)
+        put(' ');
+    text.append(buffer.data() + start, buffer.size() - start);
     return true;
 }
 

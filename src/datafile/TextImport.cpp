@@ -32,13 +32,14 @@ std::string_view item(ImportItems values, std::size_t number)
     return number >= 1 && number <= values.size() ? values[number - 1] : std::string_view{};
 }
 
-// The item cut or blank-padded to its width, written over `field` so its room is used again.
+// The item cut or blank-padded to its width, written over `field` in place: after the first record
+// the field already has its width, and only its characters are written.
 void assignFixed(std::string& field, ImportItems values, std::size_t number, int width)
 {
     const auto size = static_cast<std::size_t>(width);
-    const std::string_view value = item(values, number);
-    field.assign(value.substr(0, std::min(value.size(), size)));
-    field.resize(size, ' ');
+    field.resize(size);
+    const std::size_t kept = item(values, number).copy(field.data(), size);
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(kept), field.end(), ' ');
 }
 
 // An item's numeric value: the number at its start (blanks skipped, an optional sign, digits and one
