@@ -64,19 +64,20 @@ unsigned monthOfName(std::string_view month)
 
 // The month number of a day of two digits, a month's three-letter name in any case and a year of
 // four digits from 1000 that make a date, read straight from their characters as the date parser
-// reads them; nothing when they make none.
-std::optional<unsigned> monthOfDateParts(std::string_view day, std::string_view month, std::string_view year)
+// reads them; 0 when they make none. A plain number comes back in a register, where an optional
+// would be put together in memory and read back whole: every imported date passes here twice.
+unsigned monthOfDateParts(std::string_view day, std::string_view month, std::string_view year)
 {
     if (day.size() != 2 || year.size() != 4 || !isDigit(day[0]) || !isDigit(day[1]) || year[0] < '1' || year[0] > '9'
         || !isDigit(year[1]) || !isDigit(year[2]) || !isDigit(year[3]))
-        return std::nullopt;
+        return 0;
     const unsigned monthNumber = monthOfName(month);
     if (monthNumber == 0)
-        return std::nullopt;
+        return 0;
     const int yearNumber = twoDigits(year.substr(0, 2)) * 100 + twoDigits(year.substr(2, 2));
     const std::chrono::year_month_day calendarDate{std::chrono::year{yearNumber}, std::chrono::month{monthNumber},
                                                    std::chrono::day{static_cast<unsigned>(twoDigits(day))}};
-    return calendarDate.ok() ? std::optional<unsigned>(monthNumber) : std::nullopt;
+    return calendarDate.ok() ? monthNumber : 0;
 }
 
 // The day, month and year of a text in the shape of a shown date, "dd/Mmm/yyyy" with blanks around
@@ -103,11 +104,11 @@ std::optional<std::string> shownDateAsYmd(std::string_view text)
     const std::optional<ShownDateParts> parts = shownDateParts(text);
     if (!parts)
         return std::nullopt;
-    const std::optional<unsigned> month = monthOfDateParts(parts->day, parts->month, parts->year);
-    if (!month)
+    const unsigned month = monthOfDateParts(parts->day, parts->month, parts->year);
+    if (month == 0)
         return std::nullopt;
     const std::string_view year = parts->year;
-    const std::string_view monthNumber = MonthNumbers[*month - 1];
+    const std::string_view monthNumber = MonthNumbers[month - 1];
     const char ymd[] = {year[0], year[1], year[2], year[3], monthNumber[0], monthNumber[1], parts->day[0], parts->day[1]};
     return std::string(ymd, sizeof ymd);
 }
@@ -167,11 +168,11 @@ std::string FormatYmdAsDisplayDate(std::string_view text)
 
 std::optional<std::string> ShownDateOfParts(std::string_view day, std::string_view month, std::string_view year)
 {
-    const std::optional<unsigned> monthNumber = monthOfDateParts(day, month, year);
-    if (!monthNumber)
+    const unsigned monthNumber = monthOfDateParts(day, month, year);
+    if (monthNumber == 0)
         return std::nullopt;
     // Written whole at once: every imported date is shown through here.
-    const std::string_view name = MonthNames[*monthNumber - 1];
+    const std::string_view name = MonthNames[monthNumber - 1];
     const char shown[] = {day[0], day[1], '/', name[0], name[1], name[2], '/', year[0], year[1], year[2], year[3]};
     return std::string(shown, sizeof shown);
 }
