@@ -573,6 +573,26 @@ TEST(ParseQuotedImportLine, ReadsQuotedAndPlainItems)
     }
 }
 
+// The closing quote is found wherever it falls in the item, bytes that differ from a quote by one
+// bit around it: a doubled quote at each place of items up to three words long.
+TEST(ParseQuotedImportLine, FindsTheClosingQuoteAtAnyPlace)
+{
+    constexpr char Bytes[] = "ab\xA2\x02#\x80\xFF\x00" "cdefghijklmnopqrstuv";
+    const std::string filler(Bytes, sizeof Bytes - 1);
+    for (std::size_t length = 0; length <= 24; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::string value = filler.substr(0, at) + "\"" + filler.substr(at, length - at);
+            const std::string quoted = filler.substr(0, at) + "\"\"" + filler.substr(at, length - at);
+            SCOPED_TRACE(testing::Message() << length << " " << at);
+            const datafile::DelimitedLine parsed =
+                datafile::ParseQuotedImportLine("\"" + quoted + "\",\"" + filler.substr(0, length) + "\"");
+            EXPECT_EQ(parsed.values, (std::vector<std::string>{value, filler.substr(0, length)}));
+            EXPECT_TRUE(parsed.wellFormed);
+            EXPECT_FALSE(datafile::ParseQuotedImportLine("\"" + filler.substr(0, length)).wellFormed);
+        }
+    }
+}
+
 class ExchangeFileTest : public testing::Test {
 protected:
     std::vector<std::string> linesOf(const std::string& bytes)
