@@ -32,16 +32,6 @@ std::string_view item(ImportItems values, std::size_t number)
     return number >= 1 && number <= values.size() ? values[number - 1] : std::string_view{};
 }
 
-// The item cut or blank-padded to its width, written over `field` in place: after the first record
-// the field already has its width, and only its characters are written.
-void assignFixed(std::string& field, ImportItems values, std::size_t number, int width)
-{
-    const auto size = static_cast<std::size_t>(width);
-    field.resize(size);
-    const std::size_t kept = item(values, number).copy(field.data(), size);
-    std::fill(field.begin() + static_cast<std::ptrdiff_t>(kept), field.end(), ' ');
-}
-
 // An item's numeric value: the number at its start (blanks skipped, an optional sign, digits and one
 // decimal point; no exponent), 0 when there is none. `whole` is false when anything but blanks
 // follows it, or when the item holds something other than blanks yet no digit.
@@ -155,20 +145,18 @@ void checkCodeItems(const ImportRecords& records, std::span<const CodeItem> code
         checkCodeItems(records[r], r + 1, codes);
 }
 
-// The items over the fields of an earlier record: a whole file is read with the one set of fields.
-void readTransactionItems(ImportItems values, const TransactionValues& read, core::TransactionFields& fields)
+// The fields of a record as views of its items, Number left blank: the record written from them cuts
+// or pads each to its column, so no field is copied first.
+core::TransactionFieldViews transactionItems(ImportItems values, const TransactionValues& read)
 {
-    fields.Number.assign(static_cast<std::size_t>(core::RecordColumns::Number.width), ' ');
+    core::TransactionFieldViews fields;
     // A blank date stays blank for the assembly to refuse.
-    if (read.shownDate)
-        fields.Date = *read.shownDate;
-    else
-        assignFixed(fields.Date, values, DateItem, core::DisplayDateWidth);
-    assignFixed(fields.Reference, values, 3, 6);
-    std::string* const codeFields[] = {&fields.Bank, &fields.Customer, &fields.VAT, &fields.Category};
+    fields.Date = read.shownDate ? std::string_view(*read.shownDate) : item(values, DateItem);
+    fields.Reference = item(values, 3);
+    std::string_view* const codeFields[] = {&fields.Bank, &fields.Customer, &fields.VAT, &fields.Category};
     for (std::size_t k = 0; k < std::size(codeFields); ++k)
-        assignFixed(*codeFields[k], values, TransactionCodeItems[k].number, TransactionCodeItems[k].width);
-    assignFixed(fields.Memo, values, 8, 74);
+        *codeFields[k] = item(values, TransactionCodeItems[k].number);
+    fields.Memo = item(values, 8);
     fields.Amount = std::fabs(read.amount);
     fields.Reconciled = flag(values, 10);
     fields.Paid = flag(values, 11);
@@ -177,8 +165,9 @@ void readTransactionItems(ImportItems values, const TransactionValues& read, cor
     // The file carries no split lines: a count without them would promise splits the record lacks.
     fields.SplitCount = 0;
     fields.EEC = flag(values, 15);
-    assignFixed(fields.Type, values, 16, 3);
+    fields.Type = item(values, 16);
     fields.Deleted = false;
+    return fields;
 }
 
 bool importCodeLines(core::Book& book, core::CodeKind kind, const ImportRecords& records)
@@ -210,9 +199,7 @@ core::TransactionFields FieldsToTransaction(ImportItems values, int currentYear)
     read.amount = numberItem(values, AmountItem);
     read.amountPaid = numberItem(values, AmountPaidItem);
     read.vatAmount = numberItem(values, VatAmountItem);
-    core::TransactionFields fields;
-    readTransactionItems(values, read, fields);
-    return fields;
+    return core::FixedWidthFields(transactionItems(values, read));
 }
 
 core::TransactionFields FieldsToTransaction(const ImportRecord& values, int currentYear)
@@ -267,14 +254,14 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
     book.SplitTail.clear();
     core::NewTransactionLines added;
     added.Reserve(records.size());
-    core::TransactionFields fields;
     const core::SequenceCounters countersBefore = book.counters;
     std::size_t addedWithoutSplits = 0;
     try {
         for (std::size_t r = 0; r < records.size(); ++r) {
-            readTransactionItems(records[r], checked[r], fields);
+            core::TransactionFieldViews fields = transactionItems(records[r], checked[r]);
             const double counterBefore = book.counters.TransactionNumberCounter;
-            fields.Number = book.counters.TakeNextTransactionNumber();
+            const std::string number = book.counters.TakeNextTransactionNumber();
+            fields.Number = number;
             // A refused record gives its number back, so the numbers stay without gaps.
             if (!added.AddRecord(book, fields))
                 book.counters.TransactionNumberCounter = counterBefore;

@@ -36,6 +36,18 @@ const std::vector<std::string> Record11 = {"000011", "10/Apr/2024", "CHQ100", "B
                                            runtime::padRight("Office supplies", 74), "00000070.00", "Y", " ",
                                            "00000000.00", "       7.50", "002", " ", "PAY"};
 
+// A record that imports as it is: each test changes the items it is about.
+const datafile::ImportRecord GoodRecord = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
+                                           "0", "0", "0", "", "PAY"};
+
+// GoodRecord with one item, by field number, changed.
+datafile::ImportRecord withItem(std::size_t field, std::string value)
+{
+    datafile::ImportRecord record = GoodRecord;
+    record[field - 1] = std::move(value);
+    return record;
+}
+
 std::string quotedLine(const std::vector<std::string>& values, char separator = ',')
 {
     std::string line;
@@ -242,8 +254,7 @@ TEST_F(TextExchangeTest, ADateWrittenOutIsStoredInItsOwnYear)
 
 TEST_F(TextExchangeTest, ADateNotReadWholeRefusesTheFileNamingItsLine)
 {
-    const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                         "0", "0", "0", "", "PAY"};
+    const datafile::ImportRecord good = GoodRecord;
     for (const char* date : {"15 March 2025x", "1 December 2024 (paid)", "not a date", "31/Feb/2025", "00/Jan/2000",
                              "\t01/Feb/2025", "01/Feb/2025x"}) {
         SCOPED_TRACE(date);
@@ -266,8 +277,7 @@ TEST_F(TextExchangeTest, RecordsThatDoNotFitTheTableAreRefusedBeforeAnyIsAdded)
     for (int i = 0; i < core::TransactionTable::MaxTransactions - 1; ++i)
         book.ledger.Transactions.Append(line);
     services.answerMessageBox(platform::Answer::OK);
-    const datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                           "0", "0", "0", "", "PAY"};
+    const datafile::ImportRecord record = GoodRecord;
 
     EXPECT_FALSE(datafile::ImportTransactions(book, {record, record}));
 
@@ -294,8 +304,7 @@ TEST_F(TextExchangeTest, ARecordThatDoesNotAssembleIsSkippedAndItsNumberGivenBac
 
 TEST_F(TextExchangeTest, ACountTooLargeForItsFieldRefusesTheWholeFileBeforeAnythingIsShown)
 {
-    const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                         "0", "0", "0", "", "PAY"};
+    const datafile::ImportRecord good = GoodRecord;
     datafile::ImportRecord tooMany = good;
     tooMany[13] = "99999";
     datafile::ImportRecord undated = good;
@@ -392,18 +401,21 @@ TEST_F(TextExchangeTest, NumericItemsAreStoredAsTheirColumnsHoldThem)
         {"0000000000000000001.5", "-0", "-0.00", "00000001.50" "00000000.00" "       0.00"},
         {"9999999.994", "4.35", "-9999999.99", "09999999.99" "00000004.35" "-9999999.99"},
     };
+    datafile::ImportRecords records(GoodRecord.size());
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.amount);
-        platform::ScriptedServices otherServices;
-        core::Book other{otherServices};
-        FakeDataFileWindow otherWindow;
-        other.ledger.AttachWindow(otherWindow);
-        const datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", c.amount, "",
-                                               "", c.amountPaid, c.vatAmount, "0", "", "PAY"};
-        ASSERT_TRUE(datafile::ImportTransactions(other, {record}));
-        ASSERT_EQ(other.ledger.Transactions.UpperBound(), 1);
-        const std::string_view line = other.ledger.Transactions.Line(1);
-        EXPECT_EQ(std::string(line.substr(116, 11)) + std::string(line.substr(130, 22)), c.stored);
+        datafile::ImportRecord record = GoodRecord;
+        record[datafile::AmountItem - 1] = c.amount;
+        record[datafile::AmountPaidItem - 1] = c.amountPaid;
+        record[datafile::VatAmountItem - 1] = c.vatAmount;
+        for (std::string& value : record)
+            records.AddOwnItem(std::move(value));
+    }
+    ASSERT_TRUE(datafile::ImportTransactions(book, records));
+    ASSERT_EQ(book.ledger.Transactions.UpperBound(), static_cast<int>(std::size(cases)));
+    for (std::size_t r = 0; r < std::size(cases); ++r) {
+        SCOPED_TRACE(cases[r].amount);
+        const std::string_view line = book.ledger.Transactions.Line(static_cast<int>(r + 1));
+        EXPECT_EQ(std::string(line.substr(116, 11)) + std::string(line.substr(130, 22)), cases[r].stored);
     }
 }
 
@@ -411,8 +423,7 @@ TEST_F(TextExchangeTest, EveryNumericItemIsChecked)
 {
     for (std::size_t item : datafile::NumericTransactionItems) {
         SCOPED_TRACE(item);
-        datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                         "0", "0", "0", "", "PAY"};
+        datafile::ImportRecord record = GoodRecord;
         record[item - 1] = "2E1";
         try {
             datafile::ImportTransactions(book, {record, record});
@@ -512,14 +523,10 @@ TEST_F(TextExchangeTest, ACodeTheDataFileCannotKeepRefusesTheWholeImport)
 // named, and a code is named only in a file whose values all read.
 TEST_F(TextExchangeTest, AValueThatDoesNotReadIsNamedBeforeACodeOnAnEarlierLine)
 {
-    const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                         "0", "0", "0", "", "PAY"};
-    datafile::ImportRecord unkeptCode = good;
-    unkeptCode[4] = "AC\xFC\xFD";
-    datafile::ImportRecord noNumber = good;
-    noNumber[12] = "1.2.3";
-    datafile::ImportRecord noDate = good;
-    noDate[1] = "31/Feb/2025";
+    const datafile::ImportRecord& good = GoodRecord;
+    const datafile::ImportRecord unkeptCode = withItem(5, "AC\xFC\xFD");
+    const datafile::ImportRecord noNumber = withItem(13, "1.2.3");
+    const datafile::ImportRecord noDate = withItem(2, "31/Feb/2025");
     const struct {
         const char* name;
         std::vector<datafile::ImportRecord> records;
