@@ -22,12 +22,17 @@ unsigned char byteAt(std::string_view text, std::size_t i)
     return static_cast<unsigned char>(text[i]);
 }
 
-// Where the first byte above 127 lies from `from` on, or the text's size: eight bytes are tested at
-// a time, as a file is mostly plain ASCII.
+// Where the first byte above 127 lies from `from` on, or the text's size: 32 bytes are tested at a
+// time, then eight, as a file is mostly plain ASCII.
 std::size_t firstNonAscii(std::string_view text, std::size_t from)
 {
     constexpr std::uint64_t HighBits = 0x8080808080808080u;
     std::size_t i = from;
+    for (std::uint64_t words[4]; i + sizeof words <= text.size(); i += sizeof words) {
+        std::memcpy(words, text.data() + i, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0)
+            break;
+    }
     for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
         std::memcpy(&word, text.data() + i, sizeof word);
         if ((word & HighBits) != 0)

@@ -639,6 +639,20 @@ TEST_F(ExchangeFileTest, AnyLineEndSeparatesLinesAndUtf8IsDecoded)
     EXPECT_EQ(linesOf("\"\xA3\xE9\""), std::vector<std::string>{"\"\xA3\xE9\""});
 }
 
+// A character outside ASCII is found wherever it stands in a long line, in the blocks tested at once
+// and in the bytes after them.
+TEST_F(ExchangeFileTest, UtfEightIsFoundAtAnyPlaceOfALongLine)
+{
+    const std::string plain(70, 'x');
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string utf8 = plain.substr(0, at) + "\xC3\xA9" + plain.substr(at);
+        const std::string cp1252 = plain.substr(0, at) + "\xE9" + plain.substr(at);
+        EXPECT_EQ(linesOf("\"a\"\n" + utf8), (std::vector<std::string>{"\"a\"", cp1252}));
+        EXPECT_EQ(linesOf(cp1252), std::vector<std::string>{cp1252}) << "not valid UTF-8: kept as it is";
+    }
+}
+
 TEST_F(ExchangeFileTest, AFileThatCannotBeImportedSaysWhichLine)
 {
     EXPECT_EQ(faultOf("\"a\",\"b\"\r\n\"\xC5\x82\",\"b\"\r\n", 2),
