@@ -216,19 +216,29 @@ ImportRecords ReadDelimitedRecords(const std::filesystem::path& file, int fieldC
     if (!text.lastLineEnded && text.lines.back().ends_with(','))
         throw ExchangeFileError("line " + std::to_string(text.lines.size())
                                 + " is cut: the file ends right after a comma");
+    // A line's items are noted first and added once the line holds as many as it should: noting an
+    // item is a store the reading of the line keeps in place, where adding one would be a call.
+    struct LineItem {
+        std::string_view text;
+        bool doubled = false;
+    };
+    std::vector<LineItem> lineItems(wanted);
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         std::size_t count = 0;
         const bool wellFormed = readItems(text.lines[i], [&](std::string_view item, bool doubled) {
-            if (++count > wanted)
-                return;
-            if (doubled)
-                records.AddOwnItem(undoubleQuotes(item));
-            else
-                records.AddItem(item);
+            if (count < wanted)
+                lineItems[count] = {item, doubled};
+            ++count;
         });
         if (!wellFormed || count != wanted)
             throw ExchangeFileError("line " + std::to_string(i + 1) + " does not hold the " + std::to_string(fieldCount)
                                     + " fields of the layout");
+        for (const LineItem& item : lineItems) {
+            if (item.doubled)
+                records.AddOwnItem(undoubleQuotes(item.text));
+            else
+                records.AddItem(item.text);
+        }
     }
     return records;
 }
