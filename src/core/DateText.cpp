@@ -64,19 +64,36 @@ unsigned monthOfName(std::string_view month)
 
 // The month number of a day of two digits, a month's three-letter name in any case and a year of
 // four digits from 1000 that make a date, read straight from their characters as the date parser
-// reads them; nothing when they make none.
-std::optional<unsigned> monthOfDateParts(std::string_view day, std::string_view month, std::string_view year)
+// reads them; 0 when they make none. A plain number comes back in a register, where an optional
+// would be put together in memory and read back whole: every imported date passes here twice.
+unsigned monthOfDateParts(std::string_view day, std::string_view month, std::string_view year)
 {
     if (day.size() != 2 || year.size() != 4 || !isDigit(day[0]) || !isDigit(day[1]) || year[0] < '1' || year[0] > '9'
         || !isDigit(year[1]) || !isDigit(year[2]) || !isDigit(year[3]))
-        return std::nullopt;
+        return 0;
     const unsigned monthNumber = monthOfName(month);
     if (monthNumber == 0)
-        return std::nullopt;
+        return 0;
     const int yearNumber = twoDigits(year.substr(0, 2)) * 100 + twoDigits(year.substr(2, 2));
     const std::chrono::year_month_day calendarDate{std::chrono::year{yearNumber}, std::chrono::month{monthNumber},
                                                    std::chrono::day{static_cast<unsigned>(twoDigits(day))}};
-    return calendarDate.ok() ? std::optional<unsigned>(monthNumber) : std::nullopt;
+    return calendarDate.ok() ? monthNumber : 0;
+}
+
+// The day, month and year of a text in the shape of a shown date, "dd/Mmm/yyyy" with blanks around
+// it aside; nothing for a text of another shape.
+struct ShownDateParts {
+    std::string_view day;
+    std::string_view month;
+    std::string_view year;
+};
+
+std::optional<ShownDateParts> shownDateParts(std::string_view text)
+{
+    const std::string_view date = runtime::trimmedView(text);
+    if (date.size() != static_cast<std::size_t>(DisplayDateWidth) || date[2] != '/' || date[6] != '/')
+        return std::nullopt;
+    return ShownDateParts{date.substr(0, 2), date.substr(3, 3), date.substr(7, 4)};
 }
 
 // A shown date "dd/Mmm/yyyy" (blanks around it aside) of a year from 1000 as stored "yyyymmdd",
@@ -84,20 +101,16 @@ std::optional<unsigned> monthOfDateParts(std::string_view day, std::string_view 
 // any other text, which takes the general way.
 std::optional<std::string> shownDateAsYmd(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    const std::optional<ShownDateParts> parts = shownDateParts(text);
+    if (!parts)
         return std::nullopt;
-    const std::string_view date = text.substr(first, text.find_last_not_of(' ') + 1 - first);
-    if (date.size() != static_cast<std::size_t>(DisplayDateWidth) || date[2] != '/' || date[6] != '/')
+    const unsigned month = monthOfDateParts(parts->day, parts->month, parts->year);
+    if (month == 0)
         return std::nullopt;
-    const std::string_view day = date.substr(0, 2);
-    const std::string_view year = date.substr(7, 4);
-    const std::optional<unsigned> month = monthOfDateParts(day, date.substr(3, 3), year);
-    if (!month)
-        return std::nullopt;
-    std::string ymd;
-    ymd.reserve(8);
-    return ymd.append(year).append(MonthNumbers[*month - 1]).append(day);
+    const std::string_view year = parts->year;
+    const std::string_view monthNumber = MonthNumbers[month - 1];
+    const char ymd[] = {year[0], year[1], year[2], year[3], monthNumber[0], monthNumber[1], parts->day[0], parts->day[1]};
+    return std::string(ymd, sizeof ymd);
 }
 
 } // namespace
@@ -108,6 +121,17 @@ std::optional<std::string> ReadTypedDate(std::string_view text, int currentYear)
     if (date && date->days() >= FirstDisplayableDay)
         return runtime::format(*date, DisplayDatePattern);
     return std::nullopt;
+}
+
+std::optional<std::string> ReadDate(std::string_view text, int currentYear)
+{
+    // A date already shown so, as an exported file writes every date, is taken from its characters.
+    if (const std::optional<ShownDateParts> parts = shownDateParts(text)) {
+        if (std::optional<std::string> shown = ShownDateOfParts(parts->day, parts->month, parts->year))
+            return shown;
+    }
+    const auto date = runtime::parseDate(text, currentYear);
+    return date ? std::optional<std::string>(runtime::format(*date, DisplayDatePattern)) : std::nullopt;
 }
 
 ShownTypedDate ShowTypedDate(Messages& messages, std::string_view text)
@@ -127,10 +151,7 @@ std::string FormatDisplayDate(Messages& messages, std::string_view text)
 
 std::string FormatYmdAsDisplayDate(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return "";
-    const std::string_view date = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    const std::string_view date = runtime::trimmedView(text);
     if (date.size() < 6)
         return "";
     // Built in place from the date's own characters: the result is short enough to need no heap.
@@ -147,12 +168,13 @@ std::string FormatYmdAsDisplayDate(std::string_view text)
 
 std::optional<std::string> ShownDateOfParts(std::string_view day, std::string_view month, std::string_view year)
 {
-    const std::optional<unsigned> monthNumber = monthOfDateParts(day, month, year);
-    if (!monthNumber)
+    const unsigned monthNumber = monthOfDateParts(day, month, year);
+    if (monthNumber == 0)
         return std::nullopt;
-    std::string shown;
-    shown.reserve(DisplayDateWidth);
-    return shown.append(day).append("/").append(MonthNames[*monthNumber - 1]).append("/").append(year);
+    // Written whole at once: every imported date is shown through here.
+    const std::string_view name = MonthNames[monthNumber - 1];
+    const char shown[] = {day[0], day[1], '/', name[0], name[1], name[2], '/', year[0], year[1], year[2], year[3]};
+    return std::string(shown, sizeof shown);
 }
 
 std::string FormatShownDateForStorage(std::string_view shownDate, std::string_view pattern)

@@ -15,6 +15,8 @@ inline constexpr int DisplayDateWidth = 11;
 // A typed date as "dd/Mmm/yyyy", one without its year in `currentYear`; nothing for text that is
 // not a date and for a date before 1 January 1950.
 std::optional<std::string> ReadTypedDate(std::string_view text, int currentYear);
+// The same without the floor: any date the date parser reads, as "dd/Mmm/yyyy".
+std::optional<std::string> ReadDate(std::string_view text, int currentYear);
 // What a date box shows for a typed date: the date as "dd/Mmm/yyyy" (ReadTypedDate in the year of
 // the program's clock) or, for text that is not a date or a date before 1 January 1950, today's date
 // after the warning through the error box. The text is read once, against one reading of the clock.

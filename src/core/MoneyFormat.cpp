@@ -53,25 +53,36 @@ bool AppendInPence(std::string& text, double amount, int integerDigits, bool gro
     std::array<char, 32> buffer; // written from the end: only the characters put are read
     std::size_t start = buffer.size();
     const auto put = [&](char c) { buffer[--start] = c; };
-    put(static_cast<char>('0' + rest % 10));
-    rest /= 10;
-    put(static_cast<char>('0' + rest % 10));
-    rest /= 10;
+    // Without group separators the digits are taken two at a time: each division waits for the one
+    // before it, and a stored amount has eight digits before its point.
+    const auto putPair = [&](std::int64_t pair) {
+        put(static_cast<char>('0' + pair % 10));
+        put(static_cast<char>('0' + pair / 10));
+    };
+    putPair(rest % 100);
+    rest /= 100;
     put('.');
     int digits = 0;
-    do {
+    if (!grouped) {
+        for (; rest >= 10; rest /= 100, digits += 2)
+            putPair(rest % 100);
+    }
+    for (; rest > 0 || digits == 0; rest /= 10, ++digits) {
         if (grouped && digits > 0 && digits % 3 == 0)
             put(',');
         put(static_cast<char>('0' + rest % 10));
-        rest /= 10;
-        ++digits;
-    } while (rest > 0 || digits < integerDigits);
+    }
+    for (; digits < integerDigits; ++digits) {
+        if (grouped && digits > 0 && digits % 3 == 0)
+            put(',');
+        put('0');
+    }
     if (negative)
         put('-');
-    const std::size_t length = buffer.size() - start;
-    if (width > static_cast<int>(length))
-        text.append(static_cast<std::size_t>(width) - length, ' ');
-    text.append(buffer.data() + start, length);
+    // The blanks go in front in the buffer too: the text grows once.
+    while (static_cast<int>(buffer.size() - start) < width)
+        put(' ');
+    text.append(buffer.data() + start, buffer.size() - start);
     return true;
 }
 
@@ -80,17 +91,27 @@ bool AppendInPence(std::string& text, double amount, int integerDigits, bool gro
 std::string FormatAmountPlainUncut(double amount)
 {
     std::string text;
+    AppendAmountPlainUncut(text, amount);
+    return text;
+}
+
+void AppendAmountPlainUncut(std::string& text, double amount)
+{
     if (!AppendInPence(text, amount, 1, false, AmountWidth))
         runtime::appendPaddedLeft(text, runtime::format(amount, "#######0.00"), AmountWidth);
-    return text;
 }
 
 std::string FormatAmountZeroFilled(double amount)
 {
     std::string text;
-    if (!AppendInPence(text, amount, AmountWidth - 3, false, 0))
-        text = runtime::format(amount, "00000000.00");
+    AppendAmountZeroFilled(text, amount);
     return text;
+}
+
+void AppendAmountZeroFilled(std::string& text, double amount)
+{
+    if (!AppendInPence(text, amount, AmountWidth - 3, false, 0))
+        text += runtime::format(amount, "00000000.00");
 }
 
 bool FitsAmountColumn(double amount)

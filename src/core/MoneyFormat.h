@@ -21,6 +21,9 @@ std::string FormatAmountPlainUncut(double amount);
 // "00000000.00", the form of a stored amount; a larger amount keeps all its digits, a negative one
 // its sign, so a line that stores it becomes over-long and is refused.
 std::string FormatAmountZeroFilled(double amount);
+// The two above added to `text`: a record is built of many columns without a string for each.
+void AppendAmountPlainUncut(std::string& text, double amount);
+void AppendAmountZeroFilled(std::string& text, double amount);
 
 // Whether an amount keeps to a signed amount column of the book's lines (FormatAmountPlainUncut):
 // -9,999,999.99 to 99,999,999.99 once rounded to the penny.

@@ -1,13 +1,12 @@
 #include "core/RecordText.h"
 
-#include <algorithm>
-
 namespace core {
 
 void BlankTabs(std::string& text, std::size_t from)
 {
-    if (from < text.size())
-        std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '\t', ' ');
+    // Each TAB is searched for rather than every byte tested and written: most text holds none.
+    for (std::size_t at = text.find('\t', from); at != std::string::npos; at = text.find('\t', at + 1))
+        text[at] = ' ';
 }
 
 } // namespace core

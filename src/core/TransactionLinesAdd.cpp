@@ -89,10 +89,19 @@ void NewTransactionLines::Add(std::string_view line)
 
 bool NewTransactionLines::AddRecord(Book& book, TransactionFields& fields)
 {
-    if (!AppendTransactionRecord(book, fields, lines_.text()))
-        return false;
-    lines_.EndLine();
-    return true;
+    return endLineIf(AppendTransactionRecord(book, fields, lines_.text()));
+}
+
+bool NewTransactionLines::AddRecord(Book& book, const TransactionFieldViews& fields)
+{
+    return endLineIf(AppendTransactionRecord(book, fields, lines_.text()));
+}
+
+bool NewTransactionLines::endLineIf(bool appended)
+{
+    if (appended)
+        lines_.EndLine();
+    return appended;
 }
 
 bool NewTransactionLines::AddTo(Book& book)

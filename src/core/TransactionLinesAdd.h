@@ -11,6 +11,7 @@ namespace core {
 
 class Book;
 struct TransactionFields;
+struct TransactionFieldViews;
 
 // Appends the lines of many new transactions (assembled and numbered) and indexes them all at once:
 // the table, both indexes, the query totals, the edit box and the changed flag end as adding them
@@ -31,10 +32,14 @@ public:
     // Assembles the record of `fields` straight into the text, as AppendTransactionRecord does;
     // false when it is refused.
     bool AddRecord(Book& book, TransactionFields& fields);
+    bool AddRecord(Book& book, const TransactionFieldViews& fields);
     // Adds them all to the book (false, and nothing added, when they do not fit) and starts afresh.
     bool AddTo(Book& book);
 
 private:
+    // Ends the line a record was appended to; a record refused appended nothing.
+    bool endLineIf(bool appended);
+
     GatheredLines lines_;
 };
 

@@ -73,10 +73,8 @@ int digitsValue(std::string_view digits)
 constexpr int EarliestFourDigitYear = 1000;
 
 // The fixed part, appended to `line`.
-void appendFixedPart(std::string& line, TransactionFields& fields)
+template <class Text> void appendFixedPart(std::string& line, const TransactionFieldsOf<Text>& fields)
 {
-    if (fields.Amount < 0)
-        fields.Amount = -fields.Amount;
     namespace C = RecordColumns;
     const std::size_t start = line.size();
     appendNumber(line, fields.Number);
@@ -88,12 +86,12 @@ void appendFixedPart(std::string& line, TransactionFields& fields)
     appendFixed(line, fields.Category, C::Category);
     appendFixed(line, fields.Type, C::Type);
     appendFixed(line, fields.Memo, C::Memo);
-    line += FormatAmountZeroFilled(fields.Amount);
+    AppendAmountZeroFilled(line, fields.Amount < 0 ? -fields.Amount : fields.Amount);
     appendFlag(line, fields.Reconciled);
     appendFlag(line, fields.Paid);
     appendFlag(line, fields.Deleted);
-    line += FormatAmountZeroFilled(fields.AmountPaid);
-    line += FormatAmountPlainUncut(fields.VATAmount);
+    AppendAmountZeroFilled(line, fields.AmountPaid);
+    AppendAmountPlainUncut(line, fields.VATAmount);
     appendSplitCount(line, fields.SplitCount);
     appendFlag(line, fields.EEC);
     BlankTabs(line, start);
@@ -107,9 +105,29 @@ void appendTail(std::string& line, std::string_view tail)
     BlankTabs(line, start);
 }
 
+// The record appended to `text`, or nothing where its fixed part does not fit.
+template <class Text> bool appendRecord(Book& book, const TransactionFieldsOf<Text>& fields, std::string& text)
+{
+    const std::size_t start = text.size();
+    appendFixedPart(text, fields);
+    if (!AssembledLineFits(book.messages, std::string_view(text).substr(start), RecordFixedLength)) {
+        text.resize(start);
+        return false;
+    }
+    appendTail(text, book.SplitTail);
+    return true;
+}
+
+void makeAmountPositive(TransactionFields& fields)
+{
+    if (fields.Amount < 0)
+        fields.Amount = -fields.Amount;
+}
+
 // The fixed part, written into a line with room for `tailLength` more characters.
 std::string assembleFixedPart(TransactionFields& fields, std::size_t tailLength)
 {
+    makeAmountPositive(fields);
     std::string line;
     line.reserve(static_cast<std::size_t>(RecordFixedLength) + tailLength);
     appendFixedPart(line, fields);
@@ -297,6 +315,23 @@ bool AppendOldRecordInStoredForm(std::string& text, std::string_view line)
     return true;
 }
 
+TransactionFields FixedWidthFields(const TransactionFieldViews& views)
+{
+    namespace C = RecordColumns;
+    TransactionFields fields;
+    static_cast<TransactionAmountsAndFlags&>(fields) = views;
+    fields.Number = runtime::padRight(views.Number, C::Number.width);
+    fields.Date = runtime::padRight(views.Date, DisplayDateWidth);
+    fields.Reference = runtime::padRight(views.Reference, C::Reference.width);
+    fields.Bank = runtime::padRight(views.Bank, C::Bank.width);
+    fields.Customer = runtime::padRight(views.Customer, C::Customer.width);
+    fields.VAT = runtime::padRight(views.VAT, C::VAT.width);
+    fields.Category = runtime::padRight(views.Category, C::Category.width);
+    fields.Type = runtime::padRight(views.Type, C::Type.width);
+    fields.Memo = runtime::padRight(views.Memo, C::Memo.width);
+    return fields;
+}
+
 std::optional<std::string> AssembleTransactionRecord(Book& book, TransactionFields& fields)
 {
     std::string line;
@@ -308,14 +343,13 @@ std::optional<std::string> AssembleTransactionRecord(Book& book, TransactionFiel
 
 bool AppendTransactionRecord(Book& book, TransactionFields& fields, std::string& text)
 {
-    const std::size_t start = text.size();
-    appendFixedPart(text, fields);
-    if (!AssembledLineFits(book.messages, std::string_view(text).substr(start), RecordFixedLength)) {
-        text.resize(start);
-        return false;
-    }
-    appendTail(text, book.SplitTail);
-    return true;
+    makeAmountPositive(fields);
+    return appendRecord(book, fields, text);
+}
+
+bool AppendTransactionRecord(Book& book, const TransactionFieldViews& fields, std::string& text)
+{
+    return appendRecord(book, fields, text);
 }
 
 std::string AssembleTransactionRecordMarked(Book& book, TransactionFields& fields)

@@ -40,18 +40,8 @@ inline constexpr int RecordFixedLength = 156;
 // The older data files stored the date as "yymmdd", so every later column lies two places earlier.
 inline constexpr int OlderRecordFixedLength = 154;
 
-// One transaction unpacked for editing. Text fields are stored blank-padded (or cut) to their
-// widths; Date holds the shown form "dd/Mmm/yyyy".
-struct TransactionFields {
-    std::string Number;    // 6
-    std::string Date;      // 11
-    std::string Reference; // 6
-    std::string Bank;      // 6
-    std::string Customer;  // 6
-    std::string VAT;       // 3
-    std::string Category;  // 4
-    std::string Type;      // 3: "PAY", "RCP", "XFR", "INV", "BIL"
-    std::string Memo;      // 74
+// The fields of one transaction that are no text.
+struct TransactionAmountsAndFlags {
     double Amount = 0;
     bool Reconciled = false;
     bool Paid = false;
@@ -61,6 +51,30 @@ struct TransactionFields {
     std::int16_t SplitCount = 0;
     bool EEC = false;
 };
+
+// The fields of one transaction, its texts held as `Text`.
+template <class Text> struct TransactionFieldsOf : TransactionAmountsAndFlags {
+    Text Number;    // 6
+    Text Date;      // 11
+    Text Reference; // 6
+    Text Bank;      // 6
+    Text Customer;  // 6
+    Text VAT;       // 3
+    Text Category;  // 4
+    Text Type;      // 3: "PAY", "RCP", "XFR", "INV", "BIL"
+    Text Memo;      // 74
+};
+
+// One transaction unpacked for editing. Text fields are stored blank-padded (or cut) to their
+// widths; Date holds the shown form "dd/Mmm/yyyy".
+struct TransactionFields : TransactionFieldsOf<std::string> {};
+
+// The same with views of texts kept elsewhere, of any length: each is cut or blank-padded to its
+// column as the record is written, so a record is assembled from text read whole (an imported
+// file) without a copy of each field first.
+struct TransactionFieldViews : TransactionFieldsOf<std::string_view> {};
+// The fields of the views, each text cut or blank-padded to its width.
+TransactionFields FixedWidthFields(const TransactionFieldViews& views);
 
 // The record of `fields` with book.SplitTail appended (whatever SplitCount says: a new transaction
 // empties SplitTail first, a parsed and changed one keeps the tail its parse left). A negative
@@ -72,6 +86,8 @@ std::optional<std::string> AssembleTransactionRecord(Book& book, TransactionFiel
 // The same record appended to `text`, for records gathered by the thousand: false, with `text` as
 // it was, where AssembleTransactionRecord gives nothing.
 bool AppendTransactionRecord(Book& book, TransactionFields& fields, std::string& text);
+// The same from views; a negative Amount is written as it would be made positive.
+bool AppendTransactionRecord(Book& book, const TransactionFieldViews& fields, std::string& text);
 
 // Marks an over-long record of a converted file, so the converter can find it by its first byte.
 inline constexpr char OverLongRecordMarker = '\xBB';

@@ -1,5 +1,6 @@
 #include "datafile/ExchangeFileReading.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -21,12 +22,17 @@ unsigned char byteAt(std::string_view text, std::size_t i)
     return static_cast<unsigned char>(text[i]);
 }
 
-// Where the first byte above 127 lies from `from` on, or the text's size: eight bytes are tested at
-// a time, as a file is mostly plain ASCII.
+// Where the first byte above 127 lies from `from` on, or the text's size: 32 bytes are tested at a
+// time, then eight, as a file is mostly plain ASCII.
 std::size_t firstNonAscii(std::string_view text, std::size_t from)
 {
     constexpr std::uint64_t HighBits = 0x8080808080808080u;
     std::size_t i = from;
+    for (std::uint64_t words[4]; i + sizeof words <= text.size(); i += sizeof words) {
+        std::memcpy(words, text.data() + i, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0)
+            break;
+    }
     for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
         std::memcpy(&word, text.data() + i, sizeof word);
         if ((word & HighBits) != 0)
@@ -35,6 +41,29 @@ std::size_t firstNonAscii(std::string_view text, std::size_t from)
     while (i < text.size() && byteAt(text, i) < 0x80)
         ++i;
     return i;
+}
+
+// Where the next double quote lies from `from` on, or npos: eight bytes are tested at a time in
+// place, as an item is mostly a few bytes long and a library search would cost a call for each.
+std::size_t nextQuote(std::string_view text, std::size_t from)
+{
+    constexpr std::uint64_t LowBits = 0x0101010101010101u;
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    constexpr std::uint64_t Quotes = LowBits * '"';
+    std::size_t i = from;
+    for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        // A byte of the quote becomes zero; the lowest byte found zero is the first quote.
+        const std::uint64_t matched = word ^ Quotes;
+        const std::uint64_t zeroBytes = (matched - LowBits) & ~matched & HighBits;
+        if (zeroBytes != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(zeroBytes)) / 8;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == '"')
+            return i;
+    }
+    return std::string_view::npos;
 }
 
 // How many LF bytes the text holds, found by memchr, which tests many bytes at a time.
@@ -111,10 +140,10 @@ template <typename Take> bool readItems(std::string_view line, Take&& take)
         if (p < line.size() && line[p] == '"') {
             const std::size_t start = ++p;
             bool doubled = false;
-            std::size_t quote = line.find('"', p);
+            std::size_t quote = nextQuote(line, p);
             while (quote != std::string_view::npos && quote + 1 < line.size() && line[quote + 1] == '"') {
                 doubled = true;
-                quote = line.find('"', quote + 2);
+                quote = nextQuote(line, quote + 2);
             }
             if (quote == std::string_view::npos)
                 return false;
@@ -187,19 +216,29 @@ ImportRecords ReadDelimitedRecords(const std::filesystem::path& file, int fieldC
     if (!text.lastLineEnded && text.lines.back().ends_with(','))
         throw ExchangeFileError("line " + std::to_string(text.lines.size())
                                 + " is cut: the file ends right after a comma");
+    // A line's items are noted first and added once the line holds as many as it should: noting an
+    // item is a store the reading of the line keeps in place, where adding one would be a call.
+    struct LineItem {
+        std::string_view text;
+        bool doubled = false;
+    };
+    std::vector<LineItem> lineItems(wanted);
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         std::size_t count = 0;
         const bool wellFormed = readItems(text.lines[i], [&](std::string_view item, bool doubled) {
-            if (++count > wanted)
-                return;
-            if (doubled)
-                records.AddOwnItem(undoubleQuotes(item));
-            else
-                records.AddItem(item);
+            if (count < wanted)
+                lineItems[count] = {item, doubled};
+            ++count;
         });
         if (!wellFormed || count != wanted)
             throw ExchangeFileError("line " + std::to_string(i + 1) + " does not hold the " + std::to_string(fieldCount)
                                     + " fields of the layout");
+        for (const LineItem& item : lineItems) {
+            if (item.doubled)
+                records.AddOwnItem(undoubleQuotes(item.text));
+            else
+                records.AddItem(item.text);
+        }
     }
     return records;
 }

@@ -37,4 +37,13 @@ void FlattenLineBreaks(std::span<char> text)
     replaceEscapedPairs(text, ' ', ' ');
 }
 
+bool HoldsEscapedLineBreak(std::string_view text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == EscapedCR && text[i + 1] == EscapedLF)
+            return true;
+    }
+    return false;
+}
+
 } // namespace datafile

@@ -17,8 +17,6 @@
 #include "datafile/ExchangeFileReading.h"
 #include "datafile/LineBreakEscape.h"
 #include "datafile/SplitLinesNote.h"
-#include "runtime/Date.h"
-#include "runtime/Format.h"
 #include "runtime/Number.h"
 #include "runtime/NumberScan.h"
 #include "runtime/Text.h"
@@ -32,15 +30,6 @@ constexpr int CustomerMirrorWidth = 27;
 std::string_view item(ImportItems values, std::size_t number)
 {
     return number >= 1 && number <= values.size() ? values[number - 1] : std::string_view{};
-}
-
-// The item cut or blank-padded to its width, written over `field` so its room is used again.
-void assignFixed(std::string& field, ImportItems values, std::size_t number, int width)
-{
-    const auto size = static_cast<std::size_t>(width);
-    const std::string_view value = item(values, number);
-    field.assign(value.substr(0, std::min(value.size(), size)));
-    field.resize(size, ' ');
 }
 
 // An item's numeric value: the number at its start (blanks skipped, an optional sign, digits and one
@@ -58,7 +47,8 @@ ItemNumber readItemNumber(std::string_view text)
         return {};
     const runtime::NumberSpan number = runtime::scanNumber(text, start);
     const bool whole = number.hasDigits && text.find_first_not_of(' ', number.end) == std::string_view::npos;
-    return {number.hasDigits ? runtime::val(text.substr(0, number.end)) : 0, whole};
+    // The text up to the number's end: an exponent after it is not read.
+    return {runtime::numberValue(text.substr(0, number.end), number), whole};
 }
 
 double numberItem(ImportItems values, std::size_t number)
@@ -66,43 +56,56 @@ double numberItem(ImportItems values, std::size_t number)
     return readItemNumber(item(values, number)).value;
 }
 
-double unsignedNumber(ImportItems values, std::size_t number)
-{
-    return std::fabs(numberItem(values, number));
-}
-
 bool flag(ImportItems values, std::size_t number)
 {
     return item(values, number) == "Y";
 }
 
-std::int16_t splitCount(ImportItems values)
+// What a transaction's numeric and date items read as, each item read once: a record is checked
+// before any is added, and assembled from what the check read.
+struct TransactionValues {
+    double amount = 0;
+    double amountPaid = 0;
+    double vatAmount = 0;
+    std::int16_t splitCount = 0;
+    // "dd/Mmm/yyyy", or nothing for an item that is no date.
+    std::optional<std::string> shownDate;
+};
+
+// A date written out ("15 March 2025") is read whole, in its own year, and shown as the edit box
+// shows it.
+std::optional<std::string> dateItem(ImportItems values, int currentYear)
 {
-    return runtime::toInt16(numberItem(values, SplitCountItem));
+    return core::ReadDate(item(values, DateItem), currentYear);
 }
 
-// A date the record cannot keep whole refuses the whole file, naming its line, as a number does: cut
-// or read in part it would be stored as another day or year.
-void checkDateItem(ImportItems values, std::size_t line, int currentYear)
+[[noreturn]] void refuseItem(ImportItems values, std::size_t line, std::size_t number, std::string_view fault)
 {
-    const std::string_view text = item(values, DateItem);
-    if (!runtime::trim(text).empty() && !runtime::parseDate(text, currentYear))
-        throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
-                                + std::to_string(DateItem) + ", which is not a date");
+    throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(item(values, number))
+                            + "' in field " + std::to_string(number) + ", " + std::string(fault));
 }
 
 // A record whose amounts or split count are not numbers of the form read refuses the whole file,
-// naming its line (a file's records are its lines). A number too large for its field raises
-// Overflow, as the split count's check does.
-void checkNumberItems(ImportItems values, std::size_t line)
+// naming its line (a file's records are its lines); a split count too large for its field raises
+// Overflow. So does a date the record cannot keep whole: cut or read in part it would be stored as
+// another day or year.
+TransactionValues checkedTransactionValues(ImportItems values, std::size_t line, int currentYear)
 {
-    for (std::size_t number : NumericTransactionItems) {
-        const std::string_view text = item(values, number);
-        if (!readItemNumber(text).whole)
-            throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
-                                    + std::to_string(number) + ", which is not a number");
-    }
-    splitCount(values);
+    const auto checkedNumber = [&](std::size_t number) {
+        const ItemNumber read = readItemNumber(item(values, number));
+        if (!read.whole)
+            refuseItem(values, line, number, "which is not a number");
+        return read.value;
+    };
+    TransactionValues read;
+    read.amount = checkedNumber(AmountItem);
+    read.amountPaid = checkedNumber(AmountPaidItem);
+    read.vatAmount = checkedNumber(VatAmountItem);
+    read.splitCount = runtime::toInt16(checkedNumber(SplitCountItem));
+    read.shownDate = dateItem(values, currentYear);
+    if (!read.shownDate && !runtime::trimmedView(item(values, DateItem)).empty())
+        refuseItem(values, line, DateItem, "which is not a date");
+    return read;
 }
 
 // Where a record's codes are, and how much of each item the code keeps.
@@ -114,18 +117,25 @@ constexpr CodeItem TransactionCodeItems[] = {{4, 6}, {5, 6}, {6, 3}, {7, 4}};
 constexpr CodeItem CustomerCodeItems[] = {{1, 6}};
 constexpr CodeItem CategoryCodeItems[] = {{1, 4}};
 
-// A code the data file cannot keep refuses the whole file, naming its line: the file stores a line
-// break as the bytes 252 253 and reads that pair back as one, so such a code would come back as
-// another.
+// A code the data file cannot keep: the file stores a line break as the bytes 252 253 and reads that
+// pair back as one, so such a code would come back as another.
+bool isUnkeptCode(ImportItems values, const CodeItem& code)
+{
+    return HoldsEscapedLineBreak(item(values, code.number).substr(0, static_cast<std::size_t>(code.width)));
+}
+
+bool holdsUnkeptCode(ImportItems values, std::span<const CodeItem> codes)
+{
+    return std::any_of(codes.begin(), codes.end(), [&](const CodeItem& code) { return isUnkeptCode(values, code); });
+}
+
+// Such a code refuses the whole file, naming its line.
 void checkCodeItems(ImportItems values, std::size_t line, std::span<const CodeItem> codes)
 {
-    constexpr char StoredLineBreak[] = {EscapedCR, EscapedLF, '\0'};
     for (const CodeItem& code : codes) {
-        const std::string_view text = item(values, code.number);
-        if (text.substr(0, static_cast<std::size_t>(code.width)).find(StoredLineBreak) != std::string_view::npos)
-            throw ExchangeFileError("line " + std::to_string(line) + " holds '" + std::string(text) + "' in field "
-                                    + std::to_string(code.number)
-                                    + ", a code holding the characters 252 253, which a data file reads as a line break");
+        if (isUnkeptCode(values, code))
+            refuseItem(values, line, code.number,
+                       "a code holding the characters 252 253, which a data file reads as a line break");
     }
 }
 
@@ -135,31 +145,29 @@ void checkCodeItems(const ImportRecords& records, std::span<const CodeItem> code
         checkCodeItems(records[r], r + 1, codes);
 }
 
-// The items over the fields of an earlier record: a whole file is read with the one set of fields.
-void readTransactionItems(ImportItems values, core::TransactionFields& fields, int currentYear)
+// The fields of a record as views of its items, Number left blank: the record written from them cuts
+// or pads each to its column, so no field is copied first.
+core::TransactionFieldViews transactionItems(ImportItems values, const TransactionValues& read)
 {
-    fields.Number.assign(static_cast<std::size_t>(core::RecordColumns::Number.width), ' ');
-    // A date written out ("15 March 2025") is read whole, in its own year, and shown as the edit box
-    // shows it; a blank one stays blank for the assembly to refuse.
-    if (const std::optional<runtime::Date> date = runtime::parseDate(item(values, DateItem), currentYear))
-        fields.Date = runtime::format(*date, "dd/Mmm/yyyy");
-    else
-        assignFixed(fields.Date, values, DateItem, core::DisplayDateWidth);
-    assignFixed(fields.Reference, values, 3, 6);
-    std::string* const codeFields[] = {&fields.Bank, &fields.Customer, &fields.VAT, &fields.Category};
+    core::TransactionFieldViews fields;
+    // A blank date stays blank for the assembly to refuse.
+    fields.Date = read.shownDate ? std::string_view(*read.shownDate) : item(values, DateItem);
+    fields.Reference = item(values, 3);
+    std::string_view* const codeFields[] = {&fields.Bank, &fields.Customer, &fields.VAT, &fields.Category};
     for (std::size_t k = 0; k < std::size(codeFields); ++k)
-        assignFixed(*codeFields[k], values, TransactionCodeItems[k].number, TransactionCodeItems[k].width);
-    assignFixed(fields.Memo, values, 8, 74);
-    fields.Amount = unsignedNumber(values, AmountItem);
+        *codeFields[k] = item(values, TransactionCodeItems[k].number);
+    fields.Memo = item(values, 8);
+    fields.Amount = std::fabs(read.amount);
     fields.Reconciled = flag(values, 10);
     fields.Paid = flag(values, 11);
-    fields.AmountPaid = unsignedNumber(values, AmountPaidItem);
-    fields.VATAmount = numberItem(values, VatAmountItem);
+    fields.AmountPaid = std::fabs(read.amountPaid);
+    fields.VATAmount = read.vatAmount;
     // The file carries no split lines: a count without them would promise splits the record lacks.
     fields.SplitCount = 0;
     fields.EEC = flag(values, 15);
-    assignFixed(fields.Type, values, 16, 3);
+    fields.Type = item(values, 16);
     fields.Deleted = false;
+    return fields;
 }
 
 bool importCodeLines(core::Book& book, core::CodeKind kind, const ImportRecords& records)
@@ -186,9 +194,12 @@ bool importCodeLines(core::Book& book, core::CodeKind kind, const ImportRecords&
 
 core::TransactionFields FieldsToTransaction(ImportItems values, int currentYear)
 {
-    core::TransactionFields fields;
-    readTransactionItems(values, fields, currentYear);
-    return fields;
+    TransactionValues read;
+    read.shownDate = dateItem(values, currentYear);
+    read.amount = numberItem(values, AmountItem);
+    read.amountPaid = numberItem(values, AmountPaidItem);
+    read.vatAmount = numberItem(values, VatAmountItem);
+    return core::FixedWidthFields(transactionItems(values, read));
 }
 
 core::TransactionFields FieldsToTransaction(const ImportRecord& values, int currentYear)
@@ -226,28 +237,35 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
     // A value that is no number or no date, or too large for its field, refuses the whole file before
     // anything is numbered or shown.
     const int currentYear = book.services().now().year();
+    // A code the data file cannot keep is refused once every record's values were read, so a value
+    // that is no number or no date is named first wherever it stands. Both are found in one pass.
+    std::vector<TransactionValues> checked;
+    checked.reserve(records.size());
+    std::optional<std::size_t> firstUnkeptCode;
     for (std::size_t r = 0; r < records.size(); ++r) {
-        checkNumberItems(records[r], r + 1);
-        checkDateItem(records[r], r + 1, currentYear);
+        checked.push_back(checkedTransactionValues(records[r], r + 1, currentYear));
+        if (!firstUnkeptCode && holdsUnkeptCode(records[r], TransactionCodeItems))
+            firstUnkeptCode = r;
     }
-    checkCodeItems(records, TransactionCodeItems);
+    if (firstUnkeptCode)
+        checkCodeItems(records[*firstUnkeptCode], *firstUnkeptCode + 1, TransactionCodeItems);
     const core::BusyPointer busy(book.services());
     // The file names no splits: every record is assembled without a tail.
     book.SplitTail.clear();
     core::NewTransactionLines added;
     added.Reserve(records.size());
-    core::TransactionFields fields;
     const core::SequenceCounters countersBefore = book.counters;
     std::size_t addedWithoutSplits = 0;
     try {
         for (std::size_t r = 0; r < records.size(); ++r) {
-            readTransactionItems(records[r], fields, currentYear);
+            core::TransactionFieldViews fields = transactionItems(records[r], checked[r]);
             const double counterBefore = book.counters.TransactionNumberCounter;
-            fields.Number = book.counters.TakeNextTransactionNumber();
+            const std::string number = book.counters.TakeNextTransactionNumber();
+            fields.Number = number;
             // A refused record gives its number back, so the numbers stay without gaps.
             if (!added.AddRecord(book, fields))
                 book.counters.TransactionNumberCounter = counterBefore;
-            else if (splitCount(records[r]) >= 1)
+            else if (checked[r].splitCount >= 1)
                 ++addedWithoutSplits;
         }
     } catch (...) {

@@ -3,6 +3,7 @@
 
 #include "runtime/CalendarNames.h"
 #include "runtime/Date.h"
+#include "runtime/Text.h"
 
 namespace runtime {
 
@@ -97,9 +98,7 @@ std::optional<int> yearOf(std::string_view part)
 // reading a date.
 template <class CurrentYear> std::optional<Date> parseDateWith(std::string_view text, CurrentYear currentYear)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::string_view trimmed =
-        first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    const std::string_view trimmed = trimmedView(text);
     const DateParts parts = splitParts(trimmed);
     const auto& part = parts.part;
     std::optional<int> day;

@@ -16,6 +16,13 @@ struct NumberSpan {
 };
 NumberSpan scanNumber(std::string_view text, std::size_t start);
 
+// The value of the number scanNumber found in `text`, with an exponent right after it ("E" or "e",
+// an optional sign and digits), as val reads it; 0 without digits. A caller that has scanned a
+// number gives its span, so the number is not scanned again; one that must leave an exponent unread
+// gives the text up to the number's end. A number too large for a double raises Overflow or, with
+// `holdInRange`, becomes the largest double of its sign; one too small reads as 0.
+double numberValue(std::string_view text, const NumberSpan& number, bool holdInRange = false);
+
 // The value of a typed number when the whole text, blanks around it aside, is one plain number as
 // scanNumber reads it; nothing otherwise, so "12abc" is never taken as 12.
 std::optional<double> readPlainNumber(std::string_view text);

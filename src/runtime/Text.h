@@ -14,6 +14,8 @@ std::string mid(std::string_view text, int start, int count = -1);
 std::string ltrim(std::string_view text);
 std::string rtrim(std::string_view text);
 std::string trim(std::string_view text);
+// The same as a view of the text, for reading it without a copy.
+std::string_view trimmedView(std::string_view text);
 // Windows-1252 letters change case as on the platform: ASCII, the accented Latin letters and
 // S, O-E, Z with caron and Y with diaeresis. The line-break escapes 252 and 253 are the letters
 // u and y with accents, so an upper-cased text is for comparing, not for storing back.

@@ -98,6 +98,31 @@ TEST(DateText, DatePartsShowAsTheParserReadsThem)
     }
 }
 
+// Any date the parser reads, in each of its forms, shown as the general parse and format show it; a
+// text already shown so takes a short way that must agree. A date without its year takes the one given.
+TEST(DateText, ReadDatesShowAsTheParserReadsThem)
+{
+    const std::pair<const char*, const char*> dates[] = {
+        {"01/Feb/2025", "01/Feb/2025"},   {"01/fEB/2025", "01/Feb/2025"},  {"  29/Feb/2024 ", "29/Feb/2024"},
+        {"31/Dec/9999", "31/Dec/9999"},   {"01/Jan/1000", "01/Jan/1000"},  {"01/Jan/1949", "01/Jan/1949"},
+        {"15/Mar/0999", "15/Mar/0999"},   {"15/Mar/999", "15/Mar/0999"},   {"1/feb/2025", "01/Feb/2025"},
+        {"15 March 2025", "15/Mar/2025"}, {"15 / 03 / 2025", "15/Mar/2025"}, {"15.03.25", "15/Mar/2025"},
+        {"1-2-79", "01/Feb/2079"},        {"1-2-80", "01/Feb/1980"},       {"2025-03-15", "15/Mar/2025"},
+        {"01 June 2025", "01/Jun/2025"},  {"15/3", "15/Mar/2023"},        {"1 December", "01/Dec/2023"},
+    };
+    for (const auto& [text, shown] : dates) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(core::ReadDate(text, 2023), shown);
+        EXPECT_EQ(core::ReadDate(text, 2023), runtime::format(*runtime::parseDate(text, 2023), "dd/Mmm/yyyy"));
+    }
+    for (const char* other : {"", "   ", "\t01/Feb/2025", "01/Feb/2025\t", "31/Feb/2025", "00/Jan/2000",
+                              "32/Jan/2025", "01/Xyz/2025", "01/Feb/2025x", "01/Feb/10000", "01/Feb/ 025",
+                              "01 /Feb/ 2025x", "0a/Feb/2025", "01/F\xE9" "b/2025", "01/Sept/2025"}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(core::ReadDate(other, 2023), std::nullopt);
+    }
+}
+
 TEST(DateText, ValidDatesHaveNoYearFloor)
 {
     EXPECT_TRUE(core::IsValidDate("31/12/1949"));

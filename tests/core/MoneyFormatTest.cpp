@@ -56,6 +56,19 @@ TEST(MoneyFormat, TheGroupedFormIsAddedAfterWhatTheTextHolds)
     EXPECT_EQ(row, "Total\t     -12.50\t1,234,567,890.13");
 }
 
+// A record takes its stored amounts likewise, the general format's included (a billion or more, a
+// half penny).
+TEST(MoneyFormat, TheStoredFormsAreAddedAfterWhatTheTextHolds)
+{
+    std::string line = "REC";
+    core::AppendAmountZeroFilled(line, 117.5);
+    core::AppendAmountZeroFilled(line, 1234567890.125);
+    core::AppendAmountPlainUncut(line, -7.5);
+    core::AppendAmountPlainUncut(line, 0.005);
+    core::AppendAmountPlainUncut(line, -12345678.9);
+    EXPECT_EQ(line, "REC" "00000117.50" "1234567890.13" "      -7.50" "       0.01" "-12345678.90");
+}
+
 } // namespace
 
 namespace {

@@ -89,6 +89,48 @@ TEST_F(TransactionRecord, AssemblesTheFixedColumnsAndMakesTheAmountPositive)
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
+// Views of any length are cut or padded as the record is written: the record is the one their
+// fixed-width fields make, and one that does not fit is refused alike, with the text left as it was.
+TEST_F(TransactionRecord, FieldViewsAssembleAsTheirFixedWidthFieldsDo)
+{
+    const std::string longMemo = "Diesel\tfor the van" + std::string(80, '.');
+    core::TransactionFieldViews views;
+    views.Number = "000042";
+    views.Date = "05/Mar/2024";
+    views.Reference = "CHQ123456";
+    views.Bank = "BANK1";
+    views.Customer = "SMITH\tJONES";
+    views.VAT = "";
+    views.Category = "FUEL";
+    views.Type = "PAYMENT";
+    views.Memo = longMemo;
+    views.Amount = -117.5;
+    views.Reconciled = true;
+    views.VATAmount = -17.5;
+    services.answerMessageBox(platform::Answer::OK);
+    services.answerMessageBox(platform::Answer::OK);
+    for (const double amount : {-117.5, 100000000.0}) {
+        SCOPED_TRACE(amount);
+        views.Amount = amount;
+        TransactionFields fields = core::FixedWidthFields(views);
+        EXPECT_EQ(fields.Reference, "CHQ123");
+        EXPECT_EQ(fields.VAT, "   ");
+        EXPECT_EQ(fields.Memo, longMemo.substr(0, 74));
+        const std::optional<std::string> assembled = core::AssembleTransactionRecord(book, fields);
+        std::string text = "PREV";
+        EXPECT_EQ(core::AppendTransactionRecord(book, views, text), assembled.has_value());
+        EXPECT_EQ(text, "PREV" + assembled.value_or(""));
+    }
+    EXPECT_EQ(views.Amount, 100000000.0);
+    EXPECT_EQ(services.messageTexts().size(), 2u) << "the amount too large is refused from both";
+    views.Amount = -117.5;
+    std::string text;
+    ASSERT_TRUE(core::AppendTransactionRecord(book, views, text));
+    const std::string storedMemo = "Diesel for the van" + std::string(56, '.'); // the TABs stored as blanks
+    EXPECT_EQ(text, "000042" "20240305" "CHQ123" "BANK1 " "SMITH " "   " "FUEL" "PAY" + storedMemo + "00000117.50" "Y"
+                        " " " " "00000000.00" "     -17.50" "000" " ");
+}
+
 TEST_F(TransactionRecord, ParseAndAssembleRoundTrip)
 {
     const std::string twoSplits = splitEntry("001", "Fuel", "100.00", "S") + splitEntry("002", "Oil", "17.50", "Z");

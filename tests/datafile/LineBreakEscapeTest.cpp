@@ -71,3 +71,19 @@ TEST(LineBreakEscape, FlattenJoinsLinesWithTwoBlanksKeepingTheLength)
     FlattenLineBreaks(lone);
     EXPECT_EQ(lone, "a\xFC" "b");
 }
+
+TEST(LineBreakEscape, OnlyAWholePairHoldsALineBreak)
+{
+    const struct {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"", false},        {"\xFC", false},          {"\xFD\xFC", false},    {"\xFC" "x\xFD", false},
+        {"M\xFC" "LLER", false}, {"\xFC\xFD", true}, {"a\xFC\xFD" "b", true}, {"\xFC\xFC\xFD", true},
+        {"BANK0\xFC\xFD", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HoldsEscapedLineBreak(c.text), c.holds);
+    }
+}

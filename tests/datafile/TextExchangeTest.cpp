@@ -36,6 +36,18 @@ const std::vector<std::string> Record11 = {"000011", "10/Apr/2024", "CHQ100", "B
                                            runtime::padRight("Office supplies", 74), "00000070.00", "Y", " ",
                                            "00000000.00", "       7.50", "002", " ", "PAY"};
 
+// A record that imports as it is: each test changes the items it is about.
+const datafile::ImportRecord GoodRecord = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
+                                           "0", "0", "0", "", "PAY"};
+
+// GoodRecord with one item, by field number, changed.
+datafile::ImportRecord withItem(std::size_t field, std::string value)
+{
+    datafile::ImportRecord record = GoodRecord;
+    record[field - 1] = std::move(value);
+    return record;
+}
+
 std::string quotedLine(const std::vector<std::string>& values, char separator = ',')
 {
     std::string line;
@@ -222,6 +234,8 @@ TEST_F(TextExchangeTest, ADateWrittenOutIsStoredInItsOwnYear)
     } cases[] = {
         {"15 March 2025", "20250315"}, {"1 December 2024", "20241201"}, {"15 / 03 / 2025", "20250315"},
         {"01/Feb/2025", "20250201"}, {"1 December", "20231201"}, {"15/3", "20230315"},
+        {"01/fEB/2025", "20250201"}, {"  29/Feb/2024 ", "20240229"}, {"15/Mar/0999", "09990315"},
+        {"2025-03-15", "20250315"}, {"1-2-79", "20790201"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -240,9 +254,9 @@ TEST_F(TextExchangeTest, ADateWrittenOutIsStoredInItsOwnYear)
 
 TEST_F(TextExchangeTest, ADateNotReadWholeRefusesTheFileNamingItsLine)
 {
-    const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                         "0", "0", "0", "", "PAY"};
-    for (const char* date : {"15 March 2025x", "1 December 2024 (paid)", "not a date"}) {
+    const datafile::ImportRecord good = GoodRecord;
+    for (const char* date : {"15 March 2025x", "1 December 2024 (paid)", "not a date", "31/Feb/2025", "00/Jan/2000",
+                             "\t01/Feb/2025", "01/Feb/2025x"}) {
         SCOPED_TRACE(date);
         datafile::ImportRecord bad = good;
         bad[1] = date;
@@ -263,8 +277,7 @@ TEST_F(TextExchangeTest, RecordsThatDoNotFitTheTableAreRefusedBeforeAnyIsAdded)
     for (int i = 0; i < core::TransactionTable::MaxTransactions - 1; ++i)
         book.ledger.Transactions.Append(line);
     services.answerMessageBox(platform::Answer::OK);
-    const datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                           "0", "0", "0", "", "PAY"};
+    const datafile::ImportRecord record = GoodRecord;
 
     EXPECT_FALSE(datafile::ImportTransactions(book, {record, record}));
 
@@ -291,8 +304,7 @@ TEST_F(TextExchangeTest, ARecordThatDoesNotAssembleIsSkippedAndItsNumberGivenBac
 
 TEST_F(TextExchangeTest, ACountTooLargeForItsFieldRefusesTheWholeFileBeforeAnythingIsShown)
 {
-    const datafile::ImportRecord good = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                         "0", "0", "0", "", "PAY"};
+    const datafile::ImportRecord good = GoodRecord;
     datafile::ImportRecord tooMany = good;
     tooMany[13] = "99999";
     datafile::ImportRecord undated = good;
@@ -372,12 +384,46 @@ TEST_F(TextExchangeTest, NumericItemsAreSignDigitsAndOnePointOnly)
     }
 }
 
+// Each amount is read once, when its record is checked, and stored as its column holds it: the
+// amount and amount paid without their sign, the VAT amount with it.
+TEST_F(TextExchangeTest, NumericItemsAreStoredAsTheirColumnsHoldThem)
+{
+    const struct {
+        const char* amount;
+        const char* amountPaid;
+        const char* vatAmount;
+        const char* stored; // the three columns together
+    } cases[] = {
+        {"  -12.5  ", "-3", " -1.25", "00000012.50" "00000003.00" "      -1.25"},
+        {"+3", "12.", ".5", "00000003.00" "00000012.00" "       0.50"},
+        {"0.005", "0.015", "-0.004", "00000000.01" "00000000.02" "       0.00"},
+        {"99999999.99", "", "   ", "99999999.99" "00000000.00" "       0.00"},
+        {"0000000000000000001.5", "-0", "-0.00", "00000001.50" "00000000.00" "       0.00"},
+        {"9999999.994", "4.35", "-9999999.99", "09999999.99" "00000004.35" "-9999999.99"},
+    };
+    datafile::ImportRecords records(GoodRecord.size());
+    for (const auto& c : cases) {
+        datafile::ImportRecord record = GoodRecord;
+        record[datafile::AmountItem - 1] = c.amount;
+        record[datafile::AmountPaidItem - 1] = c.amountPaid;
+        record[datafile::VatAmountItem - 1] = c.vatAmount;
+        for (std::string& value : record)
+            records.AddOwnItem(std::move(value));
+    }
+    ASSERT_TRUE(datafile::ImportTransactions(book, records));
+    ASSERT_EQ(book.ledger.Transactions.UpperBound(), static_cast<int>(std::size(cases)));
+    for (std::size_t r = 0; r < std::size(cases); ++r) {
+        SCOPED_TRACE(cases[r].amount);
+        const std::string_view line = book.ledger.Transactions.Line(static_cast<int>(r + 1));
+        EXPECT_EQ(std::string(line.substr(116, 11)) + std::string(line.substr(130, 22)), cases[r].stored);
+    }
+}
+
 TEST_F(TextExchangeTest, EveryNumericItemIsChecked)
 {
     for (std::size_t item : datafile::NumericTransactionItems) {
         SCOPED_TRACE(item);
-        datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", "1", "", "",
-                                         "0", "0", "0", "", "PAY"};
+        datafile::ImportRecord record = GoodRecord;
         record[item - 1] = "2E1";
         try {
             datafile::ImportTransactions(book, {record, record});
@@ -473,6 +519,41 @@ TEST_F(TextExchangeTest, ACodeTheDataFileCannotKeepRefusesTheWholeImport)
     }
 }
 
+// Every record's values are read before any code is refused: a bad value on a later line is the one
+// named, and a code is named only in a file whose values all read.
+TEST_F(TextExchangeTest, AValueThatDoesNotReadIsNamedBeforeACodeOnAnEarlierLine)
+{
+    const datafile::ImportRecord& good = GoodRecord;
+    const datafile::ImportRecord unkeptCode = withItem(5, "AC\xFC\xFD");
+    const datafile::ImportRecord noNumber = withItem(13, "1.2.3");
+    const datafile::ImportRecord noDate = withItem(2, "31/Feb/2025");
+    const struct {
+        const char* name;
+        std::vector<datafile::ImportRecord> records;
+        std::string refusal;
+    } cases[] = {
+        {"a number after", {good, unkeptCode, noNumber}, "line 3 holds '1.2.3' in field 13, which is not a number"},
+        {"a date after", {unkeptCode, noDate}, "line 2 holds '31/Feb/2025' in field 2, which is not a date"},
+        {"codes alone", {good, unkeptCode, unkeptCode},
+         "line 2 holds 'AC\xFC\xFD' in field 5, a code holding the characters 252 253, which a data file reads as a "
+         "line break"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        datafile::ImportRecords records(16);
+        for (const datafile::ImportRecord& record : c.records)
+            for (const std::string& value : record)
+                records.AddOwnItem(value);
+        try {
+            datafile::ImportTransactions(book, records);
+            ADD_FAILURE() << "the file was imported";
+        } catch (const datafile::ExchangeFileError& error) {
+            EXPECT_EQ(error.description(), c.refusal);
+        }
+        EXPECT_EQ(book.ledger.Transactions.UpperBound(), 0);
+    }
+}
+
 struct LineCase {
     const char* line;
     std::vector<std::string> values;
@@ -496,6 +577,26 @@ TEST(ParseQuotedImportLine, ReadsQuotedAndPlainItems)
         const datafile::DelimitedLine parsed = datafile::ParseQuotedImportLine(c.line);
         EXPECT_EQ(parsed.values, c.values) << c.line;
         EXPECT_EQ(parsed.wellFormed, c.wellFormed) << c.line;
+    }
+}
+
+// The closing quote is found wherever it falls in the item, bytes that differ from a quote by one
+// bit around it: a doubled quote at each place of items up to three words long.
+TEST(ParseQuotedImportLine, FindsTheClosingQuoteAtAnyPlace)
+{
+    constexpr char Bytes[] = "ab\xA2\x02#\x80\xFF\x00" "cdefghijklmnopqrstuv";
+    const std::string filler(Bytes, sizeof Bytes - 1);
+    for (std::size_t length = 0; length <= 24; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::string value = filler.substr(0, at) + "\"" + filler.substr(at, length - at);
+            const std::string quoted = filler.substr(0, at) + "\"\"" + filler.substr(at, length - at);
+            SCOPED_TRACE(testing::Message() << length << " " << at);
+            const datafile::DelimitedLine parsed =
+                datafile::ParseQuotedImportLine("\"" + quoted + "\",\"" + filler.substr(0, length) + "\"");
+            EXPECT_EQ(parsed.values, (std::vector<std::string>{value, filler.substr(0, length)}));
+            EXPECT_TRUE(parsed.wellFormed);
+            EXPECT_FALSE(datafile::ParseQuotedImportLine("\"" + filler.substr(0, length)).wellFormed);
+        }
     }
 }
 
@@ -536,6 +637,20 @@ TEST_F(ExchangeFileTest, AnyLineEndSeparatesLinesAndUtf8IsDecoded)
     EXPECT_EQ(linesOf("\xEF\xBB\xBF\"\xE2\x82\xAC\""), std::vector<std::string>{"\"\x80\""});
     // Not valid UTF-8: the bytes are Windows-1252 already.
     EXPECT_EQ(linesOf("\"\xA3\xE9\""), std::vector<std::string>{"\"\xA3\xE9\""});
+}
+
+// A character outside ASCII is found wherever it stands in a long line, in the blocks tested at once
+// and in the bytes after them.
+TEST_F(ExchangeFileTest, UtfEightIsFoundAtAnyPlaceOfALongLine)
+{
+    const std::string plain(70, 'x');
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string utf8 = plain.substr(0, at) + "\xC3\xA9" + plain.substr(at);
+        const std::string cp1252 = plain.substr(0, at) + "\xE9" + plain.substr(at);
+        EXPECT_EQ(linesOf("\"a\"\n" + utf8), (std::vector<std::string>{"\"a\"", cp1252}));
+        EXPECT_EQ(linesOf(cp1252), std::vector<std::string>{cp1252}) << "not valid UTF-8: kept as it is";
+    }
 }
 
 TEST_F(ExchangeFileTest, AFileThatCannotBeImportedSaysWhichLine)

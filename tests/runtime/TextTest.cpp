@@ -57,6 +57,9 @@ TEST(TextHelpers, TrimOnlyBlanks)
         {"trim all blanks", trim("    "), ""},
         {"trim empty", trim(""), ""},
         {"tabs are not blanks", trim("\ta\t"), "\ta\t"},
+        {"trimmedView", std::string(trimmedView("  a b  ")), "a b"},
+        {"trimmedView all blanks", std::string(trimmedView("    ")), ""},
+        {"trimmedView keeps tabs", std::string(trimmedView(" \ta\t ")), "\ta\t"},
     });
 }
 
