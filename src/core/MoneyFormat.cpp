@@ -86,13 +86,19 @@ bool AppendInPence(std::string& text, double amount, int integerDigits, bool gro
     return true;
 }
 
+// The text an appending form adds to an empty text.
+template <void (*Append)(std::string&, double)> std::string Formatted(double amount)
+{
+    std::string text;
+    Append(text, amount);
+    return text;
+}
+
 } // namespace
 
 std::string FormatAmountPlainUncut(double amount)
 {
-    std::string text;
-    AppendAmountPlainUncut(text, amount);
-    return text;
+    return Formatted<AppendAmountPlainUncut>(amount);
 }
 
 void AppendAmountPlainUncut(std::string& text, double amount)
@@ -103,9 +109,7 @@ void AppendAmountPlainUncut(std::string& text, double amount)
 
 std::string FormatAmountZeroFilled(double amount)
 {
-    std::string text;
-    AppendAmountZeroFilled(text, amount);
-    return text;
+    return Formatted<AppendAmountZeroFilled>(amount);
 }
 
 void AppendAmountZeroFilled(std::string& text, double amount)
@@ -131,9 +135,7 @@ std::string FormatAmountPlain(double amount)
 
 std::string FormatAmountGrouped(double amount)
 {
-    std::string text;
-    AppendAmountGrouped(text, amount);
-    return text;
+    return Formatted<AppendAmountGrouped>(amount);
 }
 
 void AppendAmountGrouped(std::string& text, double amount)

@@ -39,11 +39,8 @@ void FlattenLineBreaks(std::span<char> text)
 
 bool HoldsEscapedLineBreak(std::string_view text)
 {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == EscapedCR && text[i + 1] == EscapedLF)
-            return true;
-    }
-    return false;
+    constexpr char EscapedPair[] = {EscapedCR, EscapedLF};
+    return text.find(std::string_view(EscapedPair, sizeof EscapedPair)) != std::string_view::npos;
 }
 
 } // namespace datafile

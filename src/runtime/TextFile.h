@@ -27,10 +27,7 @@ public:
     std::string_view readLineView()
     {
         const std::string_view line = peekLineView();
-        position_ += line.size();
-        // Past the line's end: CR LF, LF or a lone CR.
-        if (position_ < size_ && bytes_[position_++] == '\r' && position_ < size_ && bytes_[position_] == '\n')
-            ++position_;
+        position_ = pastLineEnd(bytes_, size_, position_ + line.size());
         return line;
     }
     // Hands the next `count` lines to `take` in turn, as readLineView gives them; raises 62 at the
@@ -47,9 +44,7 @@ public:
                 raisePastEnd();
             const std::size_t end = NextLineEndNear({bytes, size}, position);
             const std::string_view line(bytes + position, end - position);
-            position = end;
-            if (position < size && bytes[position++] == '\r' && position < size && bytes[position] == '\n')
-                ++position;
+            position = pastLineEnd(bytes, size, end);
             position_ = position;
             take(line);
         }
@@ -75,6 +70,13 @@ public:
 
 private:
     [[noreturn]] static void raisePastEnd();
+    // Where the next line starts, given where a line of `bytes` ends: past CR LF, LF or a lone CR.
+    static std::size_t pastLineEnd(const char* bytes, std::size_t size, std::size_t end)
+    {
+        if (end < size && bytes[end++] == '\r' && end < size && bytes[end] == '\n')
+            ++end;
+        return end;
+    }
 
     // The file as mapped, or as read into a block of its own.
     std::shared_ptr<const void> text_;
