@@ -533,8 +533,9 @@ TEST(DropCopyOfOldFile, RemovesTheCopyOnlyWhereTheOldBytesStillStand)
         datafile::DropCopyOfOldFile(path, copy, old);
 
         EXPECT_EQ(fs::exists(copy), !c.dropped);
-        if (!c.dropped)
+        if (!c.dropped) {
             EXPECT_EQ(readBytes(copy), "old");
+        }
     }
 }
 

@@ -170,9 +170,9 @@ TEST_F(ScreenTextMetricsTest, TheViewersColumnsAreAsWideAsMeasuringEachCellMakes
         TempFolder folder;
         writeBytes(folder.path() / "QB.TXT", ReportText(VariedAudit(font, size)));
         EachCellMeasured plainServices;
-        LaunchedViewerServices services;
+        LaunchedViewerServices launchedServices;
         datapeek::ViewerWindow plain(plainServices, folder.path());
-        datapeek::ViewerWindow viewer(services, folder.path());
+        datapeek::ViewerWindow viewer(launchedServices, folder.path());
         plain.ensureLoaded();
         viewer.ensureLoaded();
         ASSERT_GT(viewer.ViewGrid.Rows(), 300);

@@ -20,8 +20,8 @@ class VatReportRun : public ReportTest {
 protected:
     VatReportRun()
     {
-        parts.Writers.WriteVatReport = [this](reports::ReportForm& form, core::FilterSetup& request, int mode) {
-            written = reports::WriteVatReport(desk, form, request, mode);
+        parts.Writers.WriteVatReport = [this](reports::ReportForm& shown, core::FilterSetup& request, int mode) {
+            written = reports::WriteVatReport(desk, shown, request, mode);
             lastRequest = request;
         };
         form = std::make_unique<reports::ReportForm>(desk, parts);
