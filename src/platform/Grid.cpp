@@ -19,18 +19,15 @@ namespace {
     throw runtime::Error(380, "Invalid property value");
 }
 
-// The parts of a text between separators, as views of it: a block of a whole report is split
-// without copying its rows.
-std::vector<std::string_view> splitViews(std::string_view text, char separator)
+// Hands each part of `text` between separators to `take` in turn, while `take` answers true: a
+// block of a whole report is split without copying its rows or keeping a list of them.
+template <typename Take> void forEachPart(std::string_view text, char separator, Take&& take)
 {
-    std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
+        if (!take(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start))
+            || end == std::string_view::npos)
+            return;
         start = end + 1;
     }
 }
@@ -38,8 +35,10 @@ std::vector<std::string_view> splitViews(std::string_view text, char separator)
 std::vector<std::string> split(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
-    for (const std::string_view part : splitViews(text, separator))
+    forEachPart(text, separator, [&parts](std::string_view part) {
         parts.emplace_back(part);
+        return true;
+    });
     return parts;
 }
 
@@ -341,12 +340,15 @@ void Grid::setClip(const std::string& text)
     const int bottom = std::max(state_.selStartRow, state_.selEndRow);
     const int left = std::min(state_.selStartCol, state_.selEndCol);
     const int right = std::max(state_.selStartCol, state_.selEndCol);
-    const auto lines = splitViews(text, '\r');
-    for (int r = 0; r < static_cast<int>(lines.size()) && top + r <= bottom; ++r) {
-        const auto cells = splitViews(lines[static_cast<std::size_t>(r)], '\t');
-        for (int c = 0; c < static_cast<int>(cells.size()) && left + c <= right; ++c)
-            cell(top + r, left + c) = cells[static_cast<std::size_t>(c)];
-    }
+    int row = top;
+    forEachPart(text, '\r', [&](std::string_view line) {
+        int col = left;
+        forEachPart(line, '\t', [&](std::string_view part) {
+            cell(row, col) = part;
+            return ++col <= right;
+        });
+        return ++row <= bottom;
+    });
     tell([&](Observer& o) { o.cellsChanged(top, left, bottom, right); });
     changed("Cells");
 }

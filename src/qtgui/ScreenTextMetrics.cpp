@@ -24,21 +24,20 @@ constexpr std::size_t ByteValues = 256;
 // character has been seen to add a fraction of a pixel. Lines within it of the widest are laid out.
 constexpr double BeyondPairsRoom = 1;
 
-// The lines of a text as the screen breaks it: CR LF, CR and LF each end one.
-std::vector<std::string_view> linesOf(std::string_view text)
+// Hands each line of a text, as the screen breaks it, to `take`: CR LF, CR and LF each end one.
+// Nothing is kept, as a report column's thousands of texts are each looked at once.
+template <typename Take> void forEachLine(std::string_view text, Take&& take)
 {
-    std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] != '\r' && text[at] != '\n')
             continue;
-        lines.push_back(text.substr(start, at - start));
+        take(text.substr(start, at - start));
         if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
             ++at;
         start = at + 1;
     }
-    lines.push_back(text.substr(start));
-    return lines;
+    take(text.substr(start));
 }
 
 QString shownLine(std::string_view line)
@@ -123,8 +122,7 @@ double ScreenTextMetrics::width(const platform::Font& font, const std::string& t
 {
     const FontMeasures& measures = measuresOf(font);
     double widest = 0;
-    for (const std::string_view line : linesOf(text))
-        widest = std::max(widest, measures.lineWidth(line));
+    forEachLine(text, [&](std::string_view line) { widest = std::max(widest, measures.lineWidth(line)); });
     return toTwips(widest);
 }
 
@@ -139,13 +137,13 @@ double ScreenTextMetrics::widest(const platform::Font& font, const std::vector<s
     candidates.reserve(texts.size());
     double widest = 0;
     for (const std::string_view text : texts) {
-        for (const std::string_view line : linesOf(text)) {
+        forEachLine(text, [&](std::string_view line) {
             // A character carried from outside Windows-1252 has no width of its own kept.
             if (line.find(runtime::CarriedCharacter) != std::string_view::npos)
                 widest = std::max(widest, measures.lineWidth(line));
             else
                 candidates.push_back({line, measures.bound(line)});
-        }
+        });
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
     for (const Candidate& candidate : candidates) {
@@ -158,7 +156,9 @@ double ScreenTextMetrics::widest(const platform::Font& font, const std::vector<s
 
 double ScreenTextMetrics::height(const platform::Font& font, const std::string& text)
 {
-    return toTwips(static_cast<double>(linesOf(text).size()) * measuresOf(font).lineHeight());
+    std::size_t lines = 0;
+    forEachLine(text, [&lines](std::string_view) { ++lines; });
+    return toTwips(static_cast<double>(lines) * measuresOf(font).lineHeight());
 }
 
 } // namespace qtgui

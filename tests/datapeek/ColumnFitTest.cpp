@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ViewerTest.h"
+#include "datapeek/ColumnFit.h"
 #include "platform/RecordingPrinter.h"
 
 namespace {
@@ -42,6 +46,62 @@ TEST_F(ViewerTest, EveryColumnSizedInCharactersShowsItsWidestCellWhole)
     // Columns wide enough already, and the column the layout keeps narrow on purpose, stay.
     EXPECT_EQ(viewer.ViewGrid.ColWidth(6), 22 * 85);
     EXPECT_EQ(viewer.ViewGrid.ColWidth(16), 100);
+}
+
+// A system audit of 2,000 rows: unique numbers, dates and memos that repeat, amounts right-aligned
+// behind blanks of their own, and blank or empty cells.
+std::vector<std::string> LongSystemAuditReport()
+{
+    std::vector<std::string> report = SystemAuditReport();
+    report.resize(9); // the settings, the title, the marker, two blank rows and the heading rows
+    for (int n = 1; n <= 2000; ++n) {
+        const std::string id = std::to_string(100000 + n).substr(1);
+        const std::string date = std::to_string(10 + n % 19) + "/Mar/2003";
+        const std::string memo = "Memo " + std::to_string(n % 700) + (n % 3 == 0 ? "   " : "");
+        const std::string amount = std::string(static_cast<std::size_t>(n % 4), ' ') + std::to_string(n % 250) + ".00";
+        report.push_back(id + "\t" + date + "\t" + (n % 5 == 0 ? "      " : "CHQ" + std::to_string(n % 11)) + "\tPAY\tSTD\t"
+                         + memo + "\t" + amount + "\t" + (n % 2 ? "" : amount + " "));
+    }
+    return report;
+}
+
+TEST_F(ViewerTest, ColumnSizingMeasuresEachDistinctTextOfAColumnOnce)
+{
+    datapeek::ViewerWindow& viewer = startOn(LongSystemAuditReport());
+    const platform::Grid& grid = viewer.ViewGrid;
+    // The columns sized in characters, whose texts are handed over one column after another.
+    std::vector<int> sizedColumns;
+    const datapeek::ReportLayout* layout = datapeek::FindReportLayout(20);
+    ASSERT_NE(layout, nullptr);
+    for (int col = 1; col < grid.Cols() && col <= static_cast<int>(layout->widths.size()); ++col)
+        if (layout->widths[static_cast<std::size_t>(col - 1)].unit == datapeek::ColumnWidth::Unit::Chars)
+            sizedColumns.push_back(col);
+    std::map<int, std::vector<std::string_view>> handed;
+    int column = 0;
+    datapeek::WidestCells(grid, layout, 1, grid.Rows() - 1, [&](const std::vector<std::string_view>& texts) {
+        handed[sizedColumns.at(static_cast<std::size_t>(column++))] = texts;
+        return 0.0;
+    });
+    ASSERT_EQ(static_cast<std::size_t>(column), sizedColumns.size());
+    for (const int col : sizedColumns) {
+        SCOPED_TRACE(col);
+        // What a plain set makes of the column: each cell without the blanks away from its alignment.
+        const bool right = grid.ColAlignment(col) == platform::RightJustify;
+        std::set<std::string> expected;
+        for (int row = 1; row < grid.Rows(); ++row) {
+            const std::string text = grid.TextMatrix(row, col);
+            const std::size_t first = right ? text.find_first_not_of(' ') : 0;
+            const std::size_t last = right ? text.size() : text.find_last_not_of(' ') + 1;
+            if (first != std::string::npos && last > first)
+                expected.insert(text.substr(first, last - first));
+        }
+        const std::vector<std::string_view>& texts = handed[col];
+        EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), expected);
+        EXPECT_EQ(texts.size(), expected.size()) << "a text was handed over twice";
+    }
+    // The numbers all differ and the 19 dates repeat (beside the heading rows' texts).
+    EXPECT_GE(handed[1].size(), 2000u);
+    EXPECT_LT(handed[2].size(), 25u);
 }
 
 TEST_F(ViewerTest, PrintedColumnsAreWideEnoughForTheirCellsInThePrintersFont)
