@@ -10,6 +10,7 @@
 #include "qtgui/WidgetFonts.h"
 #include "qtgui/WidgetGeometry.h"
 #include "runtime/Cp1252.h"
+#include "runtime/LineEnd.h"
 
 namespace qtgui {
 
@@ -23,22 +24,6 @@ constexpr std::size_t ByteValues = 256;
 // What shaping beyond pairs of characters may add over a line's bound: a ligature after a kerned
 // character has been seen to add a fraction of a pixel. Lines within it of the widest are laid out.
 constexpr double BeyondPairsRoom = 1;
-
-// Hands each line of a text, as the screen breaks it, to `take`: CR LF, CR and LF each end one.
-// Nothing is kept, as a report column's thousands of texts are each looked at once.
-template <typename Take> void forEachLine(std::string_view text, Take&& take)
-{
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r' && text[at] != '\n')
-            continue;
-        take(text.substr(start, at - start));
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            ++at;
-        start = at + 1;
-    }
-    take(text.substr(start));
-}
 
 QString shownLine(std::string_view line)
 {
@@ -122,7 +107,7 @@ double ScreenTextMetrics::width(const platform::Font& font, const std::string& t
 {
     const FontMeasures& measures = measuresOf(font);
     double widest = 0;
-    forEachLine(text, [&](std::string_view line) { widest = std::max(widest, measures.lineWidth(line)); });
+    runtime::ForEachLine(text, [&](std::string_view line) { widest = std::max(widest, measures.lineWidth(line)); });
     return toTwips(widest);
 }
 
@@ -137,7 +122,7 @@ double ScreenTextMetrics::widest(const platform::Font& font, const std::vector<s
     candidates.reserve(texts.size());
     double widest = 0;
     for (const std::string_view text : texts) {
-        forEachLine(text, [&](std::string_view line) {
+        runtime::ForEachLine(text, [&](std::string_view line) {
             // A character carried from outside Windows-1252 has no width of its own kept.
             if (line.find(runtime::CarriedCharacter) != std::string_view::npos)
                 widest = std::max(widest, measures.lineWidth(line));
@@ -157,7 +142,7 @@ double ScreenTextMetrics::widest(const platform::Font& font, const std::vector<s
 double ScreenTextMetrics::height(const platform::Font& font, const std::string& text)
 {
     std::size_t lines = 0;
-    forEachLine(text, [&lines](std::string_view) { ++lines; });
+    runtime::ForEachLine(text, [&lines](std::string_view) { ++lines; });
     return toTwips(static_cast<double>(lines) * measuresOf(font).lineHeight());
 }
 

@@ -44,4 +44,21 @@ inline std::size_t NextLineEndNear(std::string_view text, std::size_t from)
     return NextLineEnd(text, from);
 }
 
+// Hands each line of `text` to `take` in turn, as views of it: CR LF, LF and a lone CR each end
+// one, and the last line is handed over even when empty. Nothing is kept, so texts measured by the
+// thousand are walked in place.
+template <typename Take> void ForEachLine(std::string_view text, Take&& take)
+{
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' && text[at] != '\n')
+            continue;
+        take(text.substr(start, at - start));
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    take(text.substr(start));
+}
+
 } // namespace runtime

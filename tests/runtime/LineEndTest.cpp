@@ -1,5 +1,7 @@
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,5 +53,29 @@ TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
                 }
             }
         }
+    }
+}
+
+// A line ends at CR LF, LF or a lone CR, as a text file's reader ends it; an empty text and a text
+// that ends with a line end still hand over a last, empty line.
+TEST(ForEachLine, HandsOverTheLinesAReaderFinds)
+{
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {""}},
+        {"one", {"one"}},
+        {"one\r\ntwo", {"one", "two"}},
+        {"one\ntwo\rthree", {"one", "two", "three"}},
+        {"one\r\n", {"one", ""}},
+        {"\r\r\n\n", {"", "", "", ""}},
+        {"one\n\rtwo", {"one", "", "two"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> lines;
+        runtime::ForEachLine(c.text, [&lines](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(lines, c.lines);
     }
 }
