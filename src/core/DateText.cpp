@@ -29,11 +29,6 @@ int roundedValue(std::string_view text)
     return runtime::toInt32(runtime::val(text));
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 int twoDigits(std::string_view text)
 {
     return (text[0] - '0') * 10 + (text[1] - '0');
@@ -68,6 +63,7 @@ unsigned monthOfName(std::string_view month)
 // would be put together in memory and read back whole: every imported date passes here twice.
 unsigned monthOfDateParts(std::string_view day, std::string_view month, std::string_view year)
 {
+    using runtime::isDigit;
     if (day.size() != 2 || year.size() != 4 || !isDigit(day[0]) || !isDigit(day[1]) || year[0] < '1' || year[0] > '9'
         || !isDigit(year[1]) || !isDigit(year[2]) || !isDigit(year[3]))
         return 0;

@@ -58,7 +58,7 @@ void appendSplitCount(std::string& line, std::int16_t count)
 
 bool allDigits(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), runtime::isDigit);
 }
 
 int digitsValue(std::string_view digits)

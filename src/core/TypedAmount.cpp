@@ -13,11 +13,6 @@ namespace {
 // overflow.
 constexpr int MostAmountDigits = 15;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The digits of a typed amount without its commas, when its commas stand where thousands commas
 // do; nothing otherwise. `text` holds no blank at either end.
 std::optional<std::string> digitsWithoutCommas(std::string_view text)
@@ -33,7 +28,7 @@ std::optional<std::string> digitsWithoutCommas(std::string_view text)
     int digits = 0;
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
-        if (isDigit(c)) {
+        if (runtime::isDigit(c)) {
             ++digits;
             plain += c;
         } else if (c == '.' && !point) {

@@ -13,7 +13,7 @@ namespace {
 
 bool AllDigits(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::all_of(text.begin(), text.end(), runtime::isDigit);
 }
 
 } // namespace

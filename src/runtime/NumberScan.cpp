@@ -11,11 +11,6 @@ namespace runtime {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::size_t skipDigits(std::string_view text, std::size_t pos)
 {
     while (pos < text.size() && isDigit(text[pos])) {

@@ -16,6 +16,11 @@ std::string rtrim(std::string_view text);
 std::string trim(std::string_view text);
 // The same as a view of the text, for reading it without a copy.
 std::string_view trimmedView(std::string_view text);
+// True for the ten decimal digits only.
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 // Windows-1252 letters change case as on the platform: ASCII, the accented Latin letters and
 // S, O-E, Z with caron and Y with diaeresis. The line-break escapes 252 and 253 are the letters
 // u and y with accents, so an upper-cased text is for comparing, not for storing back.
