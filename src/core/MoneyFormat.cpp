@@ -1,5 +1,6 @@
 #include "core/MoneyFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -67,15 +68,11 @@ bool AppendInPence(std::string& text, double amount, int integerDigits, bool gro
         for (; rest >= 10; rest /= 100, digits += 2)
             putPair(rest % 100);
     }
-    for (; rest > 0 || digits == 0; rest /= 10, ++digits) {
+    // The rest of the digits, then leading zeros up to `integerDigits`: at least one digit.
+    for (; rest > 0 || digits < std::max(integerDigits, 1); rest /= 10, ++digits) {
         if (grouped && digits > 0 && digits % 3 == 0)
             put(',');
         put(static_cast<char>('0' + rest % 10));
-    }
-    for (; digits < integerDigits; ++digits) {
-        if (grouped && digits > 0 && digits % 3 == 0)
-            put(',');
-        put('0');
     }
     if (negative)
         put('-');

@@ -17,9 +17,7 @@ double fixedTextWidth(const std::string& text, double fontSize)
 
 double fixedTextHeight(const std::string& text, double fontSize)
 {
-    std::size_t lines = 0;
-    runtime::ForEachLine(text, [&lines](std::string_view) { ++lines; });
-    return static_cast<double>(lines) * fontSize * LineHeightPerPoint;
+    return static_cast<double>(runtime::LineCount(text)) * fontSize * LineHeightPerPoint;
 }
 
 std::string findFontName(const std::vector<std::string>& fonts, const std::string& name)

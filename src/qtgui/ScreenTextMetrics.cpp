@@ -141,9 +141,7 @@ double ScreenTextMetrics::widest(const platform::Font& font, const std::vector<s
 
 double ScreenTextMetrics::height(const platform::Font& font, const std::string& text)
 {
-    std::size_t lines = 0;
-    runtime::ForEachLine(text, [&lines](std::string_view) { ++lines; });
-    return toTwips(static_cast<double>(lines) * measuresOf(font).lineHeight());
+    return toTwips(static_cast<double>(runtime::LineCount(text)) * measuresOf(font).lineHeight());
 }
 
 } // namespace qtgui

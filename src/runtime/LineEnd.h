@@ -61,4 +61,12 @@ template <typename Take> void ForEachLine(std::string_view text, Take&& take)
     take(text.substr(start));
 }
 
+// How many lines ForEachLine finds in `text`: at least one.
+inline std::size_t LineCount(std::string_view text)
+{
+    std::size_t lines = 0;
+    ForEachLine(text, [&lines](std::string_view) { ++lines; });
+    return lines;
+}
+
 } // namespace runtime

@@ -77,5 +77,6 @@ TEST(ForEachLine, HandsOverTheLinesAReaderFinds)
         std::vector<std::string> lines;
         runtime::ForEachLine(c.text, [&lines](std::string_view line) { lines.emplace_back(line); });
         EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(runtime::LineCount(c.text), c.lines.size());
     }
 }
