@@ -142,7 +142,7 @@ int GridPeer::shownColumnWidth(int col)
 void GridPeer::showRowHeights()
 {
     // Rows the grid adds come at its default height, grown with the font, without being sized one by one.
-    table_->verticalHeader()->setDefaultSectionSize(std::max(toPixels(platform::Grid::DefaultRowHeight), fontLineHeight()));
+    table_->verticalHeader()->setDefaultSectionSize(heightForFont(toPixels(platform::Grid::DefaultRowHeight)));
     for (int row = 0; row < grid_.Rows(); ++row) {
         const int height = shownRowHeight(row);
         if (table_->rowHeight(row) != height)
@@ -152,12 +152,19 @@ void GridPeer::showRowHeights()
 
 int GridPeer::shownRowHeight(int row) const
 {
-    return std::max(toPixels(grid_.RowHeight(row)), fontLineHeight());
+    return heightForFont(toPixels(grid_.RowHeight(row)));
 }
 
-int GridPeer::fontLineHeight() const
+int GridPeer::heightForFont(int pixels) const
 {
-    return table_->fontMetrics().height();
+    const QFontMetrics metrics = table_->fontMetrics();
+    if (metrics.height() <= pixels)
+        return pixels;
+    // The view centres the line in the cell above the grid line that ends the row. An underscore
+    // may reach below the line's foot (by a pixel in Arial's stand-in): as much room again above
+    // keeps it in the cell.
+    const int overhang = std::max(0, metrics.boundingRect(QLatin1Char('_')).bottom() + 1 - metrics.descent());
+    return metrics.height() + 2 * overhang + (table_->showGrid() ? 1 : 0);
 }
 
 void GridPeer::showUserState()

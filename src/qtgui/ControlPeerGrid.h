@@ -35,9 +35,11 @@ private:
     // A fixed column (row numbers) is shown wide enough for its widest text, however narrow the
     // grid made it, so a five-digit row number is never cut.
     int shownColumnWidth(int col);
-    // Rows grow with the grid's font: a row is never lower than the font's line.
+    // Rows grow with the grid's font: a row lower than the font's line is shown as high as the line
+    // and the grid line below it, so the line's foot (a report's rule of underscores) is not cut.
+    // A row the font fits keeps the height the code gave it, which the code's paging counts on.
     int shownRowHeight(int row) const;
-    int fontLineHeight() const;
+    int heightForFont(int pixels) const;
     void showScrollPosition();
 
     platform::Grid& grid_;

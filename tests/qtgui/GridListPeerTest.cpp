@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -127,11 +128,11 @@ protected:
     // What the grid's cells look like on the screen now.
     QImage cells() { return table().viewport()->grab().toImage(); }
 
-    // A cell's picture from its left edge, this wide, less the grid line below it.
+    // A cell's picture from its left edge, this wide (the cell's rectangle leaves out the grid lines).
     QImage picture(const QImage& shot, int row, int col, int width)
     {
         const QRect at = table().visualRect(cell(row, col));
-        return shot.copy(at.x(), at.y(), width, at.height() - 1);
+        return shot.copy(at.x(), at.y(), width, at.height());
     }
 
     // The rightmost column of a picture that is not all its top left pixel's colour; -1 if none.
@@ -143,6 +144,32 @@ protected:
                 if (picture.pixel(x, y) != background)
                     return x;
         return -1;
+    }
+
+    // How many rows of a picture hold some pixel that is not its top left pixel's colour.
+    static int inkRows(const QImage& picture)
+    {
+        const QRgb background = picture.pixel(0, 0);
+        int rows = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != background) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    }
+
+    // The same for `text` in `font` drawn with room all round.
+    static int inkRowsUncut(const char* text, const QFont& font)
+    {
+        QImage room(200, 200, QImage::Format_RGB32);
+        room.fill(Qt::white);
+        QPainter painter(&room);
+        painter.setFont(font);
+        painter.drawText(20, 100, QString::fromLatin1(text));
+        painter.end();
+        return inkRows(room);
     }
 
     QApplication& app = qtTestApplication();
@@ -347,14 +374,23 @@ TEST_F(GridListPeerTest, RowNumbersAndLargeFontsShowWholeWhileTheGridKeepsItsSiz
 {
     const struct {
         const char* what;
+        const char* fontName;
         double fontSize;
         const char* rowNumber;
     } cases[] = {
-        {"a full book's row numbers", 8.25, "32726"},
-        {"a 14-point report", 14, "7"},
+        {"a full book's row numbers", "MS Sans Serif", 8.25, "32726"},
+        {"a 10-point report", "Arial", 10, "7"},
+        {"a 12-point report", "Arial", 12, "7"},
+        {"a 14-point report", "Arial", 14, "7"},
+        {"a 16-point report", "Arial", 16, "7"},
+        {"a 20-point report", "Arial", 20, "7"},
+        {"a 24-point report", "Arial", 24, "7"},
     };
+    // A report's rule is a row of underscores, drawn at the foot of the font's line.
+    form.Lines.setTextMatrix(2, MemoCol, "____________");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        form.Lines.setFontName(c.fontName);
         form.Lines.setFontSize(c.fontSize);
         for (int row = 1; row < 11; ++row)
             form.Lines.setTextMatrix(row, 0, c.rowNumber);
@@ -364,11 +400,14 @@ TEST_F(GridListPeerTest, RowNumbersAndLargeFontsShowWholeWhileTheGridKeepsItsSiz
         EXPECT_GE(table().columnWidth(0), qtgui::toPixels(350));
         for (int row = 0; row < 11; ++row)
             EXPECT_GE(table().rowHeight(row), metrics.height()) << row;
+        EXPECT_EQ(inkRows(picture(cells(), 2, MemoCol, table().columnWidth(MemoCol) - 1)), inkRowsUncut("_", table().font()))
+            << "the rule shows whole";
         EXPECT_EQ(form.Lines.ColWidth(0), 350) << "the code's width stays as it set it";
         EXPECT_EQ(form.Lines.RowHeight(1), 240);
         EXPECT_EQ(table().columnWidth(DateCol), qtgui::toPixels(870)) << "a scrollable column keeps its width";
     }
     // Short numbers again: the column goes back to the grid's width.
+    form.Lines.setFontName("MS Sans Serif");
     form.Lines.setFontSize(8.25);
     for (int row = 1; row < 11; ++row)
         form.Lines.setTextMatrix(row, 0, std::to_string(row));
