@@ -197,8 +197,9 @@ TEST_F(SplitsTest, RefusedEntriesChangeNothing)
             EXPECT_EQ(splits.ActiveControl(), &splits.TxtAmount);
         }
         EXPECT_EQ(splits.ListSplits.ListCount(), 2);
-        add(splits, "Largest", "99999999.99", "");
-        EXPECT_EQ(splits.ListSplits.List(2).substr(59, 11), "99999999.99");
+        // The largest the other splits' 70.00 leave room for.
+        add(splits, "Largest", "99999929.99", "");
+        EXPECT_EQ(splits.ListSplits.List(2).substr(59, 11), "99999929.99");
         splits.CmdCancel.userClick();
     });
     EXPECT_EQ(services.messageTexts(),
@@ -207,6 +208,59 @@ TEST_F(SplitsTest, RefusedEntriesChangeNothing)
     EXPECT_EQ(main.book.SplitTail, ChequeTail);
     EXPECT_EQ(chequeTail(), ChequeTail);
     EXPECT_EQ(main.TxtNumSplits.Text(), "2");
+}
+
+// The transaction takes the splits' totals into its own 11-character columns: a split that would
+// bring a total past them is refused and the list stays as it was, and OK refuses a list whose
+// totals are already past them (splits read from a file), rather than offer a cut total.
+TEST_F(SplitsTest, TotalsTheTransactionCannotHoldAreRefused)
+{
+    const std::string refusal = "The totals of the splits must lie between -9999999.99 and 99999999.99";
+    openCheque([&](Splits& splits) {
+        // Each step types an amount for a new split (-1) or a chosen one and presses Update.
+        const struct {
+            const char* what;
+            int chosen;
+            const char* typed;
+            const char* total; // the gross total shown after it
+            bool refused;
+        } steps[] = {
+            {"a split added past the largest total", -1, "99,999,930.00", "      70.00", true},
+            {"a split changed past the largest total", 1, "99,999,953.00", "      70.00", true},
+            {"a split changed to reach the largest total", 1, "99,999,952.99", "99999999.99", false},
+            {"a split changed to the lowest a split holds", 1, "-9,999,999.99", "-9999952.99", false},
+            {"a split changed to reach the lowest total", 0, "-0.00", "-9999999.99", false},
+            {"a split added past the lowest total", -1, "-0.01", "-9999999.99", true},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            const Lines before = listed(splits);
+            if (step.chosen < 0)
+                splits.CmdNew.userClick();
+            else
+                choose(splits, step.chosen);
+            if (step.refused)
+                services.answerMessageBox(platform::Answer::OK);
+            fill(splits, "Big", step.typed, "ZER");
+            splits.CmdUpdate.userClick();
+            EXPECT_EQ(splits.LblTotal.Caption(), step.total);
+            if (step.refused) {
+                EXPECT_EQ(services.messageTexts().back(), refusal);
+                EXPECT_EQ(splits.ActiveControl(), &splits.TxtAmount);
+                EXPECT_EQ(listed(splits), before);
+            }
+        }
+
+        splits.ListSplits.AddItem(splits.BuildSplitListLine("009", -9999999.99));
+        services.answerMessageBox(platform::Answer::OK);
+        splits.CmdOK.userClick();
+        EXPECT_EQ(services.messageTexts().back(), refusal);
+        EXPECT_TRUE(splits.Visible());
+        splits.CmdCancel.userClick();
+    });
+    EXPECT_EQ(services.messageTexts().size(), 4u);
+    EXPECT_EQ(main.TextAmount.Text(), "70.00");
+    EXPECT_EQ(chequeTail(), ChequeTail);
 }
 
 // The split amount box reads what is typed whole, as the edit box does: "1,175.00" is 1175.00; text
@@ -227,12 +281,12 @@ TEST_F(SplitsTest, ATypedAmountIsReadWholeAndOneWiderThanItsColumnIsRefused)
         {"12a", "", "'12a' is not a valid Amount"},
         {"12,34", "", "'12,34' is not a valid Amount"},
         {"abcN", "", "'abcN' is not a valid Amount"},
-        {"99,999,999.99", "99999999.99", ""},
+        {"99,999,929.99", "99999929.99", ""},
         {"-9,999,999.99", "-9999999.99", ""},
         {"1,175.00N", "    1175.00", ""},
         {"100N ", "     100.00", ""},
         {"1,234,567.89", " 1234567.89", ""},
-        {"+99,999,999.99N", "99999999.99", ""},
+        {"+99,999,929.99N", "99999929.99", ""},
         {"N", "", "'N' is not a valid Amount"},
         {"0,500", "", "'0,500' is not a valid Amount"},
         {"1234,567.00", "", "'1234,567.00' is not a valid Amount"},

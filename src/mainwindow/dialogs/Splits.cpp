@@ -40,6 +40,27 @@ double lineAmount(const std::string& line, int column)
     return runtime::val(runtime::mid(line, column, core::AmountWidth));
 }
 
+// The transaction takes the splits' totals into its own amount columns, 11 characters each.
+constexpr const char* TotalRefusal = "The totals of the splits must lie between -9999999.99 and 99999999.99";
+
+// The totals of list lines' net, VAT and gross columns.
+struct SplitTotals {
+    double net = 0;
+    double vat = 0;
+    double gross = 0;
+
+    void add(const std::string& line)
+    {
+        net += lineAmount(line, NetColumn);
+        vat += lineAmount(line, VatColumn);
+        gross += lineAmount(line, GrossColumn);
+    }
+    bool fit() const
+    {
+        return core::FitsAmountColumn(net) && core::FitsAmountColumn(vat) && core::FitsAmountColumn(gross);
+    }
+};
+
 } // namespace
 
 Splits::Splits(core::Book& book, SplitsHost& host, double transactionTotal)
@@ -224,16 +245,22 @@ int Splits::NextSplitId()
     }
 }
 
+int Splits::FindSplitLine(const std::string& number)
+{
+    for (int i = 0; i < ListSplits.ListCount(); ++i)
+        if (runtime::right(ListSplits.List(i), NumberWidth) == number)
+            return i;
+    return -1;
+}
+
 int Splits::RemoveSplitLine(const std::string& number)
 {
-    for (int i = 0; i < ListSplits.ListCount(); ++i) {
-        if (runtime::right(ListSplits.List(i), NumberWidth) == number) {
-            ListSplits.RemoveItem(i);
-            book_.ledger.FileChanged = true;
-            return i;
-        }
+    const int index = FindSplitLine(number);
+    if (index != -1) {
+        ListSplits.RemoveItem(index);
+        book_.ledger.FileChanged = true;
     }
-    return -1;
+    return index;
 }
 
 void Splits::StoreEditedSplit(int number, double gross)
@@ -265,18 +292,25 @@ void Splits::FillSplitVatCodes()
 
 void Splits::RecalcSplitTotals()
 {
-    double net = 0;
-    double vat = 0;
-    double total = 0;
-    for (int i = 0; i < ListSplits.ListCount(); ++i) {
-        const std::string line = ListSplits.List(i);
-        net += lineAmount(line, NetColumn);
-        vat += lineAmount(line, VatColumn);
-        total += lineAmount(line, GrossColumn);
-    }
-    LblNet.setCaption(core::FormatAmountPlain(net));
-    LblVat.setCaption(core::FormatAmountPlain(vat));
-    LblTotal.setCaption(core::FormatAmountPlain(total));
+    SplitTotals totals;
+    for (int i = 0; i < ListSplits.ListCount(); ++i)
+        totals.add(ListSplits.List(i));
+    LblNet.setCaption(core::FormatAmountPlain(totals.net));
+    LblVat.setCaption(core::FormatAmountPlain(totals.vat));
+    LblTotal.setCaption(core::FormatAmountPlain(totals.gross));
+}
+
+bool Splits::TotalsFitWith(const std::string& line, int replaced)
+{
+    SplitTotals totals;
+    for (int i = 0; i < ListSplits.ListCount(); ++i)
+        if (i != replaced)
+            totals.add(ListSplits.List(i));
+    totals.add(line);
+    if (totals.fit())
+        return true;
+    book_.messages.Refuse(TotalRefusal, TxtAmount);
+    return false;
 }
 
 std::optional<double> Splits::ValidateSplitFields()
@@ -352,15 +386,19 @@ void Splits::CmdUpdate_Click()
             const int number = NextSplitId();
             if (number == 0)
                 return;
-            ListSplits.AddItem(BuildSplitListLine(runtime::format(number, "000"), *gross));
+            const std::string line = BuildSplitListLine(runtime::format(number, "000"), *gross);
+            if (!TotalsFitWith(line, -1))
+                return;
+            ListSplits.AddItem(line);
             ListSplits.setListIndex(ListSplits.NewIndex());
             StoreEditedSplit(number, *gross);
-        } else {
-            const int index = RemoveSplitLine(SplitFields.Number);
-            if (index != -1) {
-                ListSplits.AddItem(BuildSplitListLine(SplitFields.Number, *gross), index);
-                ListSplits.setListIndex(index);
-            }
+        } else if (const int index = FindSplitLine(SplitFields.Number); index != -1) {
+            const std::string line = BuildSplitListLine(SplitFields.Number, *gross);
+            if (!TotalsFitWith(line, index))
+                return;
+            RemoveSplitLine(SplitFields.Number);
+            ListSplits.AddItem(line, index);
+            ListSplits.setListIndex(index);
         }
         RecalcSplitTotals();
     } catch (const runtime::Error& error) {
@@ -381,6 +419,9 @@ void Splits::CmdDelete_Click()
 
 void Splits::CmdOK_Click()
 {
+    // Splits read from a file may add up to more than the transaction's columns hold.
+    if (!TotalsFitWith({}, -1))
+        return;
     const std::string total = runtime::ltrim(LblTotal.Caption());
     const std::string pound = Pound;
     if (runtime::val(LblTranTotal.Caption()) != runtime::val(LblTotal.Caption())) {

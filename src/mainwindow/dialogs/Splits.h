@@ -35,6 +35,8 @@ public:
     // The stored entry of a list line without its four filler blanks (47 characters).
     std::string BuildSplitEntry(int index);
     int NextSplitId();
+    // The index of the first line carrying the number; -1 when none does.
+    int FindSplitLine(const std::string& number);
     // The index the removed line had; -1 when no line carries the number.
     int RemoveSplitLine(const std::string& number);
     void StoreEditedSplit(int number, double gross);
@@ -84,6 +86,9 @@ private:
     std::string SplitLine(const std::string& memo, double gross, const std::string& vatCode,
                           const std::string& number) const;
     void ShowTooManySplits();
+    // Whether the list's totals, with `line` added in place of the line at `replaced` (-1: none),
+    // fit the transaction's amount columns; refuses the amount typed when they do not.
+    bool TotalsFitWith(const std::string& line, int replaced);
 
     core::Book& book_;
     SplitsHost& host_;
