@@ -1,6 +1,8 @@
 #include "qtgui/ControlPeerScrollBar.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -16,6 +18,7 @@ ScrollBarPeer::ScrollBarPeer(platform::ScrollBar& bar, FormPeer& form)
     : WidgetPeer(bar, form), bar_(bar), scrollBar_(new QScrollBar(containerArea(bar, form)))
 {
     adopt(scrollBar_);
+    scrollBar_->window()->installEventFilter(this);
     QObject::connect(scrollBar_, &QAbstractSlider::actionTriggered, this, [this](int action) { userAction(action); });
     QObject::connect(scrollBar_, &QAbstractSlider::sliderReleased, this, [this] { fromUser([this] { bar_.userRelease(); }); });
 }
@@ -56,6 +59,10 @@ void ScrollBarPeer::userAction(int action)
 
 bool ScrollBarPeer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == scrollBar_->window() && event->type() == QEvent::WindowBlocked) {
+        endArrowPress();
+        return false;
+    }
     if (WidgetPeer::eventFilter(watched, event))
         return true;
     if (watched != widget() || isApplying() || !canReadControl())
@@ -74,6 +81,14 @@ bool ScrollBarPeer::eventFilter(QObject* watched, QEvent* event)
         return false;
     fromUser([&] { bar_.userStep(key == Qt::Key_Right ? 1 : -1); });
     return true;
+}
+
+void ScrollBarPeer::endArrowPress()
+{
+    if (scrollBar_->isSliderDown())
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(scrollBar_, &release);
 }
 
 void ScrollBarPeer::show(std::string_view property)

@@ -21,6 +21,10 @@ protected:
 
 private:
     void userAction(int action);
+    // A modal window opened while an arrow or the trough is held (a step's handler gave a message)
+    // takes the button's release: the bar lets go of the press then, or its steps run on by
+    // themselves once the window closes.
+    void endArrowPress();
 
     platform::ScrollBar& bar_;
     QScrollBar* scrollBar_;

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -386,6 +387,33 @@ TEST_F(FormPeerTest, GridScrollBarAndLabelForwardTheUsersMouseAndMoves)
     // The press is the label's only, not the picture box's that holds it.
     EXPECT_EQ(form.takeLog(), (Log{"LabelOnSheet_MouseDown 1 " + std::to_string(static_cast<int>(30 * twipsPerPixel)) + "," +
                                    std::to_string(static_cast<int>(6 * twipsPerPixel))}));
+}
+
+// A step whose handler gives a message while the arrow is held: the message box takes the mouse's
+// release, so the bar lets go of the press when the box opens and takes no step by itself after.
+TEST_F(FormPeerTest, AScrollBarHeldWhenAStepGivesAMessageStepsNoFurther)
+{
+    auto& bar = widget<QScrollBar>(form.ScrollAmount);
+    int changes = 0;
+    form.ScrollAmount.Change = [&] {
+        if (++changes == 3)
+            services.messageBox({"Far enough", "Every control"});
+    };
+    QTimer::singleShot(800, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    // The arrow at the bar's right end steps towards Max, first at once, then again and again.
+    const QPointF arrow(bar.width() - 3, bar.height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, arrow, bar.mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &down);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(form.ScrollAmount.Value(), 15);
+    EXPECT_EQ(bar.value(), 15);
 }
 
 TEST_F(FormPeerTest, DraggingOverTheGridExtendsTheSelectionFromThePressedCell)
