@@ -17,6 +17,7 @@
 #include "datafile/OldFileCopy.h"
 #include "datafile/UnshownDataFileWindow.h"
 #include "runtime/Error.h"
+#include "runtime/FileIdentity.h"
 #include "runtime/PathText.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -136,10 +137,14 @@ public:
         putConvertedIntoBook(DataFileContents(contents), book_, window_);
     }
 
-    bool save(const std::filesystem::path& path)
+    // Saves over the old file, which is taken to be in the state `seen` (nothing: not known), as a
+    // save over a file this book read: a file changed since is written over only when the user says so.
+    bool save(const std::filesystem::path& path, const std::optional<runtime::FileIdentity>& seen)
     {
         // Known by the path it is saved as, so that the save notes the file it wrote.
         book_.CurrentDataFilePath = path;
+        if (seen)
+            book_.LastSeenDataFile = core::DataFileOnDisk{path, *seen};
         return SaveDataFile(path, book_, window_);
     }
 
@@ -228,9 +233,13 @@ bool convert(const OlderVersion& version, const std::filesystem::path& path, run
         showPlainBox(services, "Converting your data to Year 2000 format\rThis may take some time.......\r\r"
                                "Press ENTER to begin the conversion");
         core::BusyPointer busy(services);
+        // Another program may have written to the old file while the box waited: its change is not
+        // in the converted book, nor in a copy of the bytes read. Keeping the copy links the file
+        // where it is still the one read, which changes its state; that state is then the one read.
+        const bool unchanged = readAs && runtime::IdentityOfFile(path) == readAs;
         const std::filesystem::path copy = KeepCopyOfOldFile(path, version.extension, old);
         ConvertedBook convertedBook(*contents, book, window);
-        if (!convertedBook.save(path)) {
+        if (!convertedBook.save(path, unchanged ? runtime::IdentityOfFile(path) : readAs)) {
             // The original still in place, a copy of it left behind would only crowd the folder.
             DropCopyOfOldFile(path, copy, old);
             return false;

@@ -107,7 +107,9 @@ Answer ScriptedServices::messageBox(const MessageBox& box)
 {
     if (messageAnswers_.empty())
         throw UnscriptedInteraction("unscripted message box: \"" + box.text + "\" titled \"" + box.title + "\"");
-    const Answer answer = takeFirst(messageAnswers_);
+    const auto [answer, meanwhile] = takeFirst(messageAnswers_);
+    if (meanwhile)
+        meanwhile();
     const auto allowed = answersOf(box.buttons);
     if (std::find(allowed.begin(), allowed.end(), answer) == allowed.end())
         throw UnscriptedInteraction("scripted answer " + std::to_string(static_cast<int>(answer)) +

@@ -57,7 +57,12 @@ public:
 
     // ---- scripting ----
     // The answers of the next message boxes, in order.
-    void answerMessageBox(Answer answer) { messageAnswers_.push_back(answer); }
+    void answerMessageBox(Answer answer) { messageAnswers_.push_back({answer, {}}); }
+    // The same, running `meanwhile` while the box shows: what another program does as the box waits.
+    void answerMessageBox(Answer answer, std::function<void()> meanwhile)
+    {
+        messageAnswers_.push_back({answer, std::move(meanwhile)});
+    }
     // The text the next input box returns ("" is what a cancel returns).
     void answerInputBox(std::string text) { inputAnswers_.push_back(std::move(text)); }
     // The next file dialog chooses this path (and filter index); cancelFileDialog queues a cancel.
@@ -147,7 +152,11 @@ private:
         int filterIndex = 1;
     };
 
-    std::deque<Answer> messageAnswers_;
+    struct MessageAnswer {
+        Answer answer;
+        std::function<void()> meanwhile;
+    };
+    std::deque<MessageAnswer> messageAnswers_;
     std::deque<std::string> inputAnswers_;
     std::deque<std::optional<FileAnswer>> fileAnswers_;
     std::deque<std::optional<int>> printerAnswers_;

@@ -218,6 +218,39 @@ TEST_F(OlderDataFileTest, AFailedConversionLeavesBookAndOldFileAsTheyWere)
     EXPECT_EQ(book.CurrentDataFilePath, Company);
 }
 
+// Another program writes to the old file while the conversion's first box waits: its change is in
+// neither the converted book nor the copy of the bytes read, so the file is written over only when
+// the user says so, as any save over a changed file.
+TEST_F(OlderDataFileTest, AnOldFileChangedWhileTheConversionWaitsIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    const std::string v2 = readBytes(Older / "v2.QBD");
+    const std::string appended = "A LINE ANOTHER PROGRAM ADDED\r\n";
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        SCOPED_TRACE(answer == platform::Answer::Yes ? "overwritten" : "kept");
+        const auto path = folder / (answer == platform::Answer::Yes ? "yes.QBD" : "no.QBD");
+        writeBytes(path, v2);
+        services.answerMessageBox(platform::Answer::OK); // the split repair
+        services.answerMessageBox(platform::Answer::OK, [&] { writeBytes(path, v2 + appended); });
+        services.answerMessageBox(answer);
+        if (answer == platform::Answer::Yes)
+            services.answerMessageBox(platform::Answer::OK); // the conversion's end
+        const std::size_t before = services.messageBoxes().size();
+        EXPECT_EQ(load(path), answer == platform::Answer::Yes);
+        EXPECT_EQ(boxText(services, before + 2), "The file '" + runtime::textOfPath(path)
+                                                     + "' has been changed by another program since it was loaded "
+                                                       "or saved here. Do you wish to overwrite it?");
+        if (answer == platform::Answer::No) {
+            EXPECT_EQ(readBytes(path), v2 + appended);
+            EXPECT_EQ(services.messageBoxes().size(), before + 3) << "nothing was converted, and nothing more said";
+            EXPECT_NE(book.CurrentDataFilePath, path);
+        } else {
+            EXPECT_EQ(readBytes(path).substr(0, 22), "[Company Name V2000]\r\n");
+            EXPECT_EQ(book.CurrentDataFilePath, path);
+        }
+    }
+    EXPECT_TRUE(services.allScriptsUsed());
+}
+
 TEST_F(OlderDataFileTest, TheCopyKeepsTheOldBytesAfterTheConvertedFileIsSavedOverTheOriginal)
 {
     const auto path = copyOf("v3.QBD");
