@@ -275,6 +275,10 @@ QPoint FormPeer::keptOnScreen(QPoint place) const
 
 void FormPeer::showWindowState()
 {
+    // A window manager maps a window it has not framed yet as it is, minimised or not: a shown
+    // window is minimised once framed (userMoved).
+    if (form_->WindowState() == platform::Minimized && window_->isVisible() && frameUnseen_)
+        return;
     switch (form_->WindowState()) {
     case platform::Minimized: window_->setWindowState(Qt::WindowMinimized); break;
     case platform::Maximized: window_->setWindowState(Qt::WindowMaximized); break;
@@ -329,10 +333,15 @@ void FormPeer::userMoved()
 {
     if (isApplying() || !form_->Visible())
         return;
-    // The first move after the window manager framed the window: the frame's real size is known
-    // now, and the window is kept whole on the screen by it.
+    // The first move after the window manager framed the window: a window shown minimised is
+    // minimised now; else the frame's real size is known, and the window is kept whole on the
+    // screen by it.
     if (const QWindow* shown = window_->windowHandle(); frameUnseen_ && shown && !shown->frameMargins().isNull()) {
         frameUnseen_ = false;
+        if (form_->WindowState() == platform::Minimized) {
+            applying([this] { showWindowState(); });
+            return;
+        }
         const QPoint place(toPixels(form_->Left()), toPixels(form_->Top()));
         if (keptOnScreen(place) != place) {
             applying([this] { showPosition(); });
@@ -349,7 +358,11 @@ void FormPeer::userMoved()
 
 void FormPeer::userChangedWindowState()
 {
-    if (isApplying())
+    // Before the window manager has framed a window it has shown, the states reported are steps on
+    // the way to the one asked for (a window shown maximised is first reported normal, at a size of
+    // the manager's own): none is the user's, and taken as the Normal state it would put that size
+    // in place of the size the window goes back to.
+    if (isApplying() || frameUnseen_)
         return;
     const Qt::WindowStates state = window_->windowState();
     const int platformState = state.testFlag(Qt::WindowMinimized)   ? platform::Minimized
