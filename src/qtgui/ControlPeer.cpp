@@ -352,6 +352,11 @@ bool WidgetPeer::keyPressed(const QKeyEvent& event)
     if (form.ActiveControl() != &control())
         return false;
     const int keyCode = toKeyCode(event.key(), event.modifiers());
+    // The form moves the focus on Tab itself, which Qt takes for a move by code. A window whose
+    // user moves the focus by keyboard shows where it is from then on, as a desktop does: the
+    // style draws a check box's, an option's or a button's focus frame only in such a window.
+    if (keyCode == platform::KeyTab)
+        widget_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (keyCode != 0) {
         int left = keyCode;
         fromUser([&] { left = form.userKeyDown(keyCode, toShiftState(event.modifiers())); });

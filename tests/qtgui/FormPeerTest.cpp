@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,25 @@ TEST_F(FormPeerTest, PastingIntoAMemoTakesTheClipboardsTextAndNothingFromAnEmpty
     memo.paste();
     EXPECT_EQ(form.TextMemo.Text(), "x");
     QGuiApplication::clipboard()->clear();
+}
+
+// The form moves the focus on Tab itself: the window then shows where the focus is, as a desktop
+// does once its user moves the focus by keyboard; a focus set by code alone shows no frame.
+TEST_F(FormPeerTest, ACheckBoxReachedByTabShowsItsFocusFrame)
+{
+    QWidget& paid = *widgetOf(form.CheckPaid);
+    auto picture = [&] {
+        settle();
+        return paid.grab().toImage();
+    };
+    const QImage unfocused = picture();
+    form.CheckPaid.setFocus();
+    EXPECT_EQ(picture(), unfocused) << "focused by code";
+
+    form.TextMemo.setFocus();
+    press(widget<QPlainTextEdit>(form.TextMemo), Qt::Key_Tab, "\t");
+    ASSERT_EQ(peer().window()->focusWidget(), &paid);
+    EXPECT_NE(picture(), unfocused) << "reached by Tab";
 }
 
 TEST_F(FormPeerTest, FocusMovesOnceEachWayAndFollowsTheModel)
