@@ -358,11 +358,12 @@ void FormPeer::userMoved()
 
 void FormPeer::userChangedWindowState()
 {
-    // Before the window manager has framed a window it has shown, the states reported are steps on
+    // Before a window it has shown is on the screen and framed, the states reported are steps on
     // the way to the one asked for (a window shown maximised is first reported normal, at a size of
     // the manager's own): none is the user's, and taken as the Normal state it would put that size
     // in place of the size the window goes back to.
-    if (isApplying() || frameUnseen_)
+    const QWindow* shown = window_->windowHandle();
+    if (isApplying() || (frameUnseen_ && !(shown && shown->isExposed())))
         return;
     const Qt::WindowStates state = window_->windowState();
     const int platformState = state.testFlag(Qt::WindowMinimized)   ? platform::Minimized
