@@ -12,6 +12,7 @@ namespace {
 // More digits than a double keeps exactly: no amount of the book has them, and reading them could
 // overflow.
 constexpr int MostAmountDigits = 15;
+constexpr int MostDecimals = 2;
 
 // The digits of a typed amount without its commas, when its commas stand where thousands commas
 // do; nothing otherwise. `text` holds no blank at either end.
@@ -26,9 +27,13 @@ std::optional<std::string> digitsWithoutCommas(std::string_view text)
     bool grouped = false;
     bool point = false;
     int digits = 0;
+    int decimals = 0;
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
         if (runtime::isDigit(c)) {
+            // An amount is in pence: a third decimal other than 0 would be stored as another figure.
+            if (point && ++decimals > MostDecimals && c != '0')
+                return std::nullopt;
             ++digits;
             plain += c;
         } else if (c == '.' && !point) {

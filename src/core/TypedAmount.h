@@ -16,7 +16,8 @@ inline constexpr int TypedNetAmountWidth = TypedAmountWidth + 1;
 // decimal point, with thousands commas when the first group has one to three digits and does not
 // start with 0 and every later group before the point has exactly three ("1,234.50", "12,345,678").
 // Nothing for any other text ("12,34", "0,500", "1234,567", "12a", "1.2.3", "1e3", the net amount
-// "100N"), for a blank one and for one of more digits than an amount can have.
+// "100N"), for a blank one, for one of more digits than an amount can have and for one with a
+// decimal past the pence other than 0 ("12.345"; "0.500" is 0.5).
 std::optional<double> ParseTypedAmount(std::string_view text);
 
 // What an amount box holds: its amount, 0 when it is blank, nothing when its text is not an amount.
