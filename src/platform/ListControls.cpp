@@ -308,22 +308,26 @@ void ComboBox::setSelLength(int length)
     changed("SelLength");
 }
 
+int ComboBox::MaxLength() const { touch(); return state_.maxLength; }
+void ComboBox::setMaxLength(int length) { assign(state_.maxLength, length, "MaxLength"); }
+
 void ComboBox::userSetText(const std::string& text)
 {
     if (!userCanAct() || state_.style == 2)
         return;
-    if (ListIndex() >= 0 && List(ListIndex()) != text)
+    const std::string kept = state_.maxLength > 0 ? text.substr(0, static_cast<std::size_t>(state_.maxLength)) : text;
+    if (ListIndex() >= 0 && List(ListIndex()) != kept)
         moveIndex(-1);
-    state_.selStart = static_cast<int>(text.size());
+    state_.selStart = static_cast<int>(kept.size());
     state_.selLength = 0;
-    storeText(text);
+    storeText(kept);
 }
 
 void ComboBox::typeCharacter(int keyAscii)
 {
     if (!userCanAct() || state_.style == 2)
         return;
-    if (auto edit = typeInto(state_.text, state_.selStart, state_.selLength, keyAscii, false, 0)) {
+    if (auto edit = typeInto(state_.text, state_.selStart, state_.selLength, keyAscii, false, state_.maxLength)) {
         userSetText(edit->text);
         state_.selStart = edit->caret;
     }

@@ -119,8 +119,12 @@ public:
     void setSelStart(int start);
     int SelLength() const;
     void setSelLength(int length);
+    // The longest text the user can leave in the edit part (0: any), so that a name kept to a
+    // width is typed whole or not at all; text set by code is not held to it.
+    int MaxLength() const;
+    void setMaxLength(int length);
 
-    // The user's edit left this text in the edit part.
+    // The user's edit left this text in the edit part, held to MaxLength.
     void userSetText(const std::string& text);
 
     Event Change;
@@ -140,6 +144,7 @@ private:
         int style = 0;
         int selStart = 0;
         int selLength = 0;
+        int maxLength = 0;
     };
     State state_;
     State design_;

@@ -228,6 +228,8 @@ void ComboBoxPeer::show(std::string_view property)
     WidgetPeer::show(property);
     if (concerns(property, {"List"}))
         items_->follow(combo_.model());
+    if (QLineEdit* edit = comboBox_->lineEdit(); edit && concerns(property, {"MaxLength"}))
+        showMaxLength(*edit, combo_.MaxLength());
     if (concerns(property, {"List", "ListIndex", "Text", "SelStart", "SelLength"}) && !followingCaret_ &&
         !items_->isChanging())
         showUserState();

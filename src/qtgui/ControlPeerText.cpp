@@ -16,8 +16,6 @@ namespace qtgui {
 
 namespace {
 
-constexpr int UnlimitedLength = 32767;
-
 Qt::Alignment toQtAlignment(int alignment)
 {
     switch (alignment) {
@@ -75,7 +73,7 @@ void TextBoxPeer::show(std::string_view property)
 {
     WidgetPeer::show(property);
     if (concerns(property, {"MaxLength"}))
-        edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : UnlimitedLength);
+        showMaxLength(*edit_, box_.MaxLength());
     if (concerns(property, {"Locked"}))
         edit_->setReadOnly(box_.Locked());
     if (concerns(property, {"Alignment"}))

@@ -30,6 +30,13 @@ template <class EditModel> void showLineEdit(QLineEdit& edit, const EditModel& m
         edit.setCursorPosition(model.SelStart());
 }
 
+// Holds a line edit to an edit model's MaxLength (0: any).
+inline void showMaxLength(QLineEdit& edit, int maxLength)
+{
+    constexpr int Unlimited = 32767;
+    edit.setMaxLength(maxLength > 0 ? maxLength : Unlimited);
+}
+
 // Tells the model where the user left the caret and selection (no events fire for these).
 template <class EditModel> void caretFromLineEdit(const QLineEdit& edit, EditModel& model)
 {

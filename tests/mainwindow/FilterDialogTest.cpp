@@ -341,6 +341,23 @@ TEST_F(FilterDialogTest, SavingRecallingAndDeletingNamedSetUps)
     EXPECT_TRUE(main.book.ledger.FileChanged);
 }
 
+// A set-up keeps its name to 20 characters: the name box takes no more, so what is saved is the
+// name as the box shows it.
+TEST_F(FilterDialogTest, TheNameBoxTakesNoLongerNameThanASetUpKeeps)
+{
+    withFullFilter([&](Filter& f) {
+        f.CmdAllOff.userClick();
+        f.OptRefOn.userClick();
+        f.TextRefNum.setText("CHQ");
+        f.ComboListFilters.userSetText("Quarterly Review Filter 2026");
+        EXPECT_EQ(f.ComboListFilters.Text(), "Quarterly Review Fil");
+        f.CmdSave.setFocus();
+        f.CmdSave.userClick();
+    });
+    EXPECT_NE(main.book.ledger.Filters.Find("Quarterly Review Fil"), 0);
+    EXPECT_TRUE(newMessages(0).empty());
+}
+
 TEST_F(FilterDialogTest, SaveWithAnEmptyNameTakesTheCurrentSetUpsNameAndDefaultsNameTheMonth)
 {
     services.answerMessageBox(platform::Answer::No);

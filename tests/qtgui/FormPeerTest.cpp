@@ -259,6 +259,13 @@ TEST_F(FormPeerTest, TypingInAnEditableComboChangesItsTextAndChoosingAnItemClick
     EXPECT_EQ(form.ComboEdit.Text(), "pa");
     EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("pa"));
     EXPECT_EQ(form.takeLog(), (Log{"ComboEdit_KeyDown 80", "ComboEdit_Change", "ComboEdit_KeyDown 65", "ComboEdit_Change"}));
+    // Held to its MaxLength, the edit part takes no further character.
+    form.ComboEdit.setMaxLength(2);
+    EXPECT_EQ(combo.lineEdit()->maxLength(), 2);
+    press(combo, Qt::Key_X, "x");
+    EXPECT_EQ(form.ComboEdit.Text(), "pa");
+    form.ComboEdit.setMaxLength(0);
+    form.takeLog();
     emit combo.activated(1);
     EXPECT_EQ(form.ComboEdit.Text(), "REC");
     EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("REC"));

@@ -22,6 +22,8 @@ namespace mainwindow {
 
 namespace {
 
+constexpr int FilterNameWidth = decltype(core::FilterSetup::Name)::Width;
+
 constexpr double FullLeft = 375;
 constexpr double FullTop = 570;
 constexpr double FullWidth = 8910;
@@ -176,6 +178,8 @@ void Filter::designButtons()
     ComboListFilters.Move(4440, 4260, 3135, BoxHeight);
     ComboListFilters.setModel(book_.ledger.Filters.Names);
     ComboListFilters.setToolTipText("Select from saved filters");
+    // A set-up keeps its name to this width: a longer name is not typed rather than saved cut.
+    ComboListFilters.setMaxLength(FilterNameWidth);
 
     struct ButtonDesign {
         platform::CommandButton& button;
