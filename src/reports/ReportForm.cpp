@@ -7,6 +7,7 @@
 #include "core/DateBox.h"
 #include "core/FilterCombos.h"
 #include "core/ListHelpers.h"
+#include "core/TextTests.h"
 #include "core/TypedAmount.h"
 #include "platform/ScreenPlacement.h"
 #include "reports/ReportDesk.h"
@@ -266,6 +267,9 @@ void ReportForm::wireHandlers()
     TextStartBal.setMaxLength(core::TypedAmountWidth);
     TextStartBal.GotFocus = [this] { core::SelectAllText(services(), TextStartBal); };
     ComboListBanks.Click = [this] { ComboListBanks_Click(); };
+    // Codes are kept in capitals and the report's filter matches the code exactly: a typed code is
+    // upper-cased as the reconciliation's is, so "curr" lists CURR's transactions.
+    ComboListBanks.KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
     OptReconBal.Click = [this] { SwapStartBalances(); };
     OptNomBal.Click = [this] { SwapStartBalances(); };
 }

@@ -163,7 +163,7 @@ void ReportForm::CmdReport_Click()
         request.FromDate = requestDate(TextBankFrom.Text());
         request.ToDate = requestDate(TextBankTo.Text());
         request.BankOn = core::FlagTrue;
-        request.BankCode = runtime::left(ComboListBanks.Text(), 6);
+        request.BankCode = runtime::ucase(runtime::left(ComboListBanks.Text(), 6));
         if (writers.WriteBankActivityReport)
             writers.WriteBankActivityReport(*this, request);
     } else if (FrameDebCredReport.Visible()) {

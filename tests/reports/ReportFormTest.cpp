@@ -418,6 +418,23 @@ TEST_F(ReportFormTest, EachFrameHandsItsWriterItsRequest)
     EXPECT_EQ(calls[0].request.BankCode.str(), "CASH01");
     EXPECT_TRUE(core::IsOn(calls[0].request.BankOn));
 
+    // Codes are kept in capitals: a code typed or pasted in small letters names the same bank.
+    calls.clear();
+    ASSERT_TRUE(open(9, [&](reports::ReportForm& f) {
+        f.TextBankFrom.setText("01/Apr/2024");
+        f.TextBankTo.setText("30/Apr/2024");
+        f.ComboListBanks.setText("");
+        f.ComboListBanks.setFocus();
+        f.userType("cash01");
+        EXPECT_EQ(f.ComboListBanks.Text(), "CASH01");
+        f.CmdReport_Click();
+        f.ComboListBanks.userSetText("cash01");
+        f.CmdReport_Click();
+    }));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].request.BankCode.str(), "CASH01") << "typed";
+    EXPECT_EQ(calls[1].request.BankCode.str(), "CASH01") << "pasted";
+
     calls.clear();
     ASSERT_TRUE(open(21, [&](reports::ReportForm& f) {
         f.ListCustState.setListIndex(1);
