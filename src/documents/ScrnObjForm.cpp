@@ -189,6 +189,9 @@ void ScrnObjForm::ComboListFontSizes_LostFocus()
 
 void ScrnObjForm::MatchSizeBox()
 {
+    // A text that is no size stays as typed for OK to refuse, rather than become another size.
+    if (!reports::ReadTypedFontSize(ComboListFontSizes.Text()))
+        return;
     ComboListFontSizes.setText(MatchPrinterFontStyleSize(runtime::val(ComboListFontSizes.Text())));
     const double size = runtime::val(ComboListFontSizes.Text());
     if (size > 0)

@@ -23,7 +23,12 @@ TEST_F(ObjectDialogsTest, OkRefusesAMissingFontAndSizesOutside4To128)
         dialog.CmdOK.userClick();
         dialog.ListFonts.userSelect(indexOf(dialog.ListFonts, "Courier New"));
         for (const char* size : {"3", "129", "abc", "12abc"}) {
+            SCOPED_TRACE(size);
             dialog.ComboListFontSizes.userSetText(size);
+            // Leaving the box keeps a text that is no size as typed, for OK to refuse.
+            dialog.setFocus(dialog.ComboListFontSizes);
+            dialog.setFocus(dialog.CmdOK);
+            EXPECT_EQ(dialog.ComboListFontSizes.Text(), size);
             dialog.CmdOK.userClick();
             EXPECT_TRUE(dialog.Visible());
         }
