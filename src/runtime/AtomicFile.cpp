@@ -118,10 +118,16 @@ AtomicFile::AtomicFile(std::filesystem::path target, Placing placing, std::optio
         throw Error(FileAlreadyExists);
     if (fs::is_directory(target_, ec))
         throw Error(PathFileAccessError);
-    // A replaced file keeps the permissions it had.
+    // A replaced file keeps the permissions it had. One that may not be written (no one's to write,
+    // or not this user's) is not replaced either, although the folder would let the rename through.
     struct stat old {};
-    if (placing_ == Placing::ReplaceTarget && ::stat(target_.c_str(), &old) == 0)
+    if (placing_ == Placing::ReplaceTarget && ::stat(target_.c_str(), &old) == 0) {
+        if ((old.st_mode & 0222) == 0)
+            throw Error(PathFileAccessError);
+        if (::access(target_.c_str(), W_OK) != 0)
+            throw errorOfSystemCall(errno);
         permissions = old.st_mode & 07777;
+    }
     temporary_ = std::make_unique<TemporaryFile>(target_, permissions);
     // Written through the descriptor the file was made with, never reopened by a name that another
     // user could have turned into a link meanwhile.

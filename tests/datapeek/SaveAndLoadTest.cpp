@@ -117,6 +117,24 @@ TEST_F(ViewerTest, AFailingSaveShowsBothBoxesAndLeavesNoFile)
     EXPECT_EQ(texts[1].rfind("Unable to Save File As '" + target + "' : ", 0), 0u);
 }
 
+// A report file made read-only is not saved over: both boxes show and the file stands.
+TEST_F(ViewerTest, ASaveOverAReadOnlyFileIsRefusedAndTheFileStands)
+{
+    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+    const std::filesystem::path target = folder / "KEPT.EXP";
+    writeBytes(target, "kept\r\n");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    services.answerFileDialog(target.string());
+    services.answerMessageBox(platform::Answer::OK);
+    services.answerMessageBox(platform::Answer::OK);
+    EXPECT_FALSE(viewer.LoadOrSaveReport(2));
+    const std::vector<std::string> texts = services.messageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Error while Saving '" + target.string() + "' : Path/File access error");
+    EXPECT_EQ(texts[1].rfind("Unable to Save File As '" + target.string() + "' : ", 0), 0u);
+    EXPECT_EQ(readBytes(target), "kept\r\n");
+}
+
 TEST_F(ViewerTest, ReadsSettingsNumbersAsThePlatformReadsThem)
 {
     std::vector<std::string> report = CategoryAnalysisReport();

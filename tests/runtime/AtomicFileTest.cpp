@@ -152,6 +152,22 @@ TEST(AtomicFile, UnusableTargetsRaiseBeforeWriting)
     EXPECT_TRUE(namesIn(folder / "sub").empty());
 }
 
+// A file no one may write (a book its user made read-only) is refused as the system refuses to
+// open it for writing, though its folder would let a rename replace it: the old file stands.
+TEST(AtomicFile, AWriteProtectedFileIsNotReplaced)
+{
+    for (const mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        TempFolder folder;
+        const fs::path target = folder / "BOOK.QBD";
+        writeBytes(target, "old");
+        ::chmod(target.c_str(), mode);
+        EXPECT_EQ(raisedErrorNumber([&] { AtomicFile file(target); }), runtime::PathFileAccessError);
+        EXPECT_EQ(readBytes(target), "old");
+        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"BOOK.QBD"});
+    }
+}
+
 TEST(AtomicFile, ReplacedFileKeepsItsPermissions)
 {
     TempFolder folder;
