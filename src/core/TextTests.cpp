@@ -1,5 +1,6 @@
 #include "core/TextTests.h"
 
+#include "platform/Control.h"
 #include "runtime/Text.h"
 
 namespace core {
@@ -15,6 +16,11 @@ int UpperCaseKey(int keyCode)
         return keyCode;
     const std::string upper = runtime::ucase(std::string(1, static_cast<char>(keyCode)));
     return static_cast<unsigned char>(upper[0]);
+}
+
+void TypeInCapitals(platform::Control& control)
+{
+    control.KeyPress = [](int& keyAscii) { keyAscii = UpperCaseKey(keyAscii); };
 }
 
 void UpperCasePrefix(std::string& text, int length)

@@ -142,29 +142,23 @@ int GridPeer::shownColumnWidth(int col)
 void GridPeer::showRowHeights()
 {
     // Rows the grid adds come at its default height, grown with the font, without being sized one by one.
-    table_->verticalHeader()->setDefaultSectionSize(heightForFont(toPixels(platform::Grid::DefaultRowHeight)));
+    const FontRows font = fontRows();
+    table_->verticalHeader()->setDefaultSectionSize(shownRowHeight(toPixels(platform::Grid::DefaultRowHeight), font));
     for (int row = 0; row < grid_.Rows(); ++row) {
-        const int height = shownRowHeight(row);
+        const int height = shownRowHeight(toPixels(grid_.RowHeight(row)), font);
         if (table_->rowHeight(row) != height)
             table_->setRowHeight(row, height);
     }
 }
 
-int GridPeer::shownRowHeight(int row) const
-{
-    return heightForFont(toPixels(grid_.RowHeight(row)));
-}
-
-int GridPeer::heightForFont(int pixels) const
+GridPeer::FontRows GridPeer::fontRows() const
 {
     const QFontMetrics metrics = table_->fontMetrics();
-    if (metrics.height() <= pixels)
-        return pixels;
     // The view centres the line in the cell above the grid line that ends the row. An underscore
     // may reach below the line's foot (by a pixel in Arial's stand-in): as much room again above
     // keeps it in the cell.
     const int overhang = std::max(0, metrics.boundingRect(QLatin1Char('_')).bottom() + 1 - metrics.descent());
-    return metrics.height() + 2 * overhang + (table_->showGrid() ? 1 : 0);
+    return {metrics.height(), metrics.height() + 2 * overhang + (table_->showGrid() ? 1 : 0)};
 }
 
 void GridPeer::showUserState()

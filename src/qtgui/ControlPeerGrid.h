@@ -38,8 +38,12 @@ private:
     // Rows grow with the grid's font: a row lower than the font's line is shown as high as the line
     // and the grid line below it, so the line's foot (a report's rule of underscores) is not cut.
     // A row the font fits keeps the height the code gave it, which the code's paging counts on.
-    int shownRowHeight(int row) const;
-    int heightForFont(int pixels) const;
+    struct FontRows {
+        int line;  // the font's line
+        int grown; // a row grown for it
+    };
+    FontRows fontRows() const;
+    static int shownRowHeight(int pixels, const FontRows& font) { return font.line <= pixels ? pixels : font.grown; }
     void showScrollPosition();
 
     platform::Grid& grid_;

@@ -269,7 +269,7 @@ void ReportForm::wireHandlers()
     ComboListBanks.Click = [this] { ComboListBanks_Click(); };
     // Codes are kept in capitals and the report's filter matches the code exactly: a typed code is
     // upper-cased as the reconciliation's is, so "curr" lists CURR's transactions.
-    ComboListBanks.KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
+    core::TypeInCapitals(ComboListBanks);
     OptReconBal.Click = [this] { SwapStartBalances(); };
     OptNomBal.Click = [this] { SwapStartBalances(); };
 }

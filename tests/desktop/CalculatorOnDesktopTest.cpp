@@ -1,24 +1,21 @@
 #include <QAction>
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "DesktopWait.h"
 #include "mainwindow/main/Main.h"
 #include "qtgui/ControlPeerMenu.h"
 #include "qtgui/FormPeer.h"
@@ -28,8 +25,6 @@
 #include "support/TempFolder.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // What xdotool answers on the session's display, trimmed.
 QString xdotool(const QStringList& arguments)
@@ -80,19 +75,6 @@ std::vector<qint64> startedSince(const std::vector<qint64>& before)
     std::vector<qint64> started;
     std::ranges::set_difference(runningChildren(), before, std::back_inserter(started));
     return started;
-}
-
-// Lets the program and the desktop work until `condition` holds, for at most 15 seconds.
-bool waitUntil(const std::function<bool()>& condition)
-{
-    const auto limit = std::chrono::steady_clock::now() + 15s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
 }
 
 // A second Calculator command while the calculator runs brings its window forward, with the focus,

@@ -1,13 +1,11 @@
-#include <QCoreApplication>
 #include <QProcess>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <thread>
 
+#include "DesktopWait.h"
 #include "platform/Controls.h"
 #include "qtgui/FormPeer.h"
 #include "qtgui/FormPeers.h"
@@ -18,19 +16,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Lets the desktop work until `condition` holds, for at most 15 seconds.
-bool waitUntil(const std::function<bool()>& condition)
-{
-    const auto limit = std::chrono::steady_clock::now() + 15s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
 
 // Lets the desktop work for a while with nothing to wait for.
 void settleFor(std::chrono::milliseconds time)

@@ -166,7 +166,7 @@ void MaintainCodes::wireEvents(platform::Form& calendar)
     for (CodeKind kind : PageOrder) {
         Page& shown = page(kind);
         shown.list->DblClick = [this, kind] { CodeList_DblClick(kind); };
-        shown.codeBox->KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
+        core::TypeInCapitals(*shown.codeBox);
         for (platform::TextBox* box : shown.boxes)
             box->GotFocus = [this, box] { core::SelectAllText(services(), *box); };
     }

@@ -244,7 +244,7 @@ void Filter::wireValueControls(Calendar& calendar)
     for (platform::TextBox* box : {&TextRefNum, &TextFiltComment, &TextFiltAmount})
         box->GotFocus = [this, box] { core::SelectAllText(services(), *box); };
     for (platform::ComboBox* list : {&ListFiltBank, &ListFiltCust, &ListFiltVAT, &ListFiltAnal})
-        list->KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
+        core::TypeInCapitals(*list);
 }
 
 void Filter::Form_Load()

@@ -118,7 +118,7 @@ Reconform::Reconform(core::Book& book, Calendar& calendar, reports::ReportDesk& 
     CmdDone.setCaption("&Close");
     CmdDone.setCancel(true);
 
-    ComboReconBank.KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
+    core::TypeInCapitals(ComboReconBank);
     core::WireDateBox(book_, TextReconFrom, &calendar);
     core::WireDateBox(book_, TextReconTo, &calendar);
     TextStartBal.GotFocus = [this] { core::SelectAllText(services(), TextStartBal); };

@@ -61,6 +61,16 @@ struct SplitTotals {
     }
 };
 
+// The totals of a list's lines, less the line at `leftOut` (-1: none).
+SplitTotals totalsOf(const platform::ListBox& list, int leftOut = -1)
+{
+    SplitTotals totals;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (i != leftOut)
+            totals.add(list.List(i));
+    return totals;
+}
+
 } // namespace
 
 Splits::Splits(core::Book& book, SplitsHost& host, double transactionTotal)
@@ -292,9 +302,7 @@ void Splits::FillSplitVatCodes()
 
 void Splits::RecalcSplitTotals()
 {
-    SplitTotals totals;
-    for (int i = 0; i < ListSplits.ListCount(); ++i)
-        totals.add(ListSplits.List(i));
+    const SplitTotals totals = totalsOf(ListSplits);
     LblNet.setCaption(core::FormatAmountPlain(totals.net));
     LblVat.setCaption(core::FormatAmountPlain(totals.vat));
     LblTotal.setCaption(core::FormatAmountPlain(totals.gross));
@@ -302,10 +310,7 @@ void Splits::RecalcSplitTotals()
 
 bool Splits::TotalsFitWith(const std::string& line, int replaced)
 {
-    SplitTotals totals;
-    for (int i = 0; i < ListSplits.ListCount(); ++i)
-        if (i != replaced)
-            totals.add(ListSplits.List(i));
+    SplitTotals totals = totalsOf(ListSplits, replaced);
     totals.add(line);
     if (totals.fit())
         return true;

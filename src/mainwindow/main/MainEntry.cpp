@@ -80,7 +80,7 @@ void Main::wireEntry()
     };
     // The type changes only through the new-transaction and convert commands.
     ComboType.setEnabled(false);
-    ComboType.KeyPress = [](int& keyAscii) { keyAscii = core::UpperCaseKey(keyAscii); };
+    core::TypeInCapitals(ComboType);
 }
 
 bool Main::EnterStoresFrom(const platform::Control* control) const
