@@ -18,8 +18,7 @@ struct NearlyFullMain {
         bench::CloseStartWizardWhenShown(services);
         main.Show();
         bench::FillFullBook(main.book, core::TransactionTable::MaxTransactions - RoomLeft);
-        main.SyncQueryScrollBar();
-        main.RefreshQueryGrid();
+        main.RefitQueryGrid();
     }
     static std::filesystem::path folder()
     {

@@ -8,15 +8,15 @@
 
 namespace bench {
 
-// A book shown in a headless window, as the data-file operations require.
+// A book with the headless window the data-file operations are given.
 struct ShownBook {
-    ShownBook() { book.ledger.AttachWindow(window); }
+    ShownBook() = default;
     ShownBook(const ShownBook&) = delete;
     ShownBook& operator=(const ShownBook&) = delete;
 
     platform::ScriptedServices services;
     core::Book book{services};
-    datafile::UnshownDataFileWindow window{core::QueryOrder::ByDate, std::filesystem::temp_directory_path()};
+    datafile::UnshownDataFileWindow window{std::filesystem::temp_directory_path()};
 };
 
 } // namespace bench

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BookChanges.h"
 #include "core/CodeTables.h"
 #include "core/CompanyDetails.h"
 #include "core/FixedText.h"
@@ -34,6 +35,8 @@ public:
     platform::Services& services() const { return services_; }
 
     Messages messages;
+    // Tells the windows that show the book what changed.
+    BookAnnouncer changes;
     SequenceCounters counters;
     Ledger ledger; // transactions, indexes, filter set-ups, changed flag
     CodeTables codes; // code tables, their mirrors, standing orders
@@ -57,11 +60,12 @@ public:
     runtime::Date PickedDate;
     // The Options menu's auto-save: every change is saved to the data file at once.
     bool AutoSave = false;
-    // The step after every change: with AutoSave on, a changed book is saved through its window.
+    // The step after every change: with AutoSave on, a changed book is announced due to be saved;
+    // the window that shows it saves it.
     void SaveIfAutoSave()
     {
         if (AutoSave && ledger.FileChanged)
-            ledger.Window().SaveTheFile();
+            changes.Announce(BookChange::SaveDue);
     }
 
 private:

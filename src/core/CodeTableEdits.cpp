@@ -207,7 +207,7 @@ void PropagateCodeChange(Book& book, CodeKind kind, std::string_view oldCode,
     }
     rekeyStandingOrders(book, kind, oldKey, newLine);
     SetMousePointer(book.services(), DefaultPointer);
-    book.ledger.Window().RefreshQueryGrid();
+    book.changes.Announce(BookChange::Code);
 }
 
 std::string ReplaceCodeInSplits(std::string tail, std::string_view oldCode, std::string_view newLine)
@@ -232,7 +232,7 @@ void ClearAllCodeLists(Book& book)
         list->Clear();
     book.ledger.Filters.Names.Clear();
     book.ledger.Filters.Names.AddItem(std::string(PreviousFilterName));
-    book.ledger.Window().ClearFilterCodeLists();
+    book.changes.Announce(BookChange::CodesCleared);
     codes.ListSTOs.Clear();
 }
 

@@ -151,7 +151,7 @@ void ShowFilterSetupInValues(const FilterSetup& setup, FilterFormValues& values)
 void ReadFilterSetupFromForm(Book& book, const FilterForm& form, FilterSetup& setup)
 {
     ReadFilterSetupFromValues(form.Values(), setup);
-    TickFilterMenu(book);
+    book.changes.Announce(BookChange::Filter);
 }
 
 void ShowFilterSetupOnForm(Book& book, FilterForm& form, const FilterSetup& setup)
@@ -159,35 +159,13 @@ void ShowFilterSetupOnForm(Book& book, FilterForm& form, const FilterSetup& setu
     FilterFormValues values = form.Values();
     ShowFilterSetupInValues(setup, values);
     form.setValues(values);
-    TickFilterMenu(book);
+    book.changes.Announce(BookChange::Filter);
 }
 
-FilterMenuTicks FilterMenuTicksOf(const FilterSetup& setup)
-{
-    FilterMenuTicks ticks;
-    ticks.FiltDateItem = IsOn(setup.DateOn);
-    ticks.FiltRefNumItem = IsOn(setup.RefOn);
-    ticks.FiltTypeItem = IsOn(setup.TypeOn);
-    ticks.FiltBankItem = IsOn(setup.BankOn);
-    ticks.FiltCustItem = IsOn(setup.CustOn);
-    ticks.FiltVATItem = IsOn(setup.VATOn);
-    ticks.FiltAnalItem = IsOn(setup.CatOn);
-    ticks.FiltCommentItem = IsOn(setup.CommentOn);
-    ticks.FiltAmountItem = IsOn(setup.AmountOn);
-    ticks.FiltReconItem = IsOn(setup.RecOn);
-    return ticks;
-}
-
-void TickFilterMenu(Book& book)
-{
-    book.ledger.Window().TickFilterMenu(FilterMenuTicksOf(book.ledger.Filters.CurrentFilter));
-}
-
-void ShowTotalsLabels(Book& book, const FilterForm& form)
+ShownTotals TotalsShownBy(const FilterForm& form)
 {
     const FilterFormValues values = form.Values();
-    book.ledger.Window().ShowTotalsLabels(!(values.ChkPay && values.ChkPaidBil),
-                                          !(values.ChkRcp && values.ChkPaidInv));
+    return {!(values.ChkPay && values.ChkPaidBil), !(values.ChkRcp && values.ChkPaidInv)};
 }
 
 } // namespace core

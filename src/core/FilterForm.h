@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/BookWindow.h"
 #include "core/FilterSetup.h"
 
 namespace core {
@@ -64,16 +63,17 @@ void ReadFilterSetupFromValues(const FilterFormValues& values, FilterSetup& setu
 // keeps its text unless it is empty or "(PREVIOUS)", and the type criterion is always shown on.
 void ShowFilterSetupInValues(const FilterSetup& setup, FilterFormValues& values);
 
-// Reads the dialog into `setup`, then ticks the main window's filter menu from CurrentFilter.
+// Reads the dialog into `setup`, then announces the filter changed (a window shows CurrentFilter).
 void ReadFilterSetupFromForm(Book& book, const FilterForm& form, FilterSetup& setup);
-// Shows `setup` on the dialog, then ticks the main window's filter menu from CurrentFilter.
+// Shows `setup` on the dialog, then announces the filter changed.
 void ShowFilterSetupOnForm(Book& book, FilterForm& form, const FilterSetup& setup);
 
-FilterMenuTicks FilterMenuTicksOf(const FilterSetup& setup);
-// Ticks the main window's filter menu from CurrentFilter.
-void TickFilterMenu(Book& book);
-// Hides the payment total when the dialog ticks both payments and paid bills, and the receipt
-// total when it ticks both receipts and paid invoices; shows them otherwise.
-void ShowTotalsLabels(Book& book, const FilterForm& form);
+// Which of the query's totals the dialog leaves worth showing: not the payments' when it ticks both
+// payments and paid bills, not the receipts' when it ticks both receipts and paid invoices.
+struct ShownTotals {
+    bool payments = true;
+    bool receipts = true;
+};
+ShownTotals TotalsShownBy(const FilterForm& form);
 
 } // namespace core

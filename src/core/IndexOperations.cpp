@@ -48,7 +48,7 @@ int ChangeEntries(Book& book, std::string_view oldLine, std::string_view newLine
         return 0;
     }
     ledger.CurrentTransactionIndex = 0;
-    ledger.Window().BookRowsChanged();
+    book.changes.Announce(BookChange::Rows);
     return 0;
 }
 
@@ -144,7 +144,7 @@ IndexKind ResolveIndexKind(const Book& book, IndexKind kind)
 {
     if (kind != IndexKind::Query)
         return kind;
-    return QueryKeyKind(book.ledger.Window().SortOrder());
+    return QueryKeyKind(book.ledger.SortOrder);
 }
 
 int IndexInsert(Book& book, TransactionIndex& index, IndexKind kind, std::string_view line, int recordNumber)
@@ -200,7 +200,7 @@ bool AddToIndexes(Book& book, std::string_view line)
     const int recordNumber = ledger.Transactions.UpperBound();
     IndexInsert(book, ledger.DateIndex, IndexKind::Date, line, recordNumber);
     if (!PassesCurrentFilter(book, line)) {
-        ledger.Window().BookRowsChanged();
+        book.changes.Announce(BookChange::Rows);
         return false;
     }
     IndexInsert(book, ledger.QueryIndex, IndexKind::Query, line, recordNumber);
@@ -221,7 +221,7 @@ bool DeleteFromIndexes(Book& book, std::string_view line, int recordNumber)
         return false;
     if (!IndexDelete(book, ledger.QueryIndex, IndexKind::Query, line, recordNumber))
         return false;
-    ledger.Window().BookRowsChanged();
+    book.changes.Announce(BookChange::Rows);
     return true;
 }
 
@@ -297,7 +297,7 @@ int ApplyFilterToIndex(Book& book, IndexKind kind)
 
 int ApplyFilterInSortOrder(Book& book)
 {
-    switch (book.ledger.Window().SortOrder()) {
+    switch (book.ledger.SortOrder) {
     case QueryOrder::ByDate: return ApplyFilterToIndex(book, IndexKind::Date);
     case QueryOrder::ByReference: {
         const int count = ApplyFilterToIndex(book, IndexKind::Date);

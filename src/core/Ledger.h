@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/BookWindow.h"
 #include "core/FilterStore.h"
 #include "core/QueryTotals.h"
 #include "core/TransactionIndex.h"
@@ -12,7 +11,7 @@ namespace core {
 
 // The transactions of the company book and what finds them: the table, the date index over the
 // live transactions, the query index over those that pass the current filter (what the grid
-// shows) with its running totals, the filter set-ups, the transaction in the edit box and the
+// shows) with its running totals and sort order, the filter set-ups, the transaction in the edit box and the
 // book's changed flag.
 class Ledger {
 public:
@@ -34,14 +33,8 @@ public:
     // Set by every change to the book, cleared by loading and saving.
     bool FileChanged = false;
 
-    // The main window while it shows this book; a detached stand-in otherwise.
-    BookWindow& Window() const { return *window_; }
-    void AttachWindow(BookWindow& window) { window_ = &window; }
-    void DetachWindow() { window_ = &detached_; }
-
-private:
-    DetachedBookWindow detached_;
-    BookWindow* window_ = &detached_;
+    // The order of the query index, which the sort menu shows and the data file keeps.
+    QueryOrder SortOrder = QueryOrder::ByDate;
 };
 
 } // namespace core

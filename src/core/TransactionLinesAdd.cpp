@@ -72,7 +72,7 @@ bool AddTransactionLines(Book& book, std::shared_ptr<const void> textKeeper, con
     OrderAddedEntries(ledger.QueryIndex, firstQueryEntry);
     // A transaction the filter leaves out clears the edit box, as adding it alone does.
     if (leftOutOfGrid)
-        ledger.Window().BookRowsChanged();
+        book.changes.Announce(BookChange::Rows);
     return true;
 }
 

@@ -221,7 +221,7 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
         before.Restore(book);
         return false;
     }
-    book.ledger.Window().BookRowsChanged();
+    book.changes.Announce(core::BookChange::Rows);
     return true;
 }
 
@@ -269,7 +269,7 @@ bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book)
         book.messages.ShowErrorBox("No records match the filter criteria...");
         return true;
     }
-    book.ledger.Window().BookRowsChanged();
+    book.changes.Announce(core::BookChange::Rows);
     return true;
 }
 

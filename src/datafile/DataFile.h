@@ -8,8 +8,8 @@ class Book;
 }
 
 // The company data file: the whole book as plain text, one value per line, sections in a fixed
-// order, first line "[Company Name V2000]". It is always read and written whole. The window every
-// operation here takes must be the one attached to the book (ExpectAttached).
+// order, first line "[Company Name V2000]". It is always read and written whole. The window an
+// operation takes shows the book; what the book itself announces reaches its listeners.
 namespace datafile {
 
 class DataFileWindow;

@@ -54,9 +54,8 @@ std::optional<OpenedFile> openDataFile(const std::filesystem::path& path, core::
 
 void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow& window)
 {
-    ExpectAttached(book.ledger, window);
     core::ClearAllCodeLists(book);
-    window.BookRowsChanged();
+    book.changes.Announce(core::BookChange::Rows);
     window.ResetGridRow();
 
     book.company = std::move(c.company);
@@ -64,7 +63,7 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
     book.counters.TransactionNumberCounter = c.transactionNumberCounter;
     book.counters.InvoiceNumberCounter = c.invoiceNumberCounter;
     if (c.order)
-        window.setSortOrder(*c.order);
+        book.ledger.SortOrder = *c.order;
 
     core::CodeTables& codes = book.codes;
     fillTable(codes.ListBankAccounts, codes.ComboBank, c.bankLines, BankMirrorText);
@@ -102,7 +101,6 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
 
 bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
 {
-    ExpectAttached(book.ledger, window);
     core::BusyPointer busy(book.services());
     std::optional<OpenedFile> file = openDataFile(path, book);
     if (!file)
@@ -151,7 +149,6 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
 
 void SetMainCaption(core::Book& book, DataFileWindow& window)
 {
-    ExpectAttached(book.ledger, window);
     window.setCaption(std::string(core::ProductTitle) + " : " + runtime::rtrim(book.company.CompanyName.view()));
 }
 

@@ -113,7 +113,7 @@ private:
         out_.writeLine(counted(book_.counters.InvoiceNumberCounter));
         for (int i = 0; i < sections::ReservedCountLines; ++i)
             out_.writeLine(sections::ReservedCount);
-        const bool byReference = window_.SortOrder() == core::QueryOrder::ByReference;
+        const bool byReference = book_.ledger.SortOrder == core::QueryOrder::ByReference;
         out_.writeLine(byReference ? sections::ByReference : sections::ByDate);
         for (int i = 0; i < sections::ReservedGrossLines; ++i)
             out_.writeLine(sections::ReservedGross);
@@ -195,7 +195,6 @@ bool MayWriteOverDataFile(const std::filesystem::path& path, core::Book& book)
 
 bool SaveDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
 {
-    ExpectAttached(book.ledger, window);
     if (!MayWriteOverDataFile(path, book))
         return false;
     core::BusyPointer busy(book.services());

@@ -125,7 +125,6 @@ bool addNamedFilters(const DataFileContents& file, core::Book& book)
 
 bool MergeDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
 {
-    ExpectAttached(book.ledger, window);
     const core::BusyPointer busy(book.services());
     const std::optional<DataFileContents> file = readMergedFile(path, book);
     if (!file)
@@ -146,9 +145,8 @@ bool MergeDataFile(const std::filesystem::path& path, core::Book& book, DataFile
         ledger.FileChanged = true;
 
     core::ApplyFilterInSortOrder(book);
-    window.BookRowsChanged();
-    window.SyncQueryScrollBar();
-    window.RefreshQueryGrid();
+    book.changes.Announce(core::BookChange::Rows);
+    window.RefitQueryGrid();
     return true;
 }
 

@@ -114,14 +114,13 @@ void adoptConverted(DataFileContents& contents, ConvertedRecords&& converted)
 }
 
 // Puts the converted contents into a book and builds its indexes afresh: the date index from the
-// table, the query index under the book's current filter, in the menu's sort order.
+// table, the query index under the book's current filter, in the book's sort order.
 void putConvertedIntoBook(DataFileContents&& contents, core::Book& book, DataFileWindow& window)
 {
     PutContentsIntoBook(std::move(contents), book, window);
     core::RebuildDateIndex(book);
     core::ApplyFilterInSortOrder(book);
-    window.SyncQueryScrollBar();
-    window.RefreshQueryGrid();
+    window.RefitQueryGrid();
 }
 
 // The converted book, saved over the old file from a book of its own, so that a failed save leaves
@@ -129,11 +128,11 @@ void putConvertedIntoBook(DataFileContents&& contents, core::Book& book, DataFil
 class ConvertedBook {
 public:
     ConvertedBook(const DataFileContents& contents, core::Book& book, DataFileWindow& window)
-        : window_(window.SortOrder(), window.workingFolder()), book_(book.services())
+        : window_(window.workingFolder()), book_(book.services())
     {
         book_.messages.MessagesEnabled = book.messages.MessagesEnabled;
-        // Saved with the shown window's sort order, from a book no one sees.
-        book_.ledger.AttachWindow(window_);
+        // Saved in the open book's sort order, from a book no one sees.
+        book_.ledger.SortOrder = book.ledger.SortOrder;
         putConvertedIntoBook(DataFileContents(contents), book_, window_);
     }
 
@@ -158,8 +157,7 @@ public:
         ledger.DateIndex = book_.ledger.DateIndex;
         ledger.QueryIndex = book_.ledger.QueryIndex;
         ledger.Totals = book_.ledger.Totals;
-        window.SyncQueryScrollBar();
-        window.RefreshQueryGrid();
+        window.RefitQueryGrid();
     }
 
 private:
@@ -211,7 +209,6 @@ void showPlainBox(platform::Services& services, const std::string& text)
 bool convert(const OlderVersion& version, const std::filesystem::path& path, runtime::TextReader& in,
              const std::optional<runtime::FileIdentity>& readAs, core::Book& book, DataFileWindow& window)
 {
-    ExpectAttached(book.ledger, window);
     platform::Services& services = book.services();
     const OldFileAsRead old{in.rest(), readAs};
     const ConversionLog log(window.workingFolder() / ConversionLog::FileName, version.word);

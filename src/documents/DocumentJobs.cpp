@@ -20,15 +20,18 @@ int BatchTemplateNumber(const reports::ReportDesk& desk, const BatchInvoiceRun& 
                                                                           : core::SimpleInvoice;
 }
 
-void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch)
+void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch,
+                          std::function<ShownTransaction()> shownTransaction)
 {
     reports::CancelForm& window = desk.PrintJobWindow();
-    const auto printFromEditBox = [&desk](int templateNumber) {
-        return [&desk, templateNumber] { PrintTemplateDocument(desk, EditBoxSource, templateNumber); };
+    const auto printShown = [&desk, shownTransaction](int templateNumber) {
+        return [&desk, shownTransaction, templateNumber] {
+            PrintTemplateDocument(desk, shownTransaction(), templateNumber);
+        };
     };
-    window.RegisterJob(ActualInvoiceTag, printFromEditBox(core::SimpleInvoice));
-    window.RegisterJob(ActualMultiInvoiceTag, printFromEditBox(core::MultiLineInvoice));
-    window.RegisterJob(RemittanceAdviceTag, printFromEditBox(core::RemittanceAdvice));
+    window.RegisterJob(ActualInvoiceTag, printShown(core::SimpleInvoice));
+    window.RegisterJob(ActualMultiInvoiceTag, printShown(core::MultiLineInvoice));
+    window.RegisterJob(RemittanceAdviceTag, printShown(core::RemittanceAdvice));
     window.RegisterJob(MailMergeTag, [&desk] { PrintTemplateDocument(desk, MailMergeSource, core::MailMergeLetter); });
     window.RegisterJob(BatchInvoiceTag, [&desk, &batch] {
         PrintTemplateDocument(desk, batch.BatchInvoiceRecord, BatchTemplateNumber(desk, batch));

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace reports {
 class ReportDesk;
 }
 
 namespace documents {
+
+struct ShownTransaction;
 
 // The invoice a batch run is printing, and how it chooses the template.
 struct BatchInvoiceRun {
@@ -25,9 +28,11 @@ inline constexpr const char* BatchInvoiceTag = "WB_BATCHINVOICEREPORT";
 // The template designer's test print.
 inline constexpr const char* InvoiceTemplateTag = "WB_INVOICETEMPLATE";
 
-// Lets the print-job window print the documents: the edit box's invoice, multi-line invoice and
-// remittance advice, the mail-merge letter, and the current invoice of `batch`.
-void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch);
+// Lets the print-job window print the documents: the invoice, multi-line invoice and remittance
+// advice of the transaction `shownTransaction` gives as the job runs, the mail-merge letter, and
+// the current invoice of `batch`.
+void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch,
+                          std::function<ShownTransaction()> shownTransaction);
 
 // The template a batch prints a record with.
 int BatchTemplateNumber(const reports::ReportDesk& desk, const BatchInvoiceRun& batch);

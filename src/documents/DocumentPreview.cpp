@@ -43,15 +43,16 @@ bool WriteHandOver(reports::ReportDesk& desk, const core::TemplateRecord& docume
     return true;
 }
 
-void PreviewInViewer(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, int kind)
+void PreviewInViewer(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, int kind,
+                     const ShownTransaction& shown)
 {
     core::Book& book = desk.book();
     core::TemplateRecord& document = book.WorkingTemplate;
     document = tmpl;
-    const std::int16_t id = kind == core::MailMergeLetter ? MailMergeSource : EditBoxSource;
     for (int i = 0; i < core::TemplateObjectCount; ++i) {
         core::TemplateObject& object = document.Objects[static_cast<std::size_t>(i)];
-        object.Text = GetTemplateFieldValue(book, id, object.Text);
+        object.Text = kind == core::MailMergeLetter ? GetTemplateFieldValue(book, MailMergeSource, object.Text)
+                                                    : GetTemplateFieldValue(book, shown, object.Text);
     }
     document.Name = DocumentName(book, tmpl, kind);
     // A cut hand-over file would show a wrong document without a word: the viewer starts only
@@ -64,15 +65,16 @@ void PreviewInViewer(reports::ReportDesk& desk, const core::TemplateRecord& tmpl
 
 } // namespace
 
-void PreviewDocument(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, int kind)
+void PreviewDocument(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, int kind,
+                     const ShownTransaction& shown)
 {
     const core::BusyPointer busy(desk.services());
     if (desk.host().ChosenOutput() != reports::ReportOutput::Datapeek) {
-        WriteDocumentText(desk, kind);
+        WriteDocumentText(desk, kind, shown);
         return;
     }
     try {
-        PreviewInViewer(desk, tmpl, kind);
+        PreviewInViewer(desk, tmpl, kind, shown);
     } catch (const std::exception& error) {
         desk.book().messages.ShowErrorBox(std::string("Error while attempting to preview document : ") + error.what());
     }

@@ -13,6 +13,7 @@
 #include "core/MoneyFormat.h"
 #include "core/SplitEntry.h"
 #include "core/Vat.h"
+#include "documents/FieldValues.h"
 #include "reports/FinishTextReport.h"
 #include "reports/ReportDesk.h"
 #include "reports/ReportFile.h"
@@ -69,11 +70,10 @@ void WriteMemo(reports::ReportFile& file, std::string memo)
     }
 }
 
-void WriteSplitTable(reports::ReportFile& file, const core::Book& book)
+void WriteSplitTable(reports::ReportFile& file, const core::Book& book, const std::string& tail)
 {
     file.WriteLine("      Item                                   NET VAT Code    VAT       Total");
     file.WriteLine("      ______________________________________________________________________");
-    const std::string& tail = book.SplitTail;
     const int count = core::SplitEntryCount(tail);
     for (int i = 0; i < count; ++i) {
         const std::string entry = runtime::mid(tail, i * core::SplitEntryWidth + 1, core::SplitEntryWidth);
@@ -93,10 +93,9 @@ std::string MoneyCell(std::string_view label, double amount)
     return std::string(label) + "\t" + std::string(Pound) + core::FormatAmountGrouped(amount);
 }
 
-void WriteDocument(reports::ReportDesk& desk, reports::ReportFile& file, int kind)
+void WriteDocument(reports::ReportDesk& desk, reports::ReportFile& file, int kind, const ShownTransaction& shown)
 {
     core::Book& book = desk.book();
-    const core::EditBoxTexts shown = book.ledger.Window().EntryTexts();
     const std::string customer = runtime::left(shown.Customer, 6);
     // A customer missing from the list gets a blank name and address.
     const std::string name = core::GetCodeName(book, customer, core::CodeKind::Customer);
@@ -124,7 +123,7 @@ void WriteDocument(reports::ReportDesk& desk, reports::ReportFile& file, int kin
     WriteMemo(file, Field(shown.Memo, MemoWidth));
     file.WriteLine();
     if (kind == 2)
-        WriteSplitTable(file, book);
+        WriteSplitTable(file, book, shown.Splits);
     file.WriteLine(MoneyCell("      Net                                 ", gross - vat));
     file.WriteLine();
     if (split)
@@ -145,14 +144,14 @@ void WriteDocument(reports::ReportDesk& desk, reports::ReportFile& file, int kin
 
 } // namespace
 
-bool WriteDocumentText(reports::ReportDesk& desk, int kind)
+bool WriteDocumentText(reports::ReportDesk& desk, int kind, const ShownTransaction& shown)
 {
     const core::BusyPointer busy(desk.services());
     std::string failure;
     try {
         reports::ReportFile file(desk);
         try {
-            WriteDocument(desk, file, kind);
+            WriteDocument(desk, file, kind, shown);
         } catch (...) {
             file.Abandon();
             throw;

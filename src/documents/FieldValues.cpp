@@ -63,9 +63,8 @@ DocumentSource FromRecord(const core::Book& book, std::int16_t id)
     return source;
 }
 
-DocumentSource FromEditBox(const core::Book& book)
+DocumentSource FromShown(const ShownTransaction& shown)
 {
-    const core::EditBoxTexts shown = book.ledger.Window().EntryTexts();
     DocumentSource source;
     source.Gross = runtime::val(shown.Amount);
     source.VatCode = runtime::left(shown.VAT, 3);
@@ -75,7 +74,7 @@ DocumentSource FromEditBox(const core::Book& book)
     source.Reference = shown.Reference;
     source.Date = shown.Date;
     source.Memo = shown.Memo;
-    source.Splits = book.SplitTail;
+    source.Splits = shown.Splits;
     return source;
 }
 
@@ -154,35 +153,53 @@ std::string TransactionValue(core::Book& book, std::string_view tag, const Docum
     return core::FormatSplitText(SplitColumn(tag), source.Splits, vatCodes);
 }
 
-std::string FieldValue(core::Book& book, std::int16_t id, const std::string& text)
+// The source's value of `text`; `transaction` gives the transaction, read only when a tag needs it.
+template <class Transaction>
+std::string FieldValue(core::Book& book, bool forCustomer, const std::string& text, const Transaction& transaction)
 {
     const std::string tag = runtime::left(text, 3);
     if (!IsTag(tag))
         return text;
-    const bool forCustomer = id == MailMergeSource;
     if (forCustomer && !IsCustomerOrCompanyTag(tag))
         return text;
     if (forCustomer)
         return CustomerOrCompanyValue(book, tag, book.MailMergeCustomerCode.str());
     if (IsCompanyTag(tag))
         return CustomerOrCompanyValue(book, tag, {});
-    const DocumentSource source = id == EditBoxSource ? FromEditBox(book) : FromRecord(book, id);
+    const DocumentSource source = transaction();
     if (IsCustomerOrCompanyTag(tag))
         return CustomerOrCompanyValue(book, tag, source.Customer);
     return TransactionValue(book, tag, source);
 }
 
-} // namespace
-
-std::string GetTemplateFieldValue(core::Book& book, std::int16_t id, const std::string& text)
+// A failure is reported with the source's number: a shown transaction's is -99.
+template <class Value>
+std::string ValueOrReported(core::Book& book, std::int16_t id, const std::string& text, const Value& value)
 {
     try {
-        return FieldValue(book, id, text);
+        return value();
     } catch (const runtime::Error& error) {
         book.messages.ShowErrorBox("Error extracting invoice details for ID = " + runtime::signedText(id) +
                                    ", text = " + text + " : " + error.description());
     }
     return {};
+}
+
+constexpr std::int16_t ShownSource = -99;
+
+} // namespace
+
+std::string GetTemplateFieldValue(core::Book& book, std::int16_t id, const std::string& text)
+{
+    return ValueOrReported(book, id, text, [&] {
+        return FieldValue(book, id == MailMergeSource, text, [&] { return FromRecord(book, id); });
+    });
+}
+
+std::string GetTemplateFieldValue(core::Book& book, const ShownTransaction& shown, const std::string& text)
+{
+    return ValueOrReported(book, ShownSource, text,
+                           [&] { return FieldValue(book, false, text, [&] { return FromShown(shown); }); });
 }
 
 } // namespace documents

@@ -10,14 +10,28 @@ class Book;
 namespace documents {
 
 // Where a document's special fields take their values from: a record number of the transaction
-// table, or one of these.
-inline constexpr std::int16_t EditBoxSource = -99;
+// table, or the mail-merge customer.
 inline constexpr std::int16_t MailMergeSource = -100;
+
+// A transaction as the window that prints it shows it, which may not be stored yet: its texts as
+// shown and its split tail.
+struct ShownTransaction {
+    std::string Amount;    // gross, as storing it would write it
+    std::string VAT;       // the code, then its name
+    std::string VATAmount;
+    std::string Customer;  // the code, then its name
+    std::string Reference;
+    std::string Date;      // "dd/Mmm/yyyy"
+    std::string Memo;
+    std::string Splits;
+};
 
 // The value of the special field that `text` starts with ("~TG" and the like, letter case kept),
 // in place of the whole text; a text that starts with no tag, or a transaction's tag for the
 // mail-merge customer, comes back unchanged. A value that cannot be worked out (a record number
 // outside the table, say) is reported through the error box and gives "".
 std::string GetTemplateFieldValue(core::Book& book, std::int16_t id, const std::string& text);
+// The same for a shown transaction.
+std::string GetTemplateFieldValue(core::Book& book, const ShownTransaction& shown, const std::string& text);
 
 } // namespace documents

@@ -142,6 +142,54 @@ char ShownAlignment(int alignment)
     return alignment == 0 ? 'L' : alignment == 1 ? 'R' : 'C';
 }
 
+// Prints the stored template with each visible object's text filled by `fill`.
+bool PrintFilledTemplate(reports::ReportDesk& desk, int templateNumber,
+                         const std::function<std::string(const std::string&)>& fill)
+{
+    core::Book& book = desk.book();
+    core::SetMousePointer(desk.services(), core::HourglassPointer);
+    if (templateNumber < core::SimpleInvoice || templateNumber > core::MailMergeLetter)
+        throw runtime::Error(runtime::SubscriptOutOfRange);
+    book.WorkingTemplate = book.Templates[static_cast<std::size_t>(templateNumber)];
+    StartPrint(desk);
+    core::TemplateRecord& tmpl = book.WorkingTemplate;
+    const int refused = FindUnsuitableFont(desk.services().printer(), tmpl);
+    if (refused >= 0) {
+        const core::TemplateObject& object = tmpl.Objects[static_cast<std::size_t>(refused)];
+        book.messages.ShowErrorBox(UnsuitableFontMessage(object.Text, object.FontName));
+        return AbandonPrint(desk);
+    }
+    if (!CheckTemplateHasVisibleObjects(book, tmpl))
+        return AbandonPrint(desk);
+    platform::Printer& printer = desk.services().printer();
+    PrintSteps steps(printer);
+    std::string text;
+    try {
+        const PrintableWindow window = ComputeWindow(printer, tmpl);
+        core::SetMousePointer(desk.services(), core::DefaultPointer);
+        for (int i = 0; i < core::TemplateObjectCount; ++i) {
+            core::TemplateObject& object = tmpl.Objects[static_cast<std::size_t>(i)];
+            text = object.Text;
+            if (core::IsFlagOn(object.Visible) && window.Holds(object)) {
+                steps.SetUpObject(object, object.Left, object.Top);
+                object.Text = fill(object.Text);
+                text = object.Text;
+                steps.Step("Object Text", [&] {
+                    PrintDocumentText(printer, {object.Text, object.Width, object.Alignment, object.Left, object.Top,
+                                                core::IsFlagOn(object.Boxed)});
+                });
+            }
+            if (!KeepPrinting(desk))
+                break;
+        }
+    } catch (const std::exception& error) {
+        return FailPrint(desk, text, steps.step(), error.what());
+    }
+    core::SetMousePointer(desk.services(), core::HourglassPointer);
+    EndPrint(desk);
+    return true;
+}
+
 } // namespace
 
 bool PrintShownObjects(const ShownObjectsPrint& print, const core::TemplateRecord& tmpl, const ShownObjects& shown)
@@ -219,47 +267,15 @@ bool CheckTemplateHasVisibleObjects(core::Book& book, const core::TemplateRecord
 bool PrintTemplateDocument(reports::ReportDesk& desk, std::int16_t id, int templateNumber)
 {
     core::Book& book = desk.book();
-    core::SetMousePointer(desk.services(), core::HourglassPointer);
-    if (templateNumber < core::SimpleInvoice || templateNumber > core::MailMergeLetter)
-        throw runtime::Error(runtime::SubscriptOutOfRange);
-    book.WorkingTemplate = book.Templates[static_cast<std::size_t>(templateNumber)];
-    StartPrint(desk);
-    core::TemplateRecord& tmpl = book.WorkingTemplate;
-    const int refused = FindUnsuitableFont(desk.services().printer(), tmpl);
-    if (refused >= 0) {
-        const core::TemplateObject& object = tmpl.Objects[static_cast<std::size_t>(refused)];
-        book.messages.ShowErrorBox(UnsuitableFontMessage(object.Text, object.FontName));
-        return AbandonPrint(desk);
-    }
-    if (!CheckTemplateHasVisibleObjects(book, tmpl))
-        return AbandonPrint(desk);
-    platform::Printer& printer = desk.services().printer();
-    PrintSteps steps(printer);
-    std::string text;
-    try {
-        const PrintableWindow window = ComputeWindow(printer, tmpl);
-        core::SetMousePointer(desk.services(), core::DefaultPointer);
-        for (int i = 0; i < core::TemplateObjectCount; ++i) {
-            core::TemplateObject& object = tmpl.Objects[static_cast<std::size_t>(i)];
-            text = object.Text;
-            if (core::IsFlagOn(object.Visible) && window.Holds(object)) {
-                steps.SetUpObject(object, object.Left, object.Top);
-                object.Text = GetTemplateFieldValue(book, id, object.Text);
-                text = object.Text;
-                steps.Step("Object Text", [&] {
-                    PrintDocumentText(printer, {object.Text, object.Width, object.Alignment, object.Left, object.Top,
-                                                core::IsFlagOn(object.Boxed)});
-                });
-            }
-            if (!KeepPrinting(desk))
-                break;
-        }
-    } catch (const std::exception& error) {
-        return FailPrint(desk, text, steps.step(), error.what());
-    }
-    core::SetMousePointer(desk.services(), core::HourglassPointer);
-    EndPrint(desk);
-    return true;
+    return PrintFilledTemplate(desk, templateNumber,
+                               [&](const std::string& text) { return GetTemplateFieldValue(book, id, text); });
+}
+
+bool PrintTemplateDocument(reports::ReportDesk& desk, const ShownTransaction& shown, int templateNumber)
+{
+    core::Book& book = desk.book();
+    return PrintFilledTemplate(desk, templateNumber,
+                               [&](const std::string& text) { return GetTemplateFieldValue(book, shown, text); });
 }
 
 } // namespace documents

@@ -21,6 +21,8 @@ class ReportDesk;
 
 namespace documents {
 
+struct ShownTransaction;
+
 // An object as the designer or the viewer shows it: the caption (sample values in place of the
 // tags), the on-screen width, the alignment (0 left, 1 right, 2 centred) and the position.
 struct ShownObject {
@@ -61,10 +63,11 @@ bool PrintTemplateSample(reports::ReportDesk& desk, const ShownObjects& shown);
 bool CheckTemplateHasVisibleObjects(core::Book& book, const core::TemplateRecord& tmpl);
 
 // Prints one document through stored template `templateNumber` (1 to 4) with its special fields
-// filled from `id` (a record number, or EditBoxSource or MailMergeSource), as one print job in
-// the print-job window. The working template is left holding the printed document. False after
-// a font the printer refuses, a template with nothing visible, or a printer error, each with its
-// message.
+// filled from `id` (a record number, or MailMergeSource), as one print job in the print-job
+// window. The working template is left holding the printed document. False after a font the
+// printer refuses, a template with nothing visible, or a printer error, each with its message.
 bool PrintTemplateDocument(reports::ReportDesk& desk, std::int16_t id, int templateNumber);
+// The same with the special fields filled from a shown transaction.
+bool PrintTemplateDocument(reports::ReportDesk& desk, const ShownTransaction& shown, int templateNumber);
 
 } // namespace documents

@@ -47,7 +47,7 @@ bool ReportForm::SetUpReportForm(int kind)
     core::Book& book = desk_.book();
     const std::string keptSplitTail = book.SplitTail;
     core::FillFilterNameList(book, ComboSubListFilters);
-    book.ledger.Window().BookRowsChanged();
+    book.changes.Announce(core::BookChange::Rows);
     CmdWhatLetter.setVisible(false);
 
     const core::CodeTables& codes = book.codes;

@@ -40,7 +40,7 @@ std::string categoryLine(const std::string& code, const std::string& name)
 
 class CodeTablesTest : public BookTest {
 protected:
-    CodeTablesTest() { book.ledger.AttachWindow(window); }
+    CodeTablesTest() { book.changes.Subscribe(window); }
 
     bool addCategory(const std::string& code, const std::string& name)
     {
@@ -238,7 +238,7 @@ TEST_F(CodeTablesTest, ANewCodeIsCarriedIntoTheTransactionsOnYes)
     EXPECT_EQ(items(book.codes.ListAnalCodes), (std::vector<std::string>{categoryLine("OFF", "Office"), changed}));
     EXPECT_EQ(book.codes.ComboAnal.List(1), runtime::rtrim(changed));
     EXPECT_TRUE(book.ledger.FileChanged);
-    EXPECT_EQ(window.gridRefreshes, 1);
+    EXPECT_EQ(window.codeChanges, 1);
 }
 
 TEST_F(CodeTablesTest, AChangedVatCodeIsCarriedIntoSplitsToo)
@@ -402,5 +402,5 @@ TEST_F(CodeTablesTest, ClearAllCodeListsEmptiesEveryList)
     EXPECT_EQ(book.codes.ComboAnal.ListCount(), 0);
     EXPECT_EQ(book.codes.ListSTOs.ListCount(), 0);
     EXPECT_EQ(items(book.ledger.Filters.Names), std::vector<std::string>{"(PREVIOUS)"});
-    EXPECT_EQ(window.filterListsCleared, 1);
+    EXPECT_EQ(window.codeListsCleared, 1);
 }

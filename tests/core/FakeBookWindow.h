@@ -1,36 +1,24 @@
 #pragma once
 
-#include "core/BookWindow.h"
+#include "core/BookChanges.h"
 
-// The main window as the book's tests see it: it keeps the sort order, counts what the book asked
-// of it. Window is the interface it implements: the book's
-// window, or one that extends it (FakeDataFileWindow).
-template <class Window>
-class FakeBookWindowOf : public Window {
+// The main window as the book's tests see it: it counts what the book announced.
+class FakeBookWindow : public core::BookListener {
 public:
-    core::QueryOrder SortOrder() const override { return order; }
-    void setSortOrder(core::QueryOrder newOrder) override { order = newOrder; }
-    void BookRowsChanged() override { ++rowsChanged; }
-    void TickFilterMenu(const core::FilterMenuTicks& newTicks) override { ticks = newTicks; }
-    void ShowTotalsLabels(bool showPayments, bool showReceipts) override
+    void BookChanged(core::BookChange change) override
     {
-        paymentsShown = showPayments;
-        receiptsShown = showReceipts;
+        switch (change) {
+        case core::BookChange::Rows: ++rowsChanged; break;
+        case core::BookChange::Filter: ++filterChanges; break;
+        case core::BookChange::Code: ++codeChanges; break;
+        case core::BookChange::CodesCleared: ++codeListsCleared; break;
+        case core::BookChange::SaveDue: ++saves; break;
+        }
     }
-    void ClearFilterCodeLists() override { ++filterListsCleared; }
-    void RefreshQueryGrid() override { ++gridRefreshes; }
-    void SyncQueryScrollBar() override { ++scrollSyncs; }
-    void SaveTheFile() override { ++saves; }
 
-    core::QueryOrder order = core::QueryOrder::ByDate;
     int rowsChanged = 0;
-    core::FilterMenuTicks ticks;
-    bool paymentsShown = true;
-    bool receiptsShown = true;
-    int filterListsCleared = 0;
-    int gridRefreshes = 0;
-    int scrollSyncs = 0;
+    int filterChanges = 0;
+    int codeChanges = 0;
+    int codeListsCleared = 0;
     int saves = 0;
 };
-
-using FakeBookWindow = FakeBookWindowOf<core::BookWindow>;

@@ -197,24 +197,14 @@ TEST_F(FilterFormMapping, ShowingSetsTheTypeCriterionOnAndKeepsAChosenName)
     EXPECT_EQ(shown.ComboListFilters, "Mine");
 }
 
-TEST_F(FilterFormMapping, TheFilterMenuShowsTheCurrentSetUp)
+TEST_F(FilterFormMapping, ReadingOrShowingASetUpAnnouncesTheFilter)
 {
-    FilterSetup& current = ledger.Filters.CurrentFilter;
-    current.DateOn = current.CustOn = current.AmountOn = core::FlagTrue;
-    current.RecOn = 5; // any non-zero value is on
     FilterSetup elsewhere;
     core::ReadFilterSetupFromForm(book, form, elsewhere);
-    const core::FilterMenuTicks& ticks = window.ticks;
-    EXPECT_TRUE(ticks.FiltDateItem);
-    EXPECT_TRUE(ticks.FiltCustItem);
-    EXPECT_TRUE(ticks.FiltAmountItem);
-    EXPECT_TRUE(ticks.FiltReconItem);
-    EXPECT_FALSE(ticks.FiltRefNumItem);
-    EXPECT_FALSE(ticks.FiltTypeItem);
-    EXPECT_FALSE(ticks.FiltBankItem);
-    EXPECT_FALSE(ticks.FiltVATItem);
-    EXPECT_FALSE(ticks.FiltAnalItem);
-    EXPECT_FALSE(ticks.FiltCommentItem);
+    EXPECT_EQ(window.filterChanges, 1);
+    core::ShowFilterSetupOnForm(book, form, elsewhere);
+    EXPECT_EQ(window.filterChanges, 2);
+    EXPECT_EQ(window.rowsChanged, 0) << "the rows are the caller's to change";
 }
 
 TEST_F(FilterFormMapping, TotalsHideWhenPaidOnesAreTickedWithTheirType)
@@ -235,9 +225,9 @@ TEST_F(FilterFormMapping, TotalsHideWhenPaidOnesAreTickedWithTheirType)
         form.values.ChkPaidBil = c.paidBil;
         form.values.ChkRcp = c.rcp;
         form.values.ChkPaidInv = c.paidInv;
-        core::ShowTotalsLabels(book, form);
-        EXPECT_EQ(window.paymentsShown, c.paymentsShown);
-        EXPECT_EQ(window.receiptsShown, c.receiptsShown);
+        const core::ShownTotals shown = core::TotalsShownBy(form);
+        EXPECT_EQ(shown.payments, c.paymentsShown);
+        EXPECT_EQ(shown.receipts, c.receiptsShown);
     }
 }
 

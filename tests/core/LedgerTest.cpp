@@ -33,7 +33,7 @@ core::TransactionFields FieldsOf(const Txn& txn)
 
 LedgerTest::LedgerTest()
 {
-    ledger.AttachWindow(window);
+    book.changes.Subscribe(window);
     ledger.Filters.CurrentFilter.Types = "PRIBYZ";
 }
 

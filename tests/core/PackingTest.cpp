@@ -53,8 +53,7 @@ TEST_F(PackingTest, DeletedLinesGoAndTheRestAreRenumberedByPosition)
     EXPECT_EQ(ledger.Totals.Payments(), 100);
     EXPECT_TRUE(ledger.FileChanged);
     // Showing the packed book is the caller's: an archive packs before it is done.
-    EXPECT_EQ(window.scrollSyncs, 0);
-    EXPECT_EQ(window.gridRefreshes, 0);
+    EXPECT_EQ(window.codeChanges, 0);
 }
 
 TEST_F(PackingTest, ATableWithoutDeletedLinesStaysAsItWas)
@@ -63,7 +62,7 @@ TEST_F(PackingTest, ATableWithoutDeletedLinesStaysAsItWas)
     ASSERT_TRUE(add(withReference("A")));
     const std::vector<std::string> before = numbersInTable();
     ledger.FileChanged = false;
-    window.order = QueryOrder::ByReference;
+    ledger.SortOrder = QueryOrder::ByReference;
 
     ASSERT_TRUE(PackTransactions(book));
     EXPECT_EQ(numbersInTable(), before);

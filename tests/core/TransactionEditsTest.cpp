@@ -58,7 +58,7 @@ TEST_F(TransactionEdits, IndexOrderAfterAddsReplacesAndDeletesInBothSortOrders)
         ledger.Transactions.Clear();
         core::RebuildDateIndex(book);
         core::ApplyFilterToIndex(book, core::IndexKind::Date);
-        window.order = c.order;
+        ledger.SortOrder = c.order;
 
         enterAll();
         EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
@@ -182,7 +182,7 @@ TEST_F(TransactionEdits, AChangeThatLeavesTheFilterTakesItOutOfTheGrid)
 TEST_F(TransactionEdits, WithNoSortOrderTheQueryKeyCannotBeBuilt)
 {
     enterAll();
-    window.order = QueryOrder::None;
+    ledger.SortOrder = QueryOrder::None;
     services.answerMessageBox(Answer::OK);
     services.answerMessageBox(Answer::OK);
     EXPECT_EQ(replace(1, Entered[0]), 0);
@@ -194,7 +194,7 @@ TEST_F(TransactionEdits, WithNoSortOrderTheQueryKeyCannotBeBuilt)
 
 TEST_F(TransactionEdits, WithNoSortOrderTheNewQueryKeyIsEmpty)
 {
-    window.order = QueryOrder::None;
+    ledger.SortOrder = QueryOrder::None;
     enterAll();
     EXPECT_EQ(queryOrder(), (std::vector<int>{1, 2, 3, 4})) << "blank keys keep the order of entry";
     services.answerMessageBox(Answer::OK);
@@ -277,7 +277,7 @@ TEST_F(TransactionEdits, AddingATransactionMarkedDeletedIndexesNothing)
 TEST_F(TransactionEdits, SwitchingTheSortOrderReKeysTheGridAndLaterEditsFollowIt)
 {
     enterAll();
-    window.order = QueryOrder::ByReference;
+    ledger.SortOrder = QueryOrder::ByReference;
     core::RebuildIndexKeys(book, ledger.QueryIndex, core::IndexKind::Reference);
     EXPECT_EQ(queryOrder(), (std::vector<int>{3, 4, 1, 2}));
     EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 19.5);
@@ -290,7 +290,7 @@ TEST_F(TransactionEdits, SwitchingTheSortOrderReKeysTheGridAndLaterEditsFollowIt
     EXPECT_EQ(queryOrder(), (std::vector<int>{2, 3, 4, 1, 5}));
     EXPECT_TRUE(core::IndexMatchesTable(book, ledger.QueryIndex, core::IndexKind::Query));
 
-    window.order = QueryOrder::ByDate;
+    ledger.SortOrder = QueryOrder::ByDate;
     core::RebuildIndexKeys(book, ledger.QueryIndex, core::IndexKind::Date);
     EXPECT_EQ(queryOrder(), (std::vector<int>{5, 2, 4, 1, 3}));
     EXPECT_EQ(queryOrder(), dateOrder());
@@ -388,11 +388,11 @@ TEST_F(FilterPass, AMemoPassInReferenceOrder)
     ledger.Filters.CurrentFilter.DateOn = 0;
     ledger.Filters.CurrentFilter.CommentOn = core::FlagTrue;
     ledger.Filters.CurrentFilter.Comment = "fuel 0";
-    window.order = QueryOrder::ByReference;
+    ledger.SortOrder = QueryOrder::ByReference;
     EXPECT_EQ(core::ApplyFilterInSortOrder(book), 3);
     EXPECT_EQ(queryOrder(), (std::vector<int>{5, 3, 1}));
     EXPECT_TRUE(core::IndexMatchesTable(book, ledger.QueryIndex, core::IndexKind::Reference));
-    window.order = QueryOrder::None;
+    ledger.SortOrder = QueryOrder::None;
     EXPECT_EQ(core::ApplyFilterInSortOrder(book), 0);
     EXPECT_EQ(queryOrder(), (std::vector<int>{5, 3, 1})) << "left as it was";
 }

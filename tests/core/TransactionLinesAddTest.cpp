@@ -70,7 +70,7 @@ TEST_F(TransactionLinesAdd, EndsAsAddingTheTransactionsOneByOne)
     for (const QueryOrder order : {QueryOrder::ByDate, QueryOrder::ByReference, QueryOrder::None}) {
         for (const bool emptyBook : {true, false}) {
             SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(order) << (emptyBook ? ", empty" : ""));
-            window.order = order;
+            ledger.SortOrder = order;
             const std::span<const Txn> earlier = emptyBook ? std::span<const Txn>() : std::span<const Txn>(Earlier);
 
             startWith(earlier);

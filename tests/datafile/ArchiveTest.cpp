@@ -25,7 +25,7 @@ class ArchiveTest : public BookTest {
 protected:
     ArchiveTest()
     {
-        book.ledger.AttachWindow(window);
+        book.changes.Subscribe(window);
         EXPECT_TRUE(datafile::LoadDataFile(Fixture, book, window));
         add("08/Apr/2024", "RCP", "BANK01", 40, true);
         add("12/Apr/2024", "BIL", "BANK01", 30, true);

@@ -26,7 +26,7 @@ struct Expected {
 
 class CoinjarImportTest : public BookTest {
 protected:
-    CoinjarImportTest() { book.ledger.AttachWindow(window); }
+    CoinjarImportTest() { book.changes.Subscribe(window); }
 
     void expectTransactions(const std::vector<Expected>& expected)
     {
@@ -216,7 +216,7 @@ TEST_F(CoinjarImportTest, ABalanceOrRateWiderThanItsFieldRefusesTheWholeImport)
             core::Book fresh{caseServices};
             fresh.messages.MessagesEnabled = true;
             FakeDataFileWindow freshWindow;
-            fresh.ledger.AttachWindow(freshWindow);
+            fresh.changes.Subscribe(freshWindow);
             const std::filesystem::path file = folder / (cj43 ? "codes.CJ3" : "codes.CJ4");
             writeBytes(file, codesFile(cj43, c.balance, c.rate));
             const bool refused = *c.refusal != '\0';
@@ -286,7 +286,7 @@ TEST_F(CoinjarImportTest, AUtf8FileIsReadAsItsWindows1252Characters)
     const datafile::CoinjarChoices categoriesAndTransactions{false, false, true, false, true};
     for (const std::string& bytes : {"\xEF\xBB\xBF" + body, body}) {
         core::Book fresh(services);
-        fresh.ledger.AttachWindow(window);
+        fresh.changes.Subscribe(window);
         const std::filesystem::path file = folder / "utf8.CJ3";
         writeBytes(file, bytes);
 

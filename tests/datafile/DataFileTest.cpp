@@ -59,7 +59,7 @@ protected:
     {
         // A conversion's log goes to the working folder: the test's own, not the folder it runs in.
         window.folder = folder.path();
-        book.ledger.AttachWindow(window);
+        book.changes.Subscribe(window);
     }
 
     bool load(const std::filesystem::path& path) { return datafile::LoadDataFile(path, book, window); }
@@ -115,7 +115,7 @@ TEST_F(DataFileTest, FixtureLoadsEverySection)
     EXPECT_EQ(ledger.DateIndex.at(1).RecordNumber, 1);
     EXPECT_EQ(core::KeyText(ledger.DateIndex.at(1).Key), "20240405INV001000010");
     ASSERT_EQ(ledger.QueryIndex.UpperBound(), 2);
-    EXPECT_EQ(ledger.Window().SortOrder(), core::QueryOrder::ByReference);
+    EXPECT_EQ(ledger.SortOrder, core::QueryOrder::ByReference);
     EXPECT_EQ(ledger.Totals.Payments(), 70);
     EXPECT_EQ(ledger.Totals.Receipts(), 117.5);
     EXPECT_EQ(window.scrollMax, 2);
@@ -225,7 +225,7 @@ TEST_F(DataFileTest, EmptyCompanyRoundTrips)
     otherServices.setNow(services.now());
     core::Book other(otherServices);
     FakeDataFileWindow otherWindow;
-    other.ledger.AttachWindow(otherWindow);
+    other.changes.Subscribe(otherWindow);
     ASSERT_TRUE(datafile::LoadDataFile(first, other, otherWindow));
     other.company.LoadCounter = 0;
     const auto second = folder / "second.QBD";
@@ -233,16 +233,28 @@ TEST_F(DataFileTest, EmptyCompanyRoundTrips)
     EXPECT_EQ(readBytes(second), readBytes(first));
 }
 
-// The window given to a data-file operation is the one the book's own operations reach; another
-// window would leave the book shown in one and saved with the other's sort order.
-TEST_F(DataFileTest, AWindowNotAttachedToTheBookIsRefused)
+// The sort order is the book's own: a save writes it whatever window shows the book, and a load
+// gives it back to the book, which announces its rows changed.
+TEST_F(DataFileTest, TheSortOrderGoesWithTheBookThroughASaveAndALoad)
 {
-    FakeDataFileWindow stranger;
-    const std::string before = snapshot();
-    EXPECT_THROW(datafile::SaveDataFile(folder / "stranger.QBD", book, stranger), std::logic_error);
-    EXPECT_FALSE(std::filesystem::exists(folder / "stranger.QBD"));
-    EXPECT_THROW(datafile::LoadDataFile(Fixture, book, stranger), std::logic_error);
-    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(load(Fixture));
+    for (core::QueryOrder order : {core::QueryOrder::ByDate, core::QueryOrder::ByReference}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        book.ledger.SortOrder = order;
+        FakeDataFileWindow stranger;
+        const auto path = folder / "order.QBD";
+        ASSERT_TRUE(datafile::SaveDataFile(path, book, stranger));
+
+        core::Book reopened(services);
+        FakeDataFileWindow reopenedWindow;
+        reopened.changes.Subscribe(reopenedWindow);
+        reopened.ledger.SortOrder = order == core::QueryOrder::ByDate ? core::QueryOrder::ByReference
+                                                                      : core::QueryOrder::ByDate;
+        ASSERT_TRUE(datafile::LoadDataFile(path, reopened, reopenedWindow));
+        EXPECT_EQ(reopened.ledger.SortOrder, order);
+        EXPECT_EQ(reopenedWindow.rowsChanged, 1);
+        EXPECT_EQ(reopenedWindow.loadedBookShown, 1);
+    }
 }
 
 TEST_F(DataFileTest, FailedLoadLeavesTheBookAsItWas)
@@ -535,7 +547,7 @@ TEST_F(DataFileTest, ASaveOverAFileAnotherProgramChangedAsksFirstAndNoKeepsTheir
             core::Book other{services};
             FakeDataFileWindow otherWindow;
             otherWindow.folder = folder.path();
-            other.ledger.AttachWindow(otherWindow);
+            other.changes.Subscribe(otherWindow);
             ASSERT_TRUE(datafile::LoadDataFile(path, other, otherWindow));
             other.company.CompanyName = "Their Company";
             ASSERT_TRUE(datafile::SaveDataFile(path, other, otherWindow));

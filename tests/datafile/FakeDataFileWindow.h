@@ -6,8 +6,8 @@
 #include "core/FakeBookWindow.h"
 #include "datafile/DataFileWindow.h"
 
-// Records what the book's operations ask of the main window.
-class FakeDataFileWindow : public FakeBookWindowOf<datafile::DataFileWindow> {
+// Records what the book's operations ask of the main window, and what the book announces to it.
+class FakeDataFileWindow : public datafile::DataFileWindow, public FakeBookWindow {
 public:
     void setSaveItemEnabled(bool enabled) override { saveItemEnabled = enabled; }
     void setCaption(const std::string& text) override { caption = text; }
@@ -19,6 +19,7 @@ public:
         scrollValue = value;
     }
     void ResetGridRow() override { ++gridRowResets; }
+    void RefitQueryGrid() override { ++gridRefits; }
     void ShowLoadedBook() override { ++loadedBookShown; }
     const std::filesystem::path& workingFolder() const override { return folder; }
 
@@ -27,6 +28,7 @@ public:
     int scrollMax = 0;
     int scrollValue = 0;
     int gridRowResets = 0;
+    int gridRefits = 0;
     int loadedBookShown = 0;
     std::filesystem::path folder = std::filesystem::current_path();
 };

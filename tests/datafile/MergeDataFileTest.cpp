@@ -22,7 +22,7 @@ class MergeDataFileTest : public BookTest {
 protected:
     MergeDataFileTest()
     {
-        book.ledger.AttachWindow(window);
+        book.changes.Subscribe(window);
         window.folder = folder.path();
     }
 

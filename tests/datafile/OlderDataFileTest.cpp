@@ -32,7 +32,7 @@ class OlderDataFileTest : public BookTest {
 protected:
     OlderDataFileTest()
     {
-        book.ledger.AttachWindow(window);
+        book.changes.Subscribe(window);
         window.folder = folder.path();
         services.setNow(*runtime::Date::fromYmd(2025, 6, 15));
     }

@@ -58,7 +58,7 @@ std::string quotedLine(const std::vector<std::string>& values, char separator = 
 
 class TextExchangeTest : public BookTest {
 protected:
-    TextExchangeTest() { book.ledger.AttachWindow(window); }
+    TextExchangeTest() { book.changes.Subscribe(window); }
 
     void loadFixture() { ASSERT_TRUE(datafile::LoadDataFile(Fixture, book, window)); }
 
@@ -162,7 +162,7 @@ TEST_F(TextExchangeTest, AllFieldsExportImportsBackWithNewNumbersAndNoSplits)
     otherServices.answerMessageBox(platform::Answer::OK);
     core::Book empty{otherServices};
     FakeDataFileWindow otherWindow;
-    empty.ledger.AttachWindow(otherWindow);
+    empty.changes.Subscribe(otherWindow);
     ASSERT_TRUE(datafile::ImportTransactions(empty, datafile::ReadDelimitedRecords(file, 16)));
     ASSERT_TRUE(datafile::ImportCustomers(empty, datafile::ReadDelimitedRecords(folder / "CUST.EXP", 5)));
     ASSERT_TRUE(datafile::ImportCategories(empty, datafile::ReadDelimitedRecords(folder / "CATS.EXP", 2)));
@@ -243,7 +243,7 @@ TEST_F(TextExchangeTest, ADateWrittenOutIsStoredInItsOwnYear)
         otherServices.setNow(*runtime::Date::fromYmd(2023, 6, 15)); // a date without its year takes this one
         core::Book other{otherServices};
         FakeDataFileWindow otherWindow;
-        other.ledger.AttachWindow(otherWindow);
+        other.changes.Subscribe(otherWindow);
         const datafile::ImportRecord record = {"", c.item, "R", "BANK01", "", "STD", "SALE", "m", "1.00", "", "",
                                                "0", "0", "0", "", "PAY"};
         ASSERT_TRUE(datafile::ImportTransactions(other, {record}));
@@ -367,7 +367,7 @@ TEST_F(TextExchangeTest, NumericItemsAreSignDigitsAndOnePointOnly)
         platform::ScriptedServices otherServices;
         core::Book other{otherServices};
         FakeDataFileWindow otherWindow;
-        other.ledger.AttachWindow(otherWindow);
+        other.changes.Subscribe(otherWindow);
         try {
             EXPECT_TRUE(datafile::ImportTransactions(other, {record}));
             EXPECT_TRUE(c.imported);
@@ -486,7 +486,7 @@ TEST_F(TextExchangeTest, ACodeTheDataFileCannotKeepRefusesTheWholeImport)
         platform::ScriptedServices otherServices;
         core::Book other{otherServices};
         FakeDataFileWindow otherWindow;
-        other.ledger.AttachWindow(otherWindow);
+        other.changes.Subscribe(otherWindow);
         datafile::ImportRecord record = c.kind == datafile::ExchangeKind::Transactions ? transaction
                                         : c.kind == datafile::ExchangeKind::Customers  ? customer
                                                                                        : category;

@@ -12,7 +12,7 @@ namespace {
 
 class DocumentPreviewTest : public DocumentTest {
 protected:
-    void preview(int kind) { documents::PreviewDocument(desk, book.Templates[static_cast<std::size_t>(kind)], kind); }
+    void preview(int kind) { documents::PreviewDocument(desk, book.Templates[static_cast<std::size_t>(kind)], kind, shown); }
 
     std::vector<std::string> startedCommands() const
     {
@@ -87,10 +87,10 @@ TEST_F(DocumentPreviewTest, WithAnEditorChosenTheInvoiceIsPlainText)
 TEST_F(DocumentPreviewTest, AMultiLineInvoiceListsItsSplits)
 {
     host.output = reports::ReportOutput::Notepad;
-    editBox.shown.VAT = "SPL Split";
-    editBox.shown.VATAmount = "7.45";
-    editBox.shown.Amount = "70.00";
-    book.SplitTail = twoSplits();
+    shown.VAT = "SPL Split";
+    shown.VATAmount = "7.45";
+    shown.Amount = "70.00";
+    shown.Splits = twoSplits();
     preview(core::MultiLineInvoice);
     EXPECT_EQ(readBytes(reportPath()), golden("multi-line-invoice.txt"));
 }
@@ -98,9 +98,9 @@ TEST_F(DocumentPreviewTest, AMultiLineInvoiceListsItsSplits)
 TEST_F(DocumentPreviewTest, ARemittanceAdviceOfANegativeAmountShowsItsSize)
 {
     host.output = reports::ReportOutput::Notepad;
-    editBox.shown.Amount = "-117.50";
-    editBox.shown.VAT = "SPL Split";
-    editBox.shown.VATAmount = "17.50";
+    shown.Amount = "-117.50";
+    shown.VAT = "SPL Split";
+    shown.VATAmount = "17.50";
     preview(core::RemittanceAdvice);
     EXPECT_EQ(readBytes(reportPath()), golden("remittance-advice.txt"));
 }

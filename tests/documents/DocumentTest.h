@@ -2,24 +2,17 @@
 
 #include <string>
 
-#include "core/BookWindow.h"
 #include "core/CodeLines.h"
 #include "core/IndexOperations.h"
 #include "core/TemplateRecord.h"
+#include "documents/FieldValues.h"
 #include "reports/ReportTest.h"
 #include "runtime/Text.h"
 
-// The main window as documents see it: the edit box shows what a test sets.
-class EditBoxWindow : public FakeDataFileWindow {
-public:
-    core::EditBoxTexts EntryTexts() const override { return shown; }
-    core::EditBoxTexts shown;
-};
-
 // A book with VAT code "S" at 17.5 %, customer ACME with a two-line address, and the
 // transactions: 1 invoice 000123 of 117.50, 2 a split invoice 000124, 3 a paid invoice 000125,
-// 4 a deleted invoice 000126, 5 a bill 000127, 6 an invoice 000128 of 47.00. The edit box shows
-// invoice 000123; the simple-invoice template holds a few objects.
+// 4 a deleted invoice 000126, 5 a bill 000127, 6 an invoice 000128 of 47.00. The transaction on
+// show is invoice 000123; the simple-invoice template holds a few objects.
 class DocumentTest : public ReportTest {
 protected:
     static constexpr double PageWidth = 11906;
@@ -27,7 +20,6 @@ protected:
 
     DocumentTest()
     {
-        book.ledger.AttachWindow(editBox);
         host.output = reports::ReportOutput::Datapeek;
         book.company.CompanyName = "Quill Traders";
         book.company.CompanyAddress = "  2 Low Road\r\nYork  ";
@@ -47,8 +39,8 @@ protected:
         addInvoice("000127", "BIL", 30.00, "S");
         addInvoice("000128", "INV", 47.00, "S");
         book.SplitTail.clear();
-        editBox.shown = {"117.50", "S   Standard", "", "ACME   Acme Widgets Ltd", "000123", "01/Jun/2025",
-                         "Widgets as ordered"};
+        shown = {"117.50", "S   Standard", "", "ACME   Acme Widgets Ltd", "000123", "01/Jun/2025",
+                 "Widgets as ordered", ""};
         book.Templates[core::SimpleInvoice] = simpleInvoice();
     }
 
@@ -133,5 +125,5 @@ protected:
         return tmpl;
     }
 
-    EditBoxWindow editBox;
+    documents::ShownTransaction shown;
 };

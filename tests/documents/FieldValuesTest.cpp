@@ -7,7 +7,6 @@
 
 namespace {
 
-using documents::EditBoxSource;
 using documents::GetTemplateFieldValue;
 using documents::MailMergeSource;
 
@@ -55,7 +54,7 @@ TEST_F(FieldValuesTest, EveryTagFromEachSource)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetTemplateFieldValue(book, 1, c.tag), c.record) << c.tag;
-        EXPECT_EQ(GetTemplateFieldValue(book, EditBoxSource, c.tag), c.editBox) << c.tag;
+        EXPECT_EQ(GetTemplateFieldValue(book, shown, c.tag), c.editBox) << c.tag;
         EXPECT_EQ(GetTemplateFieldValue(book, MailMergeSource, c.tag), c.mailMerge) << c.tag;
     }
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -82,10 +81,10 @@ TEST_F(FieldValuesTest, ASplitTransactionShowsItsStoredVatAndItsSplitColumns)
 
 TEST_F(FieldValuesTest, AVatCodeMissingFromTheListCountsAsRateZero)
 {
-    editBox.shown.VAT = "Q   Unknown";
-    EXPECT_EQ(GetTemplateFieldValue(book, EditBoxSource, "~TV"), "       0.00");
-    EXPECT_EQ(GetTemplateFieldValue(book, EditBoxSource, "~TN"), "     117.50");
-    EXPECT_EQ(GetTemplateFieldValue(book, EditBoxSource, "~VR"), "000000000.00");
+    shown.VAT = "Q   Unknown";
+    EXPECT_EQ(GetTemplateFieldValue(book, shown, "~TV"), "       0.00");
+    EXPECT_EQ(GetTemplateFieldValue(book, shown, "~TN"), "     117.50");
+    EXPECT_EQ(GetTemplateFieldValue(book, shown, "~VR"), "000000000.00");
 }
 
 TEST_F(FieldValuesTest, AnUnknownCustomerHasNoNameOrAddress)

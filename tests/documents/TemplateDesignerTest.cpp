@@ -261,7 +261,7 @@ TEST_F(TemplateDesignerTest, ClosingUnchangedAsksNothingAndAutoSaveSavesAStoredT
         d.CmdClose.userClick();
     });
     EXPECT_TRUE(services.messageBoxes().empty());
-    EXPECT_EQ(editBox.saves, 0);
+    EXPECT_EQ(window.saves, 0);
 
     services.answerMessageBox(Answer::Yes);
     edit(core::MailMergeLetter, [](InvTemplate& d) {
@@ -271,7 +271,7 @@ TEST_F(TemplateDesignerTest, ClosingUnchangedAsksNothingAndAutoSaveSavesAStoredT
         d.CmdClose.userClick();
     });
     EXPECT_EQ(book.Templates[core::MailMergeLetter].Objects[0].Left, 100);
-    EXPECT_EQ(editBox.saves, 1);
+    EXPECT_EQ(window.saves, 1);
 }
 
 // A template made for a larger page has margins beyond what the bars reach: it opens with its bars

@@ -73,12 +73,15 @@ TEST_F(AccessKeysTest, TheWindowsThatShowOnePageAtATimeKeepOneTargetPerKeyOnEach
         SCOPED_TRACE(filterItem->Name());
         expectNoClashWhenShown<mainwindow::Filter>("Filter", [filterItem] { filterItem->userClick(); });
     }
-    for (const char* mode : {mainwindow::ExportTransactionsMode, mainwindow::ExportCustomersMode,
-                             mainwindow::ExportCategoriesMode, mainwindow::ImportTransactionsMode,
-                             mainwindow::ImportCustomersMode, mainwindow::ImportCategoriesMode}) {
-        SCOPED_TRACE(mode);
-        main.impExpForm.LblOpType.setCaption(mode);
+    for (datafile::ExchangeKind kind : {datafile::ExchangeKind::Transactions, datafile::ExchangeKind::Customers,
+                                        datafile::ExchangeKind::Categories}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        main.impExpForm.ShowToExport(kind, false);
         expectNoClash(main.impExpForm);
+        main.impExpForm.Unload();
+        main.impExpForm.ShowToImport(kind, false);
+        expectNoClash(main.impExpForm);
+        main.impExpForm.Unload();
     }
     for (const char* command : {"&Import", "&Archive"}) {
         SCOPED_TRACE(command);

@@ -56,7 +56,6 @@ TEST_F(FileMenuTest, SaveAsOffersTheOpenFileAndRenamesTheBook)
     EXPECT_EQ(dialog.flags, 2);
     EXPECT_TRUE(dialog.cancelError);
     EXPECT_EQ(dialog.fileName, company.string());
-    EXPECT_EQ(main.LblFileOp.Caption(), " 1");
     EXPECT_EQ(main.book.CurrentDataFilePath, copy);
     EXPECT_NE(readBytes(copy).find("Item 5"), std::string::npos);
 }

@@ -1,9 +1,12 @@
 #include "FilterDialogTest.h"
 
+#include <utility>
+
 #include "core/FilterStore.h"
 #include "core/ListSearch.h"
 #include "core/TransactionEdits.h"
 #include "datafile/DataFile.h"
+#include "runtime/Text.h"
 
 using mainwindow::Filter;
 
@@ -535,4 +538,29 @@ TEST_F(FilterDialogTest, TheOneCriterionWindowChecksOnlyWhatItShows)
     EXPECT_FALSE(shownAfterEnter);
     EXPECT_TRUE(services.messageTexts().empty());
     EXPECT_EQ(gridRefs(), (Refs{"CHQ100", "CHQ101"}));
+}
+
+TEST_F(FilterDialogTest, TheMenusTickTheBooksSortOrderAndTheSetUpChosenAboveTheGrid)
+{
+    EXPECT_TRUE(main.ByRefItem.Checked()) << "the loaded book is listed by reference";
+    EXPECT_FALSE(main.ByDateItem.Checked());
+
+    const platform::ListModel& names = main.ComboMainFilters.model();
+    int bigApril = -1;
+    for (int i = 0; i < names.ListCount(); ++i) {
+        if (runtime::rtrim(names.List(i)) == "Big April")
+            bigApril = i;
+    }
+    ASSERT_GE(bigApril, 0);
+    main.ComboMainFilters.userSelect(bigApril);
+
+    // "Big April" filters by date and amount.
+    const std::pair<const platform::Menu*, bool> ticks[] = {
+        {&main.FiltDateItem, true},    {&main.FiltTypeItem, false},   {&main.FiltAmountItem, true},
+        {&main.FiltRefNumItem, false}, {&main.FiltBankItem, false},   {&main.FiltCustItem, false},
+        {&main.FiltVATItem, false},    {&main.FiltAnalItem, false},   {&main.FiltCommentItem, false},
+        {&main.FiltReconItem, false},
+    };
+    for (const auto& [item, ticked] : ticks)
+        EXPECT_EQ(item->Checked(), ticked) << item->Name();
 }

@@ -20,10 +20,12 @@ protected:
         start();
     }
 
-    ImpExpForm& open(const char* mode)
+    ImpExpForm& open(datafile::ExchangeKind kind, bool importing)
     {
-        form.LblOpType.setCaption(mode);
-        form.Show();
+        if (importing)
+            form.ShowToImport(kind, false);
+        else
+            form.ShowToExport(kind, false);
         return form;
     }
 
@@ -51,7 +53,8 @@ std::string allFieldsLine(const std::string& date, const std::string& reference,
 TEST_F(ImpExpFormTest, EachModeSetsUpItsCaptionControlsAndFieldList)
 {
     struct ModeCase {
-        const char* mode;
+        datafile::ExchangeKind kind;
+        bool importing;
         const char* caption;
         const char* command;
         bool exportFrame;
@@ -60,15 +63,16 @@ TEST_F(ImpExpFormTest, EachModeSetsUpItsCaptionControlsAndFieldList)
         int fields;
     };
     const ModeCase cases[] = {
-        {mainwindow::ExportTransactionsMode, "Export Transactions to ASCII file", "&Export", true, true, true, 16},
-        {mainwindow::ExportCustomersMode, "Export Customers to ASCII file", "&Export", true, false, true, 5},
-        {mainwindow::ExportCategoriesMode, "Export Categories to ASCII file", "&Export", true, false, true, 2},
-        {mainwindow::ImportTransactionsMode, "Import Transactions from ASCII file", "&Import", false, false, false, 16},
-        {mainwindow::ImportCustomersMode, "Import Customers from ASCII file", "&Import", false, false, false, 5},
-        {mainwindow::ImportCategoriesMode, "Import Categories from ASCII file", "&Import", false, false, false, 2},
+        {datafile::ExchangeKind::Transactions, false, "Export Transactions to ASCII file", "&Export", true, true, true, 16},
+        {datafile::ExchangeKind::Customers, false, "Export Customers to ASCII file", "&Export", true, false, true, 5},
+        {datafile::ExchangeKind::Categories, false, "Export Categories to ASCII file", "&Export", true, false, true, 2},
+        {datafile::ExchangeKind::Transactions, true, "Import Transactions from ASCII file", "&Import", false, false, false, 16},
+        {datafile::ExchangeKind::Customers, true, "Import Customers from ASCII file", "&Import", false, false, false, 5},
+        {datafile::ExchangeKind::Categories, true, "Import Categories from ASCII file", "&Import", false, false, false, 2},
     };
     for (const ModeCase& c : cases) {
-        open(c.mode);
+        SCOPED_TRACE(c.caption);
+        open(c.kind, c.importing);
         EXPECT_EQ(form.Caption(), c.caption);
         EXPECT_EQ(form.CmdExport.Caption(), c.command);
         EXPECT_EQ(form.FrameExport.Visible(), c.exportFrame);
@@ -77,7 +81,7 @@ TEST_F(ImpExpFormTest, EachModeSetsUpItsCaptionControlsAndFieldList)
         EXPECT_EQ(form.ChkExpandCodes.Visible(), c.transactionOptions);
         EXPECT_EQ(form.OPtTabSep.Visible(), c.separatorOptions);
         const platform::ListBox& list = c.exportFrame ? form.ListAllFields : form.ListAllimpFields;
-        EXPECT_EQ(list.ListCount(), c.fields) << c.mode;
+        EXPECT_EQ(list.ListCount(), c.fields);
         form.CmdCancel.userClick();
         EXPECT_FALSE(form.isLoaded());
     }
@@ -85,13 +89,13 @@ TEST_F(ImpExpFormTest, EachModeSetsUpItsCaptionControlsAndFieldList)
 
 TEST_F(ImpExpFormTest, FieldItemsAreLiteralTexts)
 {
-    open(mainwindow::ExportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, false);
     EXPECT_EQ(form.ListAllFields.List(0), "  001 Tran System ID          \t- '012345'");
     EXPECT_EQ(form.ListAllFields.List(4), "  005 Tran Customer Code    \t- 'ABCDEF'");
     EXPECT_EQ(form.ListAllFields.List(15), "  016 Tran Type               \t- 'ABC'");
     form.CmdCancel.userClick();
 
-    open(mainwindow::ImportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, true);
     EXPECT_EQ(form.ListAllimpFields.List(1), "* 002 Tran Date          REQ  \t- '01/Jan/94'");
     EXPECT_EQ(form.ListAllimpFields.List(3), "* 004 Tran Bank Code REQ \t- 'ABCDEF'");
     EXPECT_EQ(form.Label2[3].Caption(), "Source :");
@@ -99,7 +103,7 @@ TEST_F(ImpExpFormTest, FieldItemsAreLiteralTexts)
 
 TEST_F(ImpExpFormTest, LayoutEditingMovesFieldsBetweenTheLists)
 {
-    open(mainwindow::ExportCustomersMode);
+    open(datafile::ExchangeKind::Customers, false);
     form.ListAllFields.userSetSelected(3, true);
     form.ListAllFields.userSetSelected(1, true);
     form.CmdAdd.userClick();
@@ -131,7 +135,7 @@ TEST_F(ImpExpFormTest, ExportWritesTheChosenFileFromTheDataFilesFolderThenTheLas
 {
     std::filesystem::create_directory(folder / "out");
     const auto target = folder / "out" / "GRID.EXP";
-    open(mainwindow::ExportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, false);
     form.ListAllFields.userSetSelected(2, true);
     form.CmdAdd.userClick();
     form.ListAllFields.userSetSelected(0, true);
@@ -166,7 +170,7 @@ TEST_F(ImpExpFormTest, ExportWritesTheChosenFileFromTheDataFilesFolderThenTheLas
 
 TEST_F(ImpExpFormTest, AnEmptyLayoutOrACancelWritesNothing)
 {
-    open(mainwindow::ExportCategoriesMode);
+    open(datafile::ExchangeKind::Categories, false);
     services.answerMessageBox(platform::Answer::OK);
     services.answerMessageBox(platform::Answer::OK);
     form.CmdExport.userClick();
@@ -184,7 +188,7 @@ TEST_F(ImpExpFormTest, AnEmptyLayoutOrACancelWritesNothing)
 
 TEST_F(ImpExpFormTest, AFailedExportIsReportedAndTheWindowStaysOpen)
 {
-    open(mainwindow::ExportCustomersMode);
+    open(datafile::ExchangeKind::Customers, false);
     form.CmdSelectAll.userClick();
     form.CmdAdd.userClick();
     services.answerFileDialog((folder / "missing" / "CUST.EXP").string());
@@ -199,7 +203,7 @@ TEST_F(ImpExpFormTest, AFailedExportIsReportedAndTheWindowStaysOpen)
 
 TEST_F(ImpExpFormTest, PreviewWritesTheHandOverFileAndStartsTheChosenProgram)
 {
-    open(mainwindow::ExportCategoriesMode);
+    open(datafile::ExchangeKind::Categories, false);
     form.CmdSelectAll.userClick();
     form.CmdAdd.userClick();
     const std::string notepad = (folder / "NOTEPAD.EXE").string();
@@ -228,7 +232,7 @@ TEST_F(ImpExpFormTest, PreviewWritesTheHandOverFileAndStartsTheChosenProgram)
 
 TEST_F(ImpExpFormTest, AMatchingFileIsShownWhiteAndImportsEveryLineWithNewNumbers)
 {
-    open(mainwindow::ImportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, true);
     const auto source = selectSource(allFieldsLine("01/May/2024", "NEW1") + allFieldsLine("02/May/2024", "NEW2"));
 
     const platform::FileDialog& dialog = services.fileDialogs().back();
@@ -272,7 +276,7 @@ TEST_F(ImpExpFormTest, AFileThatDoesNotMatchIsShownGreyAndRefused)
         {allFieldsLine("01/May/2024", "R", ",\"17\""), "< 016 'RCP'"},
         {tabs, "< 016 '??" "?'"},
     };
-    open(mainwindow::ImportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, true);
     for (const MismatchCase& c : cases) {
         const auto source = selectSource(c.bytes);
         EXPECT_EQ(form.ListImpFileFields.BackColor(), platform::ButtonFaceColour);
@@ -289,7 +293,7 @@ TEST_F(ImpExpFormTest, AFileThatDoesNotMatchIsShownGreyAndRefused)
 
 TEST_F(ImpExpFormTest, AFileWithABadLaterLineImportsNothing)
 {
-    open(mainwindow::ImportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, true);
     const auto source = selectSource(allFieldsLine("01/May/2024", "A") + allFieldsLine("02/May/2024", "B") +
                                      allFieldsLine("03/May/2024", "C", ",\"extra\""));
     main.book.ledger.FileChanged = false;
@@ -306,7 +310,7 @@ TEST_F(ImpExpFormTest, AFileWithABadLaterLineImportsNothing)
 
 TEST_F(ImpExpFormTest, AnAmountThatIsNoNumberImportsNothingAndTakesNoNumber)
 {
-    open(mainwindow::ImportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, true);
     std::string second = allFieldsLine("02/May/2024", "B");
     second.replace(second.find("\"10.00\""), 7, "\"1E999\"");
     const auto source = selectSource(allFieldsLine("01/May/2024", "A") + second);
@@ -326,7 +330,7 @@ TEST_F(ImpExpFormTest, AnAmountThatIsNoNumberImportsNothingAndTakesNoNumber)
 
 TEST_F(ImpExpFormTest, NoImportsNothingAndAnEmptyFileAsksForAFile)
 {
-    open(mainwindow::ImportCategoriesMode);
+    open(datafile::ExchangeKind::Categories, true);
     services.answerMessageBox(platform::Answer::OK);
     form.CmdExport.userClick();
     EXPECT_EQ(services.messageTexts().back(), "Use the 'Select File' button to specify a file to import.");
@@ -351,7 +355,7 @@ TEST_F(ImpExpFormTest, NoImportsNothingAndAnEmptyFileAsksForAFile)
 
 TEST_F(ImpExpFormTest, Utf8IsDecodedAndACharacterWindowsCannotHoldIsRefused)
 {
-    open(mainwindow::ImportCustomersMode);
+    open(datafile::ExchangeKind::Customers, true);
     selectSource("\"PND001\",\"\xC2\xA3 Caf\xC3\xA9\",\"\",\"\",\"\"\n");
     EXPECT_EQ(form.ListImpFileFields.List(1), "< 002 '\xA3 Caf\xE9'");
     services.answerMessageBox(platform::Answer::Yes);
@@ -391,7 +395,7 @@ namespace {
 
 TEST_F(ImpExpFormTest, TheGridShowsTheImportedTransactionsAtOnce)
 {
-    open(mainwindow::ImportTransactionsMode);
+    open(datafile::ExchangeKind::Transactions, true);
     selectSource(allFieldsLine("01/May/2024", "NEW1") + allFieldsLine("02/May/2024", "NEW2"));
     services.answerMessageBox(platform::Answer::Yes);
     form.CmdExport.userClick();

@@ -27,7 +27,7 @@ std::filesystem::path MainTest::writeCompany(const std::string& name, int count)
     platform::ScriptedServices quiet;
     core::Book book(quiet);
     FakeDataFileWindow window;
-    book.ledger.AttachWindow(window);
+    book.changes.Subscribe(window);
     book.company.CompanyName = "Test Company";
     core::FilterStore& filters = book.ledger.Filters;
     filters.CurrentFilter.Name = "All Off";

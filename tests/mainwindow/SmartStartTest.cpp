@@ -97,7 +97,7 @@ TEST_F(SmartStartTest, TheNewCompanyPathEndsInASavedCompanyWithItsCodes)
     platform::ScriptedServices quiet;
     core::Book reopened(quiet);
     FakeDataFileWindow window;
-    reopened.ledger.AttachWindow(window);
+    reopened.changes.Subscribe(window);
     ASSERT_TRUE(datafile::LoadDataFile(file, reopened, window));
     EXPECT_EQ(runtime::rtrim(reopened.company.CompanyName.view()), "Wizard Co");
     EXPECT_EQ(reopened.codes.ListAnalCodes.ListCount(), 38);

@@ -7,6 +7,7 @@
 #include "QtTestApplication.h"
 #include "documents/BatchInvoices.h"
 #include "documents/DocumentJobs.h"
+#include "documents/FieldValues.h"
 #include "qtgui/QtPrinter.h"
 #include "reports/ReportTest.h"
 #include "support/PdfText.h"
@@ -23,7 +24,7 @@ protected:
         printer.device().setPageSize(QPageSize(QPageSize::A4));
         services.otherPrinter = &printer;
         ASSERT_TRUE(datafile::LoadDataFile(DemoCompany, book, window));
-        documents::RegisterDocumentJobs(desk, batch);
+        documents::RegisterDocumentJobs(desk, batch, [] { return documents::ShownTransaction{}; });
     }
 
     std::filesystem::path pdf() const { return folder / "invoices.pdf"; }

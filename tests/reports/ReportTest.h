@@ -62,7 +62,7 @@ protected:
     {
         setClock(9, 30, 5);
         book.messages.MessagesEnabled = true;
-        book.ledger.AttachWindow(window);
+        book.changes.Subscribe(window);
         services.reportFile = reportPath();
         desk.Settings.LeftMargin = 720;
         desk.Settings.TopMargin = 720;

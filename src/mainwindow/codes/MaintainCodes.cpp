@@ -400,4 +400,39 @@ void MaintainCodes::TextStartBal_LostFocus()
         TextStartBal.setText(runtime::format(*balance, "0.00"));
 }
 
+MaintainCodes::CodePage MaintainCodes::pageOf(core::CodeKind kind)
+{
+    switch (kind) {
+    case core::CodeKind::Bank: return {FrameAccount, TextBankCode, TextBankName};
+    case core::CodeKind::Vat: return {FrameVAT, TextVATCode, TextVATName};
+    case core::CodeKind::Customer: return {FrameCustomers, TextCustCode, TextCustName};
+    case core::CodeKind::Category: break;
+    }
+    return {FrameCategories, TextAnalCode, TextAnalName};
+}
+
+void MaintainCodes::ShowOnPage(core::CodeKind kind)
+{
+    // The window shows the page whose frame is visible.
+    pageOf(kind).frame.setVisible(true);
+    Show(true);
+}
+
+void MaintainCodes::ShowToAdd(core::CodeKind kind, std::string& typed)
+{
+    ResetEntryFields(kind);
+    ShowCodeInFields(kind);
+    const CodePage page = pageOf(kind);
+    page.frame.setVisible(true);
+    const int width = core::CodeWidth(kind);
+    if (static_cast<int>(runtime::rtrim(typed).size()) <= width) {
+        core::UpperCasePrefix(typed, width);
+        page.codeBox.setText(typed);
+    } else {
+        page.nameBox.setText(typed);
+    }
+    ClearCurrentRecord(kind);
+    Show(true);
+}
+
 } // namespace mainwindow

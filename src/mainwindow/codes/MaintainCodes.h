@@ -49,6 +49,12 @@ public:
     bool SaveCodeRecord(core::CodeKind kind);
     // Blanks the kind's current record, so that the next save adds a code.
     void ClearCurrentRecord(core::CodeKind kind);
+    // Shows the window modally on the page of `kind`.
+    void ShowOnPage(core::CodeKind kind);
+    // Shows the window modally on the page of `kind` to add a code that was typed elsewhere:
+    // `typed` goes in as the code (upper-cased there, and in `typed`) when no longer than a code,
+    // else as the name.
+    void ShowToAdd(core::CodeKind kind, std::string& typed);
 
     // The records the pages were last loaded from or saved to; a blank record means the page holds
     // a new code, which the next save adds.
@@ -114,6 +120,12 @@ public:
     platform::CommandButton CmdDone{*this, "CmdDone"};
 
 private:
+    struct CodePage {
+        platform::Frame& frame;
+        platform::TextBox& codeBox;
+        platform::TextBox& nameBox;
+    };
+    CodePage pageOf(core::CodeKind kind);
     // What every page has: its frame, its list (the table), its code box and its boxes in order.
     struct Page {
         platform::Frame* frame;

@@ -2,6 +2,7 @@
 #include "core/CodeTableEdits.h"
 #include "core/TextTests.h"
 #include "documents/DocumentPreview.h"
+#include "documents/FieldValues.h"
 #include "mainwindow/codes/MaintainCodes.h"
 #include "reports/CodeListPrint.h"
 #include "reports/PrintJobRequest.h"
@@ -91,7 +92,8 @@ void MaintainCodes::MailLetter_Click()
         book_.messages.ShowErrorBox("Double click on the Customer you wish to Mail to, then try again.");
         return;
     }
-    documents::PreviewDocument(desk, book_.Templates[core::MailMergeLetter], core::MailMergeLetter);
+    // The letter is filled from the customer alone: no transaction goes with it.
+    documents::PreviewDocument(desk, book_.Templates[core::MailMergeLetter], core::MailMergeLetter, {});
 }
 
 } // namespace mainwindow

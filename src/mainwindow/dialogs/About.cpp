@@ -20,4 +20,9 @@ About::About(platform::Services& services) : Form(services, "About")
     endDesign();
 }
 
+void About::setTitle(const std::string& title)
+{
+    LblTitle.setCaption(title);
+}
+
 } // namespace mainwindow

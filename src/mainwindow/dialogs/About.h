@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Buttons.h"
 #include "platform/Decorations.h"
 #include "platform/Form.h"
@@ -12,6 +14,9 @@ inline constexpr const char* ProgramVersion = "Version 1.0";
 class About : public platform::Form {
 public:
     explicit About(platform::Services& services);
+
+    // The title line the box shows.
+    void setTitle(const std::string& title);
 
     platform::Label LblTitle{*this, "LblTitle"};
     platform::Label LblVersion{*this, "LblVersion"};

@@ -390,6 +390,12 @@ void Filter::ClearCodeLists()
         list->Clear();
 }
 
+void Filter::ShowChosenSetUp(const core::FilterSetup& setup)
+{
+    core::ShowFilterSetupOnForm(book_, *this, setup);
+    ComboListFilters.setText(setup.Name.str());
+}
+
 void Filter::ShowFullFilterForm()
 {
     {
@@ -444,7 +450,6 @@ void Filter::CmdFilter_Click()
     filters.PreviousFilter = filters.CurrentFilter;
     const int passed = core::ApplyFilterInSortOrder(book_);
     host_.ShowNewQueryIndex();
-    core::ShowTotalsLabels(book_, *this);
     if (passed > 0)
         CmdCancel_Click();
     else

@@ -119,6 +119,9 @@ public:
     void setValues(const core::FilterFormValues& values) override;
 
     void ShowFullFilterForm();
+    // Sets the hidden dialog to a set-up chosen elsewhere (the main window's named-filter combo),
+    // its name in the name box.
+    void ShowChosenSetUp(const core::FilterSetup& setup);
     // Grid columns 2 to 13 show their criterion's frame; other columns show none.
     void ShowFilterFormForColumn(int column);
     void LayOutCriterionFrames();

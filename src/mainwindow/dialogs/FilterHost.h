@@ -15,8 +15,9 @@ public:
     // On the screen: the left of the mouse's last press on the grid, and the grid's top.
     virtual double GridMouseLeft() const = 0;
     virtual double GridTop() const = 0;
-    // After a filter was applied: the edit box emptied, its commands off, no row selected and the
-    // scroll bar fitted to the new query index from its top.
+    // After a filter was applied: the edit box emptied, its commands off, no row selected, the
+    // scroll bar fitted to the new query index from its top and the totals the dialog leaves
+    // worth showing shown.
     virtual void ShowNewQueryIndex() = 0;
     // The named-filter combo above the grid: its text, and its list refilled from the book's
     // set-ups when they changed.

@@ -26,19 +26,18 @@ constexpr const char* NoSourceCaption = "Source :";
 constexpr const char* SourceCaption = "Source : ";
 
 struct ModeSetUp {
-    const char* mode;
     const char* caption;
     datafile::ExchangeKind kind;
     bool importing;
 };
 
 constexpr ModeSetUp ModeSetUps[] = {
-    {ExportTransactionsMode, "Export Transactions to ASCII file", datafile::ExchangeKind::Transactions, false},
-    {ExportCustomersMode, "Export Customers to ASCII file", datafile::ExchangeKind::Customers, false},
-    {ExportCategoriesMode, "Export Categories to ASCII file", datafile::ExchangeKind::Categories, false},
-    {ImportTransactionsMode, "Import Transactions from ASCII file", datafile::ExchangeKind::Transactions, true},
-    {ImportCustomersMode, "Import Customers from ASCII file", datafile::ExchangeKind::Customers, true},
-    {ImportCategoriesMode, "Import Categories from ASCII file", datafile::ExchangeKind::Categories, true},
+    {"Export Transactions to ASCII file", datafile::ExchangeKind::Transactions, false},
+    {"Export Customers to ASCII file", datafile::ExchangeKind::Customers, false},
+    {"Export Categories to ASCII file", datafile::ExchangeKind::Categories, false},
+    {"Import Transactions from ASCII file", datafile::ExchangeKind::Transactions, true},
+    {"Import Customers from ASCII file", datafile::ExchangeKind::Customers, true},
+    {"Import Categories from ASCII file", datafile::ExchangeKind::Categories, true},
 };
 
 } // namespace
@@ -47,8 +46,6 @@ ImpExpForm::ImpExpForm(core::Book& book, const std::filesystem::path& workingFol
     : Form(book.services(), "ImpExpForm"), book_(book), workingFolder_(workingFolder), bookView_(bookView)
 {
     Move(1200, 1200, 11100, 6700);
-    LblOpType.setVisible(false);
-    LblOpType.Change = [this] { InitImpExpForm(); };
     designLayoutEditing();
     designImport();
     designOptions();
@@ -154,7 +151,24 @@ void ImpExpForm::designOptions()
 void ImpExpForm::Form_Load()
 {
     separator_ = ',';
-    mode_.clear();
+    modeSet_ = false;
+}
+
+void ImpExpForm::ShowToExport(datafile::ExchangeKind kind, bool modal)
+{
+    showFor(kind, false, modal);
+}
+
+void ImpExpForm::ShowToImport(datafile::ExchangeKind kind, bool modal)
+{
+    showFor(kind, true, modal);
+}
+
+void ImpExpForm::showFor(datafile::ExchangeKind kind, bool importing, bool modal)
+{
+    ensureLoaded();
+    InitImpExpForm(kind, importing);
+    Show(modal);
 }
 
 void ImpExpForm::showOnly(const std::vector<platform::Control*>& shown, const std::vector<platform::Control*>& hidden)
@@ -168,18 +182,17 @@ void ImpExpForm::showOnly(const std::vector<platform::Control*>& shown, const st
     FrameWhichTrans.setVisible(OptAllTrans.Visible() || OptGridTrans.Visible());
 }
 
-void ImpExpForm::InitImpExpForm()
+void ImpExpForm::InitImpExpForm(datafile::ExchangeKind kind, bool importing)
 {
     try {
-        const std::string mode = runtime::rtrim(LblOpType.Caption());
         const ModeSetUp* setUp = nullptr;
         for (const ModeSetUp& candidate : ModeSetUps) {
-            if (mode == candidate.mode)
+            if (candidate.kind == kind && candidate.importing == importing)
                 setUp = &candidate;
         }
         if (!setUp)
             return;
-        mode_ = mode;
+        modeSet_ = true;
         kind_ = setUp->kind;
         importing_ = setUp->importing;
         setCaption(setUp->caption);
@@ -198,7 +211,7 @@ void ImpExpForm::InitImpExpForm()
             showOnly({&FrameImport}, {&FrameExport, &OptAllTrans, &OptGridTrans, &ChkSignTrans, &OptCommaSep,
                                       &OPtTabSep, &ChkExpandCodes});
         if (importing_ && transactions)
-            book_.ledger.Window().BookRowsChanged();
+            book_.changes.Announce(core::BookChange::Rows);
         platform::ListBox& list = importing_ ? ListAllimpFields : ListAllFields;
         for (const std::string& item : datafile::AsciiFieldItems(kind_, importing_))
             list.AddItem(item);
@@ -268,7 +281,7 @@ bool ImpExpForm::runExport(const std::filesystem::path& file, const std::vector<
 
 void ImpExpForm::CmdExport_Click()
 {
-    if (mode_.empty())
+    if (!modeSet_)
         return;
     if (importing_) {
         ImportFile();

@@ -20,28 +20,18 @@ namespace mainwindow {
 
 class BookViewHost;
 
-// The modes the main window's items set through LblOpType.
-inline constexpr const char* ExportTransactionsMode = "EXPORTASCII";
-inline constexpr const char* ExportCustomersMode = "EXPORTASCIICUSTS";
-inline constexpr const char* ExportCategoriesMode = "EXPORTASCIIANALS";
-inline constexpr const char* ImportTransactionsMode = "IMPORTASCII";
-inline constexpr const char* ImportCustomersMode = "IMPORTASCIICUSTS";
-inline constexpr const char* ImportCategoriesMode = "IMPORTASCIIANALS";
-
 // The white of a list whose file matches the record layout.
 inline constexpr long MatchingLayoutColour = 0xFFFFFF;
 
 // Exchanges transactions, customers or categories with other programs as delimited text. An export
 // writes the fields the user lays out, in that order, with a comma or a TAB between them (or
 // previews them in a program); an import reads a file of every field in numbered order, commas
-// between, after its first line was shown against the layout. The mode comes from LblOpType.
+// between, after its first line was shown against the layout. The call that shows it gives the mode.
 // A preview's hand-over file "QB.TXT" goes to `workingFolder`; after an import of transactions the
 // main window's grid shows the book afresh.
 class ImpExpForm : public platform::Form {
 public:
     ImpExpForm(core::Book& book, const std::filesystem::path& workingFolder, BookViewHost& bookView);
-
-    platform::Label LblOpType{*this, "LblOpType"};
 
     platform::Frame FrameExport{*this, "FrameExport"};
     platform::ControlArray<platform::Label> Label1{FrameExport, "Label1", 0, 1};
@@ -75,7 +65,9 @@ public:
     platform::CommandButton CmdExport{*this, "CmdExport"};
     platform::CommandButton CmdCancel{*this, "CmdCancel"};
 
-    void InitImpExpForm();
+    // Loads the window afresh for an export or import of `kind` and shows it (modally unless told).
+    void ShowToExport(datafile::ExchangeKind kind, bool modal = true);
+    void ShowToImport(datafile::ExchangeKind kind, bool modal = true);
     char Separator() const { return separator_; }
     const std::string& ExchangeFile() const { return exchangeFile_; }
 
@@ -100,6 +92,8 @@ private:
     void CmdCancel_Click();
     void CmdSelectFile_Click();
 
+    void showFor(datafile::ExchangeKind kind, bool importing, bool modal);
+    void InitImpExpForm(datafile::ExchangeKind kind, bool importing);
     void showOnly(const std::vector<platform::Control*>& shown, const std::vector<platform::Control*>& hidden);
     // The field numbers of the chosen layout, in its order.
     std::vector<int> CountChosenFields() const;
@@ -115,7 +109,8 @@ private:
     core::Book& book_;
     const std::filesystem::path& workingFolder_;
     BookViewHost& bookView_;
-    std::string mode_;
+    // Set once the window is set up for a mode; a window loaded without one does nothing.
+    bool modeSet_ = false;
     datafile::ExchangeKind kind_ = datafile::ExchangeKind::Transactions;
     bool importing_ = false;
     char separator_ = ',';

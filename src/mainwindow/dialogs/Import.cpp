@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* ImportCaption = "&Import";
 constexpr const char* ArchiveCaption = "&Archive";
-constexpr int ImportMode = 3;
-constexpr int ArchiveMode = 4;
 
 // A filter's stored date as shown; a date the filter leaves unset (blanks, or the zero characters
 // of a set-up never filled) shows nothing.
@@ -29,9 +27,9 @@ std::string shownFilterDate(std::string_view ymd)
 
 } // namespace
 
-Import::Import(core::Book& book, const platform::Label& fileOp, const std::filesystem::path& importFilePath,
+Import::Import(core::Book& book, const std::filesystem::path& importFilePath,
                const std::filesystem::path& archiveFilePath, platform::Form& calendar, BookViewHost& bookView)
-    : Form(book.services(), "Import"), book_(book), fileOp_(fileOp), importFilePath_(importFilePath),
+    : Form(book.services(), "Import"), book_(book), importFilePath_(importFilePath),
       archiveFilePath_(archiveFilePath), calendar_(calendar), bookView_(bookView)
 {
     setCaption("Import CJ File");
@@ -82,13 +80,24 @@ void Import::designDates()
     core::WireDateBox(book_, TextArchiveTo, &calendar_);
 }
 
+void Import::ShowToImport(bool modal)
+{
+    mode_ = Mode::Import;
+    Show(modal);
+}
+
+void Import::ShowToArchive(bool modal)
+{
+    mode_ = Mode::Archive;
+    Show(modal);
+}
+
 void Import::Form_Load()
 {
-    const int mode = static_cast<int>(runtime::val(fileOp_.Caption()));
     // Enter in the date boxes archives the range typed, as Enter presses every dialog's main
     // button; the import, which has no boxes, stays as it was.
-    CmdImport.setDefault(mode == ArchiveMode);
-    if (mode == ImportMode) {
+    CmdImport.setDefault(mode_ == Mode::Archive);
+    if (mode_ == Mode::Import) {
         setCaption("Import CJ File");
         FrameDatesBetween.setVisible(false);
         FrameImport.setVisible(true);
@@ -104,7 +113,7 @@ void Import::Form_Load()
         } catch (const runtime::Error& error) {
             book_.messages.ShowErrorBox("Import error : " + error.description());
         }
-    } else if (mode == ArchiveMode) {
+    } else if (mode_ == Mode::Archive) {
         setCaption("Archive");
         FrameImport.setVisible(false);
         FrameDatesBetween.setVisible(true);
@@ -118,9 +127,9 @@ void Import::Form_Load()
 
 void Import::CmdImport_Click()
 {
-    if (CmdImport.Caption() == ImportCaption)
+    if (mode_ == Mode::Import)
         RunImport();
-    else if (CmdImport.Caption() == ArchiveCaption)
+    else if (mode_ == Mode::Archive)
         RunArchive();
 }
 

@@ -18,14 +18,18 @@ namespace mainwindow {
 class BookViewHost;
 
 // Imports a Coinjar file's codes, standing orders and transactions, or archives a date range of
-// transactions. The main window's LblFileOp tells the mode when the window loads (" 3" import,
-// " 4" archive) and the caption of CmdImport chooses what the button runs.
+// transactions: the call that shows it gives the mode, which the window loads with and CmdImport runs.
 class Import : public platform::Form {
 public:
-    // `fileOp` is the main window's operation label; the paths are the files the operation chose.
-    // A completed run shows the book afresh through `bookView`.
-    Import(core::Book& book, const platform::Label& fileOp, const std::filesystem::path& importFilePath,
+    // The paths are the files the operation chose. A completed run shows the book afresh through
+    // `bookView`.
+    Import(core::Book& book, const std::filesystem::path& importFilePath,
            const std::filesystem::path& archiveFilePath, platform::Form& calendar, BookViewHost& bookView);
+
+    // Shows the window (modally unless told) to import the chosen Coinjar file, or to archive a
+    // date range into the chosen archive file.
+    void ShowToImport(bool modal = true);
+    void ShowToArchive(bool modal = true);
 
     platform::CommandButton CmdImport{*this, "CmdImport"};
     platform::CommandButton CmdDone{*this, "CmdDone"};
@@ -57,8 +61,10 @@ private:
     void RunImport();
     void RunArchive();
 
+    enum class Mode { None, Import, Archive };
+
     core::Book& book_;
-    const platform::Label& fileOp_;
+    Mode mode_ = Mode::None;
     const std::filesystem::path& importFilePath_;
     const std::filesystem::path& archiveFilePath_;
     platform::Form& calendar_;

@@ -25,7 +25,7 @@ Main::Main(platform::Services& services, std::filesystem::path workingFolder)
     : Form(services, "Main"), book(services), reportDesk(book, *this, workingFolder),
       workingFolder_(std::move(workingFolder))
 {
-    book.ledger.AttachWindow(*this);
+    book.changes.Subscribe(*this);
     Form::setCaption(core::ProductTitle);
     Move(0, 0, 11520, 8280);
     designMenus();
@@ -54,7 +54,7 @@ Main::Main(platform::Services& services, std::filesystem::path workingFolder)
 
 Main::~Main()
 {
-    book.ledger.DetachWindow();
+    book.changes.Unsubscribe(*this);
 }
 
 void Main::designMenus()
@@ -254,7 +254,6 @@ void Main::designButtons()
     CmdPrint.Click = [this] { reports::PrintCurrentFilteredList(reportDesk); };
     CmdExit.setCaption("E&xit");
     CmdExit.Click = [this] { CmdExit_Click(); };
-    LblFileOp.setVisible(false);
 }
 
 void Main::designEditBox()

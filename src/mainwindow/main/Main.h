@@ -11,6 +11,7 @@
 #include "core/TransactionRecord.h"
 #include "datafile/DataFileWindow.h"
 #include "documents/DocumentJobs.h"
+#include "documents/FieldValues.h"
 #include "documents/InvTemplate.h"
 #include "mainwindow/dialogs/About.h"
 #include "mainwindow/dialogs/BookViewHost.h"
@@ -35,7 +36,7 @@
 
 namespace mainwindow {
 
-// The file menu's operations, numbered as the import window reads them from LblFileOp.
+// The file menu's operations; the first six number the paths their file dialogs open on.
 enum FileOperation : int { SaveAsOp = 1, OpenOp = 2, ImportOp = 3, ArchiveOp = 4, MergeOp = 5, RestoreOp = 6, BackupOp = 9 };
 
 // The window placement the settings file keeps, applied by the first resize after start-up.
@@ -57,6 +58,7 @@ inline constexpr const char* SettingsFileName = "QBMAIN.INI";
 // Each dialog reaches it through a host interface of its own, and the windows that change the
 // book's transactions through BookViewHost beside it.
 class Main : public platform::Form,
+             private core::BookListener,
              public datafile::DataFileWindow,
              public reports::ReportHost,
              public BookViewHost,
@@ -74,8 +76,8 @@ public:
 
     // ---- delimited text export and import ----
     ImpExpForm impExpForm{book, reportDesk.folder(), *this};
-    // Sets the exchange window up for `mode` and shows it modally; it is loaded afresh each time.
-    void ShowImpExpForm(const std::string& mode);
+    // Shows the exchange window modally to export or import `kind`; it is loaded afresh each time.
+    void ShowImpExpForm(datafile::ExchangeKind kind, bool importing);
     // ---- the code window and the date picker: one each for the whole run ----
     Calendar calendar{book, *this};
     MaintainCodes maintainCodes{book, reportDesk, calendar};
@@ -139,7 +141,7 @@ public:
     documents::InvTemplate templateDesigner{reportDesk};
 
     // ---- Coinjar import, archive and restore ----
-    Import importForm{book, LblFileOp, ImportFilePath, ArchiveFilePath, calendar, *this};
+    Import importForm{book, ImportFilePath, ArchiveFilePath, calendar, *this};
     // Shows the file dialog of the import, archive or restore and runs the operation; true only
     // for a completed restore (the import window reports its own outcome).
     bool RunImportOrArchive(FileOperation op);
@@ -326,8 +328,6 @@ public:
     platform::Label LblPlusSign{*this, "LblPlusSign"};
     platform::Label LblRcpTotal{*this, "LblRcpTotal"};
     platform::CommandButton CmdExit{*this, "CmdExit"};
-    // The current file operation as text (" 3"), which the import window reads.
-    platform::Label LblFileOp{*this, "LblFileOp"};
 
     // ---- the grid and its paging ----
     void SetQueryGridCaptions();
@@ -402,17 +402,12 @@ public:
 
     const std::filesystem::path& workingFolder() const override { return workingFolder_; }
 
-    // ---- core::BookWindow ----
-    core::QueryOrder SortOrder() const override;
-    void setSortOrder(core::QueryOrder order) override;
-    void BookRowsChanged() override;
-    void TickFilterMenu(const core::FilterMenuTicks& ticks) override;
-    void ShowTotalsLabels(bool showPayments, bool showReceipts) override;
-    void ClearFilterCodeLists() override;
+    // The book's rows changed: the edit box lets go of its transaction and of the commands on it.
+    void BookRowsChanged();
+    // Refills the grid page from the position of its scroll bar.
     void RefreshQueryGrid() override;
-    void SyncQueryScrollBar() override;
-    void SaveTheFile() override;
-    core::EditBoxTexts EntryTexts() const override;
+    // Saves the book to its data file, or asks for a name when it has none.
+    void SaveTheFile();
 
     // ---- datafile::DataFileWindow ----
     void setSaveItemEnabled(bool enabled) override;
@@ -421,6 +416,7 @@ public:
     int QueryScrollValue() const override;
     void setQueryScroll(int max, int value) override;
     void ResetGridRow() override;
+    void RefitQueryGrid() override;
     void ShowLoadedBook() override;
 
     // ---- reports::ReportHost ----
@@ -454,6 +450,9 @@ private:
     void wireDocuments();
     // Prints the edit box's transaction through stored template `templateNumber` as job `tag`.
     void PrintEditBoxDocument(const std::string& titlePrefix, const char* tag, int templateNumber);
+    // The edit box's transaction as a document prints it: the texts shown, the amount as Update
+    // would store it, and its splits.
+    documents::ShownTransaction TransactionOnShow() const;
     documents::BatchInvoiceRun batchInvoices_;
     void wireReports();
     void wireSplits();
@@ -469,6 +468,15 @@ private:
     // the working folder.
     std::string MergeDialogStart() const;
 
+    // What the book announced, shown: the edit box let go of on changed rows, the filter menu ticked
+    // from the current filter, the grid drawn again after a code change, the filter dialog's code
+    // lists emptied with the book's, the book saved when it is due.
+    void BookChanged(core::BookChange change) override;
+    // The sort menu ticked from the book's sort order, and the filter menu from its current filter.
+    void ShowSortOrder();
+    void ShowFilterMenuTicks();
+    // The totals labels the filter dialog leaves worth showing shown, the others hidden.
+    void ShowTotalsLabels();
     // The edit box emptied, and the commands that act on its transaction turned off.
     void EmptyEditBox();
     void DisableRecordCommands();
@@ -527,7 +535,7 @@ private:
     void ReportMissingOutput(platform::Menu& item, const std::string& message);
     void ByDateItem_Click();
     void ByRefItem_Click();
-    void ChooseSortOrder(platform::Menu& chosen, platform::Menu& other, core::IndexKind kind);
+    void ChooseSortOrder(core::QueryOrder order);
     void ComboMainFilters_Click();
     void FiltCurrentRepItem_Click();
     void TranItem_Click();

@@ -28,7 +28,10 @@ bool Main::RunImportOrArchive(FileOperation op)
             return RestoreFromArchive(chosen);
         }
         (op == ImportOp ? ImportFilePath : ArchiveFilePath) = chosen;
-        importForm.Show(true);
+        if (op == ImportOp)
+            importForm.ShowToImport();
+        else
+            importForm.ShowToArchive();
         // Closed by its close box or left hidden: the next use starts from a fresh window either way.
         if (importForm.isLoaded())
             importForm.Unload();

@@ -56,8 +56,7 @@ bool Main::PackBook()
     if (!core::PackTransactions(book))
         return false;
     // The page is drawn again where the scroll bar stands: the packed rows took new numbers.
-    SyncQueryScrollBar();
-    RefreshQueryGrid();
+    RefitQueryGrid();
     book.ledger.FileChanged = true;
     return true;
 }

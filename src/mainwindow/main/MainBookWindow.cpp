@@ -6,46 +6,46 @@
 
 namespace mainwindow {
 
-core::QueryOrder Main::SortOrder() const
+void Main::BookChanged(core::BookChange change)
 {
-    if (ByDateItem.Checked())
-        return core::QueryOrder::ByDate;
-    if (ByRefItem.Checked())
-        return core::QueryOrder::ByReference;
-    return core::QueryOrder::None;
+    switch (change) {
+    case core::BookChange::Rows: BookRowsChanged(); break;
+    case core::BookChange::Filter: ShowFilterMenuTicks(); break;
+    case core::BookChange::Code: RefreshQueryGrid(); break;
+    case core::BookChange::CodesCleared: filter.ClearCodeLists(); break;
+    case core::BookChange::SaveDue: SaveTheFile(); break;
+    }
 }
 
-void Main::setSortOrder(core::QueryOrder order)
+void Main::ShowSortOrder()
 {
+    const core::QueryOrder order = book.ledger.SortOrder;
     ByDateItem.setChecked(order == core::QueryOrder::ByDate);
     ByRefItem.setChecked(order == core::QueryOrder::ByReference);
 }
 
-void Main::TickFilterMenu(const core::FilterMenuTicks& ticks)
+void Main::ShowFilterMenuTicks()
 {
-    FiltDateItem.setChecked(ticks.FiltDateItem);
-    FiltRefNumItem.setChecked(ticks.FiltRefNumItem);
-    FiltTypeItem.setChecked(ticks.FiltTypeItem);
-    FiltBankItem.setChecked(ticks.FiltBankItem);
-    FiltCustItem.setChecked(ticks.FiltCustItem);
-    FiltVATItem.setChecked(ticks.FiltVATItem);
-    FiltAnalItem.setChecked(ticks.FiltAnalItem);
-    FiltCommentItem.setChecked(ticks.FiltCommentItem);
-    FiltAmountItem.setChecked(ticks.FiltAmountItem);
-    FiltReconItem.setChecked(ticks.FiltReconItem);
+    const core::FilterSetup& current = book.ledger.Filters.CurrentFilter;
+    FiltDateItem.setChecked(core::IsOn(current.DateOn));
+    FiltRefNumItem.setChecked(core::IsOn(current.RefOn));
+    FiltTypeItem.setChecked(core::IsOn(current.TypeOn));
+    FiltBankItem.setChecked(core::IsOn(current.BankOn));
+    FiltCustItem.setChecked(core::IsOn(current.CustOn));
+    FiltVATItem.setChecked(core::IsOn(current.VATOn));
+    FiltAnalItem.setChecked(core::IsOn(current.CatOn));
+    FiltCommentItem.setChecked(core::IsOn(current.CommentOn));
+    FiltAmountItem.setChecked(core::IsOn(current.AmountOn));
+    FiltReconItem.setChecked(core::IsOn(current.RecOn));
 }
 
-void Main::ShowTotalsLabels(bool showPayments, bool showReceipts)
+void Main::ShowTotalsLabels()
 {
-    LblMinusSign.setVisible(showPayments);
-    LblPayTotal.setVisible(showPayments);
-    LblPlusSign.setVisible(showReceipts);
-    LblRcpTotal.setVisible(showReceipts);
-}
-
-void Main::ClearFilterCodeLists()
-{
-    filter.ClearCodeLists();
+    const core::ShownTotals shown = core::TotalsShownBy(filter);
+    LblMinusSign.setVisible(shown.payments);
+    LblPayTotal.setVisible(shown.payments);
+    LblPlusSign.setVisible(shown.receipts);
+    LblRcpTotal.setVisible(shown.receipts);
 }
 
 void Main::RefreshQueryGrid()
@@ -53,9 +53,10 @@ void Main::RefreshQueryGrid()
     RefreshQueryGrid(QRYScroll.Value());
 }
 
-void Main::SyncQueryScrollBar()
+void Main::RefitQueryGrid()
 {
     SyncQueryScrollBar(QRYScroll.Value());
+    RefreshQueryGrid();
 }
 
 void Main::setSaveItemEnabled(bool enabled)
@@ -98,6 +99,7 @@ void Main::BookRowsChanged()
 
 void Main::ShowLoadedBook()
 {
+    ShowSortOrder();
     // A file written elsewhere may end its scroll bar short of the list: it is fitted where it stands.
     ShowBookWithCurrentFilter(GridStart::Kept);
 }
@@ -114,7 +116,7 @@ void Main::ShowBookWithCurrentFilter(GridStart start)
 void Main::ShowBookAfresh(GridStart start)
 {
     ShowGridAfresh(start);
-    core::ShowTotalsLabels(book, filter);
+    ShowTotalsLabels();
 }
 
 void Main::ShowGridAfresh(GridStart start)

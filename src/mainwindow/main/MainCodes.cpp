@@ -2,17 +2,6 @@
 
 namespace mainwindow {
 
-namespace {
-
-// The code window shows the page whose frame is visible.
-void openOnPage(MaintainCodes& codes, platform::Frame& page)
-{
-    page.setVisible(true);
-    codes.Show(true);
-}
-
-} // namespace
-
 void Main::wireCodes()
 {
     BankItem.Click = [this] { BankItem_Click(); };
@@ -27,22 +16,22 @@ void Main::wireCodes()
 
 void Main::BankItem_Click()
 {
-    openOnPage(maintainCodes, maintainCodes.FrameAccount);
+    maintainCodes.ShowOnPage(core::CodeKind::Bank);
 }
 
 void Main::VatItem_Click()
 {
-    openOnPage(maintainCodes, maintainCodes.FrameVAT);
+    maintainCodes.ShowOnPage(core::CodeKind::Vat);
 }
 
 void Main::CustItem_Click()
 {
-    openOnPage(maintainCodes, maintainCodes.FrameCustomers);
+    maintainCodes.ShowOnPage(core::CodeKind::Customer);
 }
 
 void Main::CatItem_Click()
 {
-    openOnPage(maintainCodes, maintainCodes.FrameCategories);
+    maintainCodes.ShowOnPage(core::CodeKind::Category);
 }
 
 void Main::CmdBankAcc_Click()

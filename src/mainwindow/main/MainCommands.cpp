@@ -127,8 +127,7 @@ void Main::BringGridTo(int position)
 {
     if (position < 1) {
         // Left out by the filter: the grid stays where it is, without it.
-        SyncQueryScrollBar();
-        RefreshQueryGrid();
+        RefitQueryGrid();
         return;
     }
     SyncQueryScrollBar(position);

@@ -19,6 +19,7 @@ void Main::ShowNewQueryIndex()
     BookRowsChanged();
     SelectedMark = 0;
     SyncQueryScrollBar(0);
+    ShowTotalsLabels();
 }
 
 void Main::setMainFilterText(const std::string& name)

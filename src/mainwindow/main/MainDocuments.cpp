@@ -4,6 +4,7 @@
 #include "documents/BatchInvoices.h"
 #include "documents/DocumentJobs.h"
 #include "documents/DocumentPreview.h"
+#include "documents/FieldValues.h"
 #include "documents/TemplatePrint.h"
 #include "reports/CancelForm.h"
 
@@ -12,9 +13,12 @@ namespace mainwindow {
 void Main::wireDocuments()
 {
     // Registered once for the run: the mail merge prints through the print-job window as well.
-    documents::RegisterDocumentJobs(reportDesk, batchInvoices_);
+    documents::RegisterDocumentJobs(reportDesk, batchInvoices_, [this] { return TransactionOnShow(); });
     const auto preview = [this](int kind) {
-        return [this, kind] { documents::PreviewDocument(reportDesk, book.Templates[static_cast<std::size_t>(kind)], kind); };
+        return [this, kind] {
+            documents::PreviewDocument(reportDesk, book.Templates[static_cast<std::size_t>(kind)], kind,
+                                       TransactionOnShow());
+        };
     };
     RepInvItem.Click = preview(core::SimpleInvoice);
     ItemPrevMultiInv.Click = preview(core::MultiLineInvoice);
@@ -40,10 +44,10 @@ void Main::PrintEditBoxDocument(const std::string& titlePrefix, const char* tag,
     reportDesk.PrintJobWindow().ShowJob(titlePrefix + TextRef.Text(), tag);
 }
 
-core::EditBoxTexts Main::EntryTexts() const
+documents::ShownTransaction Main::TransactionOnShow() const
 {
-    return {GrossAmountText(), ComboVAT.Text(), TxtVATAmount.Text(), ComboCustomer.Text(),
-            TextRef.Text(),    TextDate.Text(), TextComment.Text()};
+    return {GrossAmountText(), ComboVAT.Text(),  TxtVATAmount.Text(), ComboCustomer.Text(),
+            TextRef.Text(),    TextDate.Text(), TextComment.Text(),  book.SplitTail};
 }
 
 } // namespace mainwindow

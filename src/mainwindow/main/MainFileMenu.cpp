@@ -45,7 +45,6 @@ std::string Main::PrepareFileDialog(FileOperation op)
     dialog.filter = FileFilter;
     dialog.cancelError = true;
     dialog.flags = AskBeforeOverwriting;
-    LblFileOp.setCaption(runtime::signedText(op));
     const std::filesystem::path* initial[] = {&book.CurrentDataFilePath, &book.FileToOpen, &ImportFilePath,
                                               &ArchiveFilePath, &MergeFilePath, &RestoreFilePath};
     for (const DialogSetUp& setUp : DialogSetUps) {

@@ -450,21 +450,21 @@ void Main::TranItem_Click()
 
 void Main::ByDateItem_Click()
 {
-    ChooseSortOrder(ByDateItem, ByRefItem, core::IndexKind::Date);
+    ChooseSortOrder(core::QueryOrder::ByDate);
 }
 
 void Main::ByRefItem_Click()
 {
-    ChooseSortOrder(ByRefItem, ByDateItem, core::IndexKind::Reference);
+    ChooseSortOrder(core::QueryOrder::ByReference);
 }
 
-void Main::ChooseSortOrder(platform::Menu& chosen, platform::Menu& other, core::IndexKind kind)
+void Main::ChooseSortOrder(core::QueryOrder order)
 {
-    if (chosen.Checked())
+    if (book.ledger.SortOrder == order)
         return;
-    chosen.setChecked(true);
-    other.setChecked(false);
-    core::RebuildIndexKeys(book, book.ledger.QueryIndex, kind);
+    book.ledger.SortOrder = order;
+    ShowSortOrder();
+    core::RebuildIndexKeys(book, book.ledger.QueryIndex, core::QueryKeyKind(order));
     ShowGridAfresh(GridStart::Top);
 }
 
@@ -477,10 +477,10 @@ void Main::ComboMainFilters_Click()
         core::BusyPointer busy(services());
         core::FilterSetup chosen;
         core::FindFilterSetup(book, ComboMainFilters.Text(), chosen);
-        core::ShowFilterSetupOnForm(book, filter, chosen);
-        filter.ComboListFilters.setText(chosen.Name.str());
+        // Current before it is shown, so that the filter menu ticks the chosen set-up's criteria.
         ledger.Filters.CurrentFilter = chosen;
         ledger.Filters.PreviousFilter = chosen;
+        filter.ShowChosenSetUp(chosen);
         const int passed = core::ApplyFilterInSortOrder(book);
         BookRowsChanged();
         ShowBookAfresh(GridStart::Top);

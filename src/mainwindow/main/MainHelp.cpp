@@ -65,7 +65,7 @@ void Main::AboutItem_Click()
 {
     {
         core::BusyPointer busy(services());
-        about.LblTitle.setCaption(core::ProductTitle);
+        about.setTitle(core::ProductTitle);
     }
     about.Show(true);
 }

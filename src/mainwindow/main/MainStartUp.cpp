@@ -227,7 +227,7 @@ void Main::LayOutWindow()
     FrameEditBox.setVisible(true);
     QRYGrid.setVisible(true);
 
-    core::ShowTotalsLabels(book, filter);
+    ShowTotalsLabels();
     RefreshQueryGrid(QRYScroll.Value());
     focusIfReachable(QRYGrid);
 }

@@ -4,28 +4,31 @@ namespace mainwindow {
 
 void Main::wireTextExchange()
 {
-    ItemAsciiTranExport.Click = [this] { ShowImpExpForm(ExportTransactionsMode); };
-    ItemAsciiCustExp.Click = [this] { ShowImpExpForm(ExportCustomersMode); };
-    ItemExportCats.Click = [this] { ShowImpExpForm(ExportCategoriesMode); };
+    using Kind = datafile::ExchangeKind;
+    ItemAsciiTranExport.Click = [this] { ShowImpExpForm(Kind::Transactions, false); };
+    ItemAsciiCustExp.Click = [this] { ShowImpExpForm(Kind::Customers, false); };
+    ItemExportCats.Click = [this] { ShowImpExpForm(Kind::Categories, false); };
     // An import adds to the open book: a changed book is offered for saving first.
     ItemImportTrans.Click = [this] {
         if (ConfirmSaveBeforeLoad())
-            ShowImpExpForm(ImportTransactionsMode);
+            ShowImpExpForm(Kind::Transactions, true);
     };
     ItemImportCusts.Click = [this] {
         if (ConfirmSaveBeforeLoad())
-            ShowImpExpForm(ImportCustomersMode);
+            ShowImpExpForm(Kind::Customers, true);
     };
     ItemImportAnals.Click = [this] {
         if (ConfirmSaveBeforeLoad())
-            ShowImpExpForm(ImportCategoriesMode);
+            ShowImpExpForm(Kind::Categories, true);
     };
 }
 
-void Main::ShowImpExpForm(const std::string& mode)
+void Main::ShowImpExpForm(datafile::ExchangeKind kind, bool importing)
 {
-    impExpForm.LblOpType.setCaption(mode);
-    impExpForm.Show(true);
+    if (importing)
+        impExpForm.ShowToImport(kind);
+    else
+        impExpForm.ShowToExport(kind);
     // Closed by its close box or left hidden: the next use starts from a fresh window either way.
     if (impExpForm.isLoaded())
         impExpForm.Unload();
