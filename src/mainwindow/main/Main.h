@@ -76,31 +76,21 @@ public:
 
     // ---- delimited text export and import ----
     ImpExpForm impExpForm{book, reportDesk.folder(), *this};
-    // Shows the exchange window modally to export or import `kind`; it is loaded afresh each time.
-    void ShowImpExpForm(datafile::ExchangeKind kind, bool importing);
     // ---- the code window and the date picker: one each for the whole run ----
     Calendar calendar{book, *this};
     MaintainCodes maintainCodes{book, reportDesk, calendar};
-    // The code menu's items and the buttons beside the code combos open the code window on a page.
-    void BankItem_Click();
-    void VatItem_Click();
-    void CustItem_Click();
-    void CatItem_Click();
-    void CmdBankAcc_Click();
-    void CmdVATCode_Click();
-    void CmdCustCode_Click();
-    void CmdAnalCode_Click();
     // Lets the user add a code that `combo`, the combo just left, did not know: the code window
     // opens on the kind's page with the typed text as the code (upper-cased, also in `typed`) or,
     // when longer than a code, as the name; the code last used there then goes into `combo`.
     void AddCodeFromMainWindow(core::CodeKind kind, std::string& typed, platform::ComboBox& combo);
     // ---- the company: new company, its details and the start-up wizard ----
+private:
     NewCompany newCompany{book, calendar, *this};
+
+public:
     Start smartStart{book, *this};
-    // File > New: offers to save a changed book, then creates a company, which gets a file at once.
-    void NewCoItem_Click();
-    // Edit > Company Details.
-    void CoEditItem_Click();
+
+private:
     // ---- the dialogs' hosts (MainDialogHosts.cpp); the grid's BookViewHost is further down ----
     // FilterHost
     double GridMouseLeft() const override;
@@ -124,15 +114,10 @@ public:
     void setEntrySplitCount(int count) override;
     void setEntryVatCode(const std::string& code) override;
 
+public:
     // ---- splits, standing orders and reconciliation ----
     STOForm stoForm{book, reportDesk, *this};
     Reconform reconform{book, calendar, reportDesk, *this};
-    // Opens the splits of the transaction in the edit box, and stores it when they changed.
-    void ItemSplits_Click();
-    // Closes the edit box and shows the standing orders; the grid then shows what was applied.
-    void STOItem_Click();
-    // Shows the reconciliation window; the edit box then shows the stored mark of its transaction.
-    void RepReconItem_Click();
 
     // ---- the report chooser: made on first use with its date picker ----
     reports::ReportForm& ReportChooser();
@@ -142,16 +127,10 @@ public:
 
     // ---- Coinjar import, archive and restore ----
     Import importForm{book, ImportFilePath, ArchiveFilePath, calendar, *this};
-    // Shows the file dialog of the import, archive or restore and runs the operation; true only
-    // for a completed restore (the import window reports its own outcome).
-    bool RunImportOrArchive(FileOperation op);
-    // Restores the archive, then shows the book afresh whatever the outcome: the restore itself
-    // leaves the grid to the window.
-    bool RestoreFromArchive(const std::filesystem::path& path);
     // ---- BookViewHost: the grid after the book's rows changed (MainBookWindow.cpp, MainGrid.cpp) ----
     void ShowBookAfresh(GridStart start) override;
 
-    // ---- menus ----
+    // ---- menus, in the menu bar's order; the tests drive the window through its controls ----
     platform::Menu FileMenu{*this, "FileMenu"};
     platform::Menu NewCoItem{FileMenu, "NewCoItem"};
     platform::Menu LoadItem{FileMenu, "LoadItem"};
@@ -330,8 +309,22 @@ public:
     platform::CommandButton CmdExit{*this, "CmdExit"};
 
     // ---- the grid and its paging ----
-    void SetQueryGridCaptions();
     void SetQueryGridColumnWidths();
+    int RefreshQueryGrid(int place) override;
+    void SyncQueryScrollBar(int place) override;
+    // Refills the grid page from the position of its scroll bar.
+    void RefreshQueryGrid() override;
+    // ---- the edit box ----
+    void ApplyTypeToEditBox(const std::string& type);
+    void LoadTransactionIntoEditBox(const core::TransactionFields& fields);
+    // Reads the box into `fields`, which must be fresh: the flags are only ever set here.
+    void EditBoxToRecord(core::TransactionFields& fields);
+    // The book's rows changed: the edit box lets go of its transaction and of the commands on it.
+    void BookRowsChanged();
+    void WriteSettingsFile();
+
+private:
+    void SetQueryGridCaptions();
     int RowsThatFitInGrid() const;
     // Columns 1 to 13 of a record's grid row, TAB-separated.
     static std::string FormatQueryGridRow(std::string_view record);
@@ -340,17 +333,11 @@ public:
     void SetQueryGridSelection(int row);
     bool IsSelectionOnPage() const;
     int RedrawQueryGrid(int place);
-    int RefreshQueryGrid(int place) override;
-    void SyncQueryScrollBar(int place) override;
     int RowsFromTop() const;
     int SelectedRecordNumber() const;
     void LoadSelectedRecord();
     void EnableRecordCommands();
-
-    // ---- the edit box ----
     void ShowEditFrame(long colour);
-    void ApplyTypeToEditBox(const std::string& type);
-    void LoadTransactionIntoEditBox(const core::TransactionFields& fields);
 
     // ---- entry: preparing, reading and checking the edit box; the transaction commands ----
     void PrepareEditBoxForType(const std::string& type);
@@ -359,8 +346,6 @@ public:
     void ShowLastUsedCodes();
     // A copied transaction's content, for pasting: the box keeps its number, type and EEC state.
     void ShowTransactionInEditBox(const core::TransactionFields& fields);
-    // Reads the box into `fields`, which must be fresh: the flags are only ever set here.
-    void EditBoxToRecord(core::TransactionFields& fields);
     // The amount box as Update stores it: a net amount ("100N") grossed up at the rate of the box's
     // VAT code, written "0.00"; any other text as it stands. Documents printed before Update show it.
     std::string GrossAmountText() const;
@@ -380,44 +365,44 @@ public:
 
     // ---- the settings file ----
     void ReadSettingsFile();
-    void WriteSettingsFile();
 
-    // ---- window state ----
+public:
+    // ---- window state: the grid's paging, the mouse and the paths the file dialogs open on
+    // (Save As and Open keep theirs in the book) ----
     int PageSize = 10;
+
+private:
     int TopPosition = 1;
+
+public:
     int PreviousTopPosition = 1;
     int SelectedMark = 0;
+
+private:
     double GridRowHeight = 0;
+
+public:
     std::array<long, GridColumnCount + 1> GridColumnWidths{};
     bool GridEnterPressed = false;
     double GridMouseX = 0;
+
+private:
     WindowPlacement Placement;
     bool PlacementPending = false;
-    // The path each file operation's dialog opens on (Save As and Open keep theirs in the book).
     std::filesystem::path ImportFilePath;
     std::filesystem::path ArchiveFilePath;
+
+public:
     std::filesystem::path MergeFilePath;
+
+private:
     std::filesystem::path RestoreFilePath;
+
+public:
     std::filesystem::path BackupFilePath;
 
-    const std::filesystem::path& workingFolder() const override { return workingFolder_; }
-
-    // The book's rows changed: the edit box lets go of its transaction and of the commands on it.
-    void BookRowsChanged();
-    // Refills the grid page from the position of its scroll bar.
-    void RefreshQueryGrid() override;
-    // Saves the book to its data file, or asks for a name when it has none.
-    void SaveTheFile();
-
-    // ---- datafile::DataFileWindow ----
-    void setSaveItemEnabled(bool enabled) override;
-    void setCaption(const std::string& caption) override;
-    int QueryScrollMax() const override;
-    int QueryScrollValue() const override;
-    void setQueryScroll(int max, int value) override;
-    void ResetGridRow() override;
+    // ---- datafile::DataFileWindow: the grid fitted to a rebuilt query index ----
     void RefitQueryGrid() override;
-    void ShowLoadedBook() override;
 
     // ---- reports::ReportHost ----
     reports::ReportOutput ChosenOutput() const override;
@@ -436,6 +421,46 @@ protected:
     void Form_Resize() override;
 
 private:
+    // ---- datafile::DataFileWindow ----
+    const std::filesystem::path& workingFolder() const override { return workingFolder_; }
+    void setSaveItemEnabled(bool enabled) override;
+    void setCaption(const std::string& caption) override;
+    int QueryScrollMax() const override;
+    int QueryScrollValue() const override;
+    void setQueryScroll(int max, int value) override;
+    void ResetGridRow() override;
+    void ShowLoadedBook() override;
+    // Saves the book to its data file, or asks for a name when it has none.
+    void SaveTheFile();
+
+    // The exchange window shown modally to export or import `kind`; it is loaded afresh each time.
+    void ShowImpExpForm(datafile::ExchangeKind kind, bool importing);
+    // The code menu's items and the buttons beside the code combos open the code window on a page.
+    void BankItem_Click();
+    void VatItem_Click();
+    void CustItem_Click();
+    void CatItem_Click();
+    void CmdBankAcc_Click();
+    void CmdVATCode_Click();
+    void CmdCustCode_Click();
+    void CmdAnalCode_Click();
+    // File > New: offers to save a changed book, then creates a company, which gets a file at once.
+    void NewCoItem_Click();
+    // Edit > Company Details.
+    void CoEditItem_Click();
+    // Opens the splits of the transaction in the edit box, and stores it when they changed.
+    void ItemSplits_Click();
+    // Closes the edit box and shows the standing orders; the grid then shows what was applied.
+    void STOItem_Click();
+    // Shows the reconciliation window; the edit box then shows the stored mark of its transaction.
+    void RepReconItem_Click();
+    // Shows the file dialog of the import, archive or restore and runs the operation; true only
+    // for a completed restore (the import window reports its own outcome).
+    bool RunImportOrArchive(FileOperation op);
+    // Restores the archive, then shows the book afresh whatever the outcome: the restore itself
+    // leaves the grid to the window.
+    bool RestoreFromArchive(const std::filesystem::path& path);
+
     // Design: captions, geometry and wiring, one part of the window each.
     void designMenus();
     void designMenuHandlers();
@@ -554,6 +579,8 @@ private:
 public:
     Filter filter{book, calendar, *this, *this};
     About about{services()};
+
+private:
     void FiltExplainItem_Click();
     void IntegrityItem_Click();
     void OptionPackItem_Click();
@@ -568,8 +595,6 @@ public:
     void itemHollis_Click();
     void ItemLiabilities_Click();
     void ItemMaintStock_Click();
-
-private:
     void wireFilterMenu();
     void wireBookHealth();
     void wireOptionsAndHelp();
