@@ -13,12 +13,12 @@ namespace core {
 class Book;
 
 // Operations that keep the book's DateIndex and QueryIndex in step with its TransactionTable.
-// Kind IndexKind::Query stands for the query index's order as the sort-order menu ticks it; an entry
+// Kind IndexKind::Query stands for the query index's order, the book's sort order; an entry
 // of that kind also adds to or takes from the query totals. Failures are reported through the
 // error box with the messages the operations name, and leave the indexes as they were at the
 // failing step.
 
-// The key kind an index operation uses: Query resolved through the sort-order menu.
+// The key kind an index operation uses: Query resolved through the book's sort order.
 IndexKind ResolveIndexKind(const Book& book, IndexKind kind);
 
 // Adds the entry of record `recordNumber` (whose line is `line`) in its place. Answers the position.
@@ -54,8 +54,8 @@ void RebuildDateIndex(Book& book);
 // date criterion on, the scan starts at the From date and stops at the first transaction after the
 // To date. Answers the number of transactions that passed.
 int ApplyFilterToIndex(Book& book, IndexKind kind);
-// The QueryIndex from the DateIndex as the sort-order menu asks: by date, or by date then re-keyed
-// by reference; nothing (answer 0) when neither order is ticked.
+// The QueryIndex from the DateIndex in the book's sort order: by date, or by date then re-keyed
+// by reference; nothing (answer 0) when the book has no order.
 int ApplyFilterInSortOrder(Book& book);
 
 // The query totals from the QueryIndex entries, from zero.

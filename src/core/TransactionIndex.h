@@ -19,10 +19,10 @@ enum class IndexKind {
     None = 0,      // no order: a blank key
     Date = 1,      // date (record columns 7-14), reference (15-20), number (1-6): the DateIndex
     Reference = 2, // reference, date, number: the query index in reference order
-    Query = 3,     // the query index: Date or Reference as the sort-order menu says, else None
+    Query = 3,     // the query index: Date or Reference as the book's sort order says, else None
 };
 
-// The two orders of the query index, as the main window's sort-order menu ticks them.
+// The orders of the query index: the book's sort order, which the sort menu shows.
 enum class QueryOrder { None, ByDate, ByReference };
 
 // The key kind the query index uses under `order`.

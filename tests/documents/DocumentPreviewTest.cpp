@@ -12,7 +12,7 @@ namespace {
 
 class DocumentPreviewTest : public DocumentTest {
 protected:
-    void preview(int kind) { documents::PreviewDocument(desk, book.Templates[static_cast<std::size_t>(kind)], kind, shown); }
+    void preview(int kind) { documents::PreviewDocument(desk, book.Templates[static_cast<std::size_t>(kind)], kind, onShow); }
 
     std::vector<std::string> startedCommands() const
     {
@@ -87,10 +87,10 @@ TEST_F(DocumentPreviewTest, WithAnEditorChosenTheInvoiceIsPlainText)
 TEST_F(DocumentPreviewTest, AMultiLineInvoiceListsItsSplits)
 {
     host.output = reports::ReportOutput::Notepad;
-    shown.VAT = "SPL Split";
-    shown.VATAmount = "7.45";
-    shown.Amount = "70.00";
-    shown.Splits = twoSplits();
+    onShow.VAT = "SPL Split";
+    onShow.VATAmount = "7.45";
+    onShow.Amount = "70.00";
+    onShow.Splits = twoSplits();
     preview(core::MultiLineInvoice);
     EXPECT_EQ(readBytes(reportPath()), golden("multi-line-invoice.txt"));
 }
@@ -98,9 +98,9 @@ TEST_F(DocumentPreviewTest, AMultiLineInvoiceListsItsSplits)
 TEST_F(DocumentPreviewTest, ARemittanceAdviceOfANegativeAmountShowsItsSize)
 {
     host.output = reports::ReportOutput::Notepad;
-    shown.Amount = "-117.50";
-    shown.VAT = "SPL Split";
-    shown.VATAmount = "17.50";
+    onShow.Amount = "-117.50";
+    onShow.VAT = "SPL Split";
+    onShow.VATAmount = "17.50";
     preview(core::RemittanceAdvice);
     EXPECT_EQ(readBytes(reportPath()), golden("remittance-advice.txt"));
 }

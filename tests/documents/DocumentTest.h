@@ -39,8 +39,8 @@ protected:
         addInvoice("000127", "BIL", 30.00, "S");
         addInvoice("000128", "INV", 47.00, "S");
         book.SplitTail.clear();
-        shown = {"117.50", "S   Standard", "", "ACME   Acme Widgets Ltd", "000123", "01/Jun/2025",
-                 "Widgets as ordered", ""};
+        onShow = {"117.50", "S   Standard", "", "ACME   Acme Widgets Ltd", "000123", "01/Jun/2025",
+                  "Widgets as ordered", ""};
         book.Templates[core::SimpleInvoice] = simpleInvoice();
     }
 
@@ -125,5 +125,5 @@ protected:
         return tmpl;
     }
 
-    documents::ShownTransaction shown;
+    documents::ShownTransaction onShow;
 };

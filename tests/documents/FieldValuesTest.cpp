@@ -54,7 +54,7 @@ TEST_F(FieldValuesTest, EveryTagFromEachSource)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetTemplateFieldValue(book, 1, c.tag), c.record) << c.tag;
-        EXPECT_EQ(GetTemplateFieldValue(book, shown, c.tag), c.editBox) << c.tag;
+        EXPECT_EQ(GetTemplateFieldValue(book, onShow, c.tag), c.editBox) << c.tag;
         EXPECT_EQ(GetTemplateFieldValue(book, MailMergeSource, c.tag), c.mailMerge) << c.tag;
     }
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -81,10 +81,10 @@ TEST_F(FieldValuesTest, ASplitTransactionShowsItsStoredVatAndItsSplitColumns)
 
 TEST_F(FieldValuesTest, AVatCodeMissingFromTheListCountsAsRateZero)
 {
-    shown.VAT = "Q   Unknown";
-    EXPECT_EQ(GetTemplateFieldValue(book, shown, "~TV"), "       0.00");
-    EXPECT_EQ(GetTemplateFieldValue(book, shown, "~TN"), "     117.50");
-    EXPECT_EQ(GetTemplateFieldValue(book, shown, "~VR"), "000000000.00");
+    onShow.VAT = "Q   Unknown";
+    EXPECT_EQ(GetTemplateFieldValue(book, onShow, "~TV"), "       0.00");
+    EXPECT_EQ(GetTemplateFieldValue(book, onShow, "~TN"), "     117.50");
+    EXPECT_EQ(GetTemplateFieldValue(book, onShow, "~VR"), "000000000.00");
 }
 
 TEST_F(FieldValuesTest, AnUnknownCustomerHasNoNameOrAddress)
