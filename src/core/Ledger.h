@@ -11,8 +11,8 @@ namespace core {
 
 // The transactions of the company book and what finds them: the table, the date index over the
 // live transactions, the query index over those that pass the current filter (what the grid
-// shows) with its running totals and sort order, the filter set-ups, the transaction in the edit box and the
-// book's changed flag.
+// shows) with its running totals and sort order, the filter set-ups, the transaction being edited
+// and the book's changed flag.
 class Ledger {
 public:
     Ledger() = default;

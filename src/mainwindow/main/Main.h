@@ -53,8 +53,9 @@ inline constexpr const char* SettingsFileName = "QBMAIN.INI";
 
 // The main window of the main program: the transaction grid over the query index with its scroll
 // bar, sort and named-filter choices, the edit box of one transaction, the menus, the file
-// operations and the settings file. It owns the company book and shows it, so it is the book's
-// window for the core and data-file operations and the reports' host; it owns the filter dialog.
+// operations and the settings file. It owns the company book and shows it: it listens to what the
+// book announces, is the data-file operations' window and the reports' host; it owns the filter
+// dialog.
 // Each dialog reaches it through a host interface of its own, and the windows that change the
 // book's transactions through BookViewHost beside it.
 class Main : public platform::Form,
