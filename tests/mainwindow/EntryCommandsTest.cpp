@@ -154,6 +154,7 @@ TEST_F(EntryCommandsTest, AnEditedTransferMemoStaysOnThePayment)
 
 TEST_F(EntryCommandsTest, DeleteAsksThenClosesTheBoxAndTheGridAndTotalsFollow)
 {
+    EXPECT_EQ(main.EditLabel[4].Caption(), "") << "the box starts closed, naming no type";
     newTransaction(main.PayItem, "B1", "10");
     store();
     newTransaction(main.PayItem, "B1", "2.50", "Stamps");
