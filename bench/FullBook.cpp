@@ -12,6 +12,7 @@
 #include "core/CodeTableEdits.h"
 #include "core/MoneyFormat.h"
 #include "core/SplitEntry.h"
+#include "core/StandardFilters.h"
 #include "core/TransactionEdits.h"
 #include "core/Vat.h"
 #include "datafile/DataFile.h"
@@ -190,7 +191,7 @@ void AddGeneratedTransactions(core::Book& book, std::vector<GeneratedTransaction
 void FillFullBook(core::Book& book, int count)
 {
     AddFullBookCodes(book);
-    book.ledger.Filters.CurrentFilter.Types = "PRIBYZ";
+    core::StartWithAllOffFilter(book);
     AddGeneratedTransactions(book, GenerateTransactions(count));
 }
 

@@ -32,7 +32,8 @@ std::vector<GeneratedTransaction> GenerateTransactions(int count = core::Transac
 void AddFullBookCodes(core::Book& book);
 
 // Fills an empty book with its code tables and generated transactions through AddTransaction, as entering them would,
-// with a current filter that lets every type through (so the query index holds them all).
+// under the filter a new company starts with ("All Off", which lets every type through, so the query index holds them
+// all).
 void FillFullBook(core::Book& book, int count = core::TransactionTable::MaxTransactions);
 
 // Adds the transactions one by one (the current filter decides what the query index holds).

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """A seeded monkey for qbmain: an impatient user under X, to find crashes and sanitizer reports.
 
-Usage (as root, with Xvfb, a window manager and xdotool on the display):
+Usage (as root, with Xvfb and xdotool on the display, a window manager or none):
     Xvfb :20 -screen 0 1280x1024x24 -ac &  DISPLAY=:20 openbox &
     python3 tools/monkey.py --display :20 --seed 7 --minutes 10 [--actions N] [--delay 0.08]
         [--program build-sanitize/apps/qbmain] [--user qbmonkey] [--log /tmp/monkey-7.log]
 
 - The same seed sends the same actions: each action (kind, keys, place as a fraction of the window)
-  comes from the seed alone; the window it goes to is the program's active window at that moment.
+  comes from the seed alone; the window it goes to is the program's active window at that moment (on a
+  display without a window manager, its window that holds the X input focus).
   Every action is logged with its number; --actions N stops after action N to replay up to a finding.
 - Events go only to the program's own windows (qbmain and the viewers it starts, found by PID with
   `xdotool search --pid`); when none of them is active the action is skipped.
@@ -151,21 +152,33 @@ class Monkey:
                     windows.append(window)
         return windows
 
+    def active(self, windows):
+        """The program's window that has the keyboard: the window manager's active window or, on a bare
+        display (no _NET_ACTIVE_WINDOW), the window holding the X input focus."""
+        for query in (["getactivewindow"], ["getwindowfocus"]):
+            window = xdo(self.args.display, *query)
+            if window in windows:
+                return window
+        return None
+
     def target(self, pick):
         """The program's active window, or (for a popup) the one picked among its visible windows."""
         windows = self.own_windows()
         if not windows:
             return None
-        active = xdo(self.args.display, "getactivewindow")
         if pick is not None:
             return windows[int(pick * len(windows))]
-        if active in windows:
+        active = self.active(windows)
+        if active:
             return active
-        # Bring one of the program's own windows to the front (a box the program opened is its own).
+        # Bring one of the program's own windows to the front (a box the program opened is its own):
+        # through the window manager where one runs, else by raising it and giving it the focus.
         window = windows[-1]
         xdo(self.args.display, "windowactivate", "--sync", window)
-        active = xdo(self.args.display, "getactivewindow")
-        return active if active in windows else None
+        if not self.active(windows):
+            xdo(self.args.display, "windowraise", window)
+            xdo(self.args.display, "windowfocus", "--sync", window)
+        return self.active(windows)
 
     def geometry(self, window):
         values = {}

@@ -1,6 +1,7 @@
 #include "core/FilterCombos.h"
 
 #include "core/Book.h"
+#include "core/FilterForm.h"
 #include "core/FilterSetup.h"
 #include "core/ListSearch.h"
 #include "platform/ListControls.h"
@@ -13,7 +14,7 @@ void FillFilterCombos(Book& book, platform::ComboBox& mainFilters)
     FilterStore& filters = book.ledger.Filters;
     CopyListItems(mainFilters.model(), filters.Names, filters.FiltersChanged);
     if (runtime::rtrim(mainFilters.Text()).empty())
-        mainFilters.setText(filters.CurrentFilter.Name.str());
+        mainFilters.setText(ShownFilterText(filters.CurrentFilter.Name.view()));
     const int previous = FindListItem(mainFilters.model(), PreviousFilterName, static_cast<int>(PreviousFilterName.size()));
     if (previous >= 0)
         mainFilters.RemoveItem(previous);

@@ -145,7 +145,7 @@ void ShowFilterSetupInValues(const FilterSetup& setup, FilterFormValues& values)
 
     const std::string shownName = runtime::ucase(runtime::rtrim(values.ComboListFilters));
     if (shownName.empty() || shownName == PreviousFilterName)
-        values.ComboListFilters = runtime::rtrim(setup.Name.view());
+        values.ComboListFilters = runtime::rtrim(ShownFilterText(setup.Name.view()));
 }
 
 void ReadFilterSetupFromForm(Book& book, const FilterForm& form, FilterSetup& setup)

@@ -72,4 +72,15 @@ void MakeVatQuarterFilterSetups(Book& book)
     }
 }
 
+void StartWithAllOffFilter(Book& book)
+{
+    FilterStore& filters = book.ledger.Filters;
+    filters.CurrentFilter = FilterSetup{};
+    filters.CurrentFilter.Name = "All Off";
+    filters.CurrentFilter.TypeOn = FlagTrue;
+    filters.CurrentFilter.Types = "PBIRYZ";
+    filters.PreviousFilter = filters.CurrentFilter;
+    StoreFilterSetup(book, filters.CurrentFilter);
+}
+
 } // namespace core

@@ -13,4 +13,8 @@ void MakeStandardFilterSetups(Book& book);
 // type the book stores (PBIRYZ). A new company gets them.
 void MakeVatQuarterFilterSetups(Book& book);
 
+// A new book's filter: the set-up "All Off", every criterion off and every type the book stores
+// taken, becomes the current and the previous set-up and is stored under its name.
+void StartWithAllOffFilter(Book& book);
+
 } // namespace core

@@ -1,5 +1,7 @@
 #include "datafile/FilterSetupBlock.h"
 
+#include <algorithm>
+
 #include "runtime/Number.h"
 #include "runtime/Text.h"
 
@@ -11,6 +13,7 @@ class BlockWriter {
 public:
     explicit BlockWriter(runtime::TextWriter& file) : file_(file) {}
     template <std::size_t N> void text(const core::FixedText<N>& field) { file_.writeLine(field.view()); }
+    void name(const core::FixedText<20>& field) { text(field); }
     void date(const core::FixedText<8>& field) { text(field); }
     void number(double value) { file_.writeLine(runtime::storedNumberText(value)); }
 
@@ -22,6 +25,21 @@ class BlockReader {
 public:
     explicit BlockReader(runtime::TextReader& file) : file_(file) {}
     template <std::size_t N> void text(core::FixedText<N>& field) { field = file_.readLine(); }
+    // A cleared set-up's name, all characters of code 0, is kept as written. Any other name holding
+    // a control character is a damaged line: it is read as blank, never shown.
+    void name(core::FixedText<20>& field)
+    {
+        const std::string line = file_.readLine();
+        const bool cleared = !line.empty() && line.find_first_not_of('\0') == std::string::npos;
+        const bool damaged = std::any_of(line.begin(), line.end(), [](char c) {
+            const auto code = static_cast<unsigned char>(c);
+            return code < ' ' || code == 0x7F;
+        });
+        if (cleared)
+            field = core::FixedText<20>{};
+        else
+            field = damaged ? std::string() : line;
+    }
     void number(std::int16_t& value) { value = runtime::toInt16(runtime::val(file_.readLine())); }
     void number(double& value) { value = runtime::val(file_.readLine()); }
     // Dates of older files are "yymmdd" on a line of their own. This program writes the field at
@@ -43,7 +61,7 @@ private:
 // The 31 lines of a block, in their order; the writer and the reader walk the same list.
 template <class Setup, class Block> void visitBlock(Setup& s, Block& b)
 {
-    b.text(s.Name);
+    b.name(s.Name);
     b.number(s.DateOn);
     b.date(s.FromDate);
     b.date(s.ToDate);

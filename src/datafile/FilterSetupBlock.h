@@ -13,7 +13,8 @@ inline constexpr int FilterSetupBlockLineCount = 31;
 // Both raise runtime::Error on a failed write or read (a missing line is "Input past end of file";
 // a number beyond 16 bits is "Overflow").
 void WriteFilterSetupBlock(runtime::TextWriter& file, const core::FilterSetup& setup);
-// A date stored with 6 characters ("yymmdd") gets its century: 20 below 80, else 19.
+// A date stored with 6 characters ("yymmdd") gets its century: 20 below 80, else 19. A name holding
+// control characters, other than a cleared one of characters of code 0, is read as blank.
 core::FilterSetup ReadFilterSetupBlock(runtime::TextReader& file);
 
 } // namespace datafile

@@ -4,6 +4,7 @@
 #include "core/BusyPointer.h"
 #include "datapeek/ViewerMessages.h"
 #include "datapeek/ViewerWindow.h"
+#include "platform/TextMetrics.h"
 #include "reports/ReportFile.h"
 #include "runtime/AtomicFile.h"
 #include "runtime/Error.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int LastColumn = 17;
 constexpr int CancelError = 32755;
 constexpr const char* SettingsNumberFormat = "000000";
+// The error the window raises for a font it does not have.
+constexpr int InvalidPropertyValue = 380;
 
 // The font size line's numeric value, held to a 16-bit integer's range as the margin lines are:
 // beyond it the line raises Overflow before the grid or the width measuring takes it.
@@ -28,6 +31,16 @@ double FontSizeOfLine(const std::string& line)
     const double size = runtime::val(line);
     runtime::toInt16(size);
     return size;
+}
+
+// A report's first line names its font. A file whose first line is no font of this computer (a
+// PDF, a text that is not a report) is refused before anything is shown from it, with a message that
+// says so rather than the window's refusal of the font.
+void CheckReportFont(platform::Services& services, const std::string& line)
+{
+    if (platform::findFontName(services.screenFonts(), line).empty())
+        throw runtime::Error(InvalidPropertyValue,
+                             "The file is no report this viewer can show: its first line names no font of this computer");
 }
 
 bool IsStartMarker(const std::string& line)
@@ -41,7 +54,9 @@ bool ViewerWindow::LoadReportFile(const std::filesystem::path& path)
 {
     try {
         runtime::TextReader file(path);
-        Settings.FontName = file.readLine();
+        const std::string fontName = file.readLine();
+        CheckReportFont(services(), fontName);
+        Settings.FontName = fontName;
         ViewGrid.setFontName(Settings.FontName);
         const std::string fontSize = file.readLine();
         ViewGrid.setFontSize(FontSizeOfLine(fontSize));

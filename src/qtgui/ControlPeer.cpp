@@ -214,11 +214,11 @@ void WidgetPeer::place()
 
 void WidgetPeer::showEnabled()
 {
-    // A container's widget stays enabled: disabling it would grey what it holds, which keeps its
-    // looks on the platform. What it holds no longer takes the focus or the mouse, and the model
-    // refuses the user's actions on it.
+    // A disabled container greys what it holds with it: nothing in it can be used, and a control
+    // that can do nothing is shown so. What it holds no longer takes the focus or the mouse, and
+    // the model refuses the user's actions on it.
+    widget_->setEnabled(control().Enabled());
     if (!childArea()) {
-        widget_->setEnabled(control().Enabled());
         showFocusPolicy();
         return;
     }

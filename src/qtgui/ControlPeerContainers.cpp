@@ -31,15 +31,6 @@ void FramePeer::show(std::string_view property)
     WidgetPeer::show(property);
     if (concerns(property, {"Caption"}))
         groupBox_->setTitle(toQString(frame_.Caption()));
-    if (concerns(property, {"Enabled", "BackColor", "ForeColor"})) {
-        showColours();
-        // Only the caption of a disabled frame greys; what it holds keeps its own colours.
-        if (!frame_.Enabled()) {
-            QPalette palette = groupBox_->palette();
-            palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
-            groupBox_->setPalette(palette);
-        }
-    }
 }
 
 // ---- PictureBoxPeer ----

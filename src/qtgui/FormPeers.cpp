@@ -1,6 +1,7 @@
 #include "qtgui/FormPeers.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,7 @@ FormPeers::FormPeers(QtServices& services) : services_(services)
 {
     services_.setFormShowing([this](platform::Form& form, bool modal) { attach(form).showing(modal, openerPlace()); });
     services_.setModalRunner([this](platform::Form& form) { runModal(form); });
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 FormPeers::~FormPeers()
@@ -30,7 +32,6 @@ FormPeer& FormPeers::attach(platform::Form& form)
     auto peer = std::make_unique<FormPeer>(form, waiting_, [this, key = &form] { peers_.erase(key); });
     FormPeer& made = *peer;
     peers_.emplace(&form, std::move(peer));
-    connect(&made, &FormPeer::closed, this, [this] { QTimer::singleShot(0, this, [this] { checkAnyShown(); }); });
     return made;
 }
 
@@ -60,6 +61,15 @@ std::optional<platform::ScreenRect> FormPeers::openerPlace() const
         if (peer->window() == active && form->Visible())
             return platform::PlaceOf(*form);
     return std::nullopt;
+}
+
+bool FormPeers::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window the program hides, not one the desktop minimises.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow())
+        QTimer::singleShot(0, this, [this] { checkAnyShown(); });
+    return false;
 }
 
 void FormPeers::checkAnyShown()

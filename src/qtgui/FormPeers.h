@@ -16,8 +16,9 @@ class QtServices;
 
 // The Qt windows of a program's forms. Installed into the services, it gives each form its window
 // when the form first shows, and runs modal forms: a nested event loop that ends when the form is
-// hidden or unloaded. It emits lastWindowClosed when a form's window was hidden and no window of
-// the program is left on the screen, whatever forms stay loaded and hidden: the program ends then.
+// hidden or unloaded. It emits lastWindowClosed when a window of the program was hidden (a form's,
+// the help window or a box) and none is left on the screen, whatever forms stay loaded and hidden
+// and in whatever order the windows closed: the program ends then.
 class FormPeers : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,10 @@ public:
 
 signals:
     void lastWindowClosed();
+
+protected:
+    // Watches the whole program's windows hiding.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void checkAnyShown();

@@ -5,6 +5,7 @@
 #include "core/Book.h"
 #include "core/DateText.h"
 #include "core/FilterCombos.h"
+#include "core/FilterForm.h"
 #include "core/FilterStore.h"
 #include "core/ListSearch.h"
 #include "core/ListHelpers.h"
@@ -121,7 +122,7 @@ void ReportForm::ComboSubListFilters_Click()
 void ReportForm::CmdCancel_GotFocus()
 {
     if (runtime::rtrim(ComboSubListFilters.Text()) == core::CurrentFilterName)
-        ComboSubListFilters.setText(desk_.book().ledger.Filters.CurrentFilter.Name.str());
+        ComboSubListFilters.setText(core::ShownFilterText(desk_.book().ledger.Filters.CurrentFilter.Name.view()));
 }
 
 void ReportForm::PresetFromFilterSetup(int kind)

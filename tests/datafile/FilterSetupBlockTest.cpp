@@ -50,3 +50,28 @@ TEST(FilterSetupBlock, SixCharacterDatesGetTheirCentury)
     EXPECT_EQ(setup.FromDate.str(), "19990101");
     EXPECT_EQ(setup.ToDate.str(), "20051231");
 }
+
+TEST(FilterSetupBlock, ADamagedNameIsReadAsBlankAndAClearedOneIsKept)
+{
+    TempFolder folder;
+    const auto path = folder / "block.txt";
+    const struct {
+        std::string line;
+        std::string name;
+    } cases[] = {
+        {std::string(20, '\0'), std::string(20, '\0')},
+        {"Sales" + std::string(15, '\0'), std::string(20, ' ')},
+        {std::string("Cash") + '\x01' + "book", std::string(20, ' ')},
+        {"Tab\there", std::string(20, ' ')},
+        {"Old\x7F", std::string(20, ' ')},
+        {"Caf\xE9 sales", "Caf\xE9 sales" + std::string(10, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string bytes = c.line + "\r\n";
+        for (int i = 1; i < FilterSetupBlockLineCount; ++i)
+            bytes += " 0\r\n";
+        writeBytes(path, bytes);
+        EXPECT_EQ(readBlock(path).Name.str(), c.name);
+    }
+}

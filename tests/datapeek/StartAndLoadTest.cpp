@@ -101,6 +101,33 @@ TEST_F(ViewerTest, AFileWithoutTheMarkerFailsAndKeepsThePreviousRows)
     EXPECT_EQ(viewer.ViewGrid.ColWidth(2), 13 * 80);
 }
 
+TEST_F(ViewerTest, AFileThatIsNoReportIsRefusedForWhatItIsAndChangesNothing)
+{
+    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+    const std::string fontBefore = viewer.ViewGrid.FontName();
+    const std::string settingsFontBefore = viewer.Settings.FontName;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"PAPER.PDF", std::string("%PDF-1.7\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj\r\n<< /Type /Catalog >>\r\n")},
+        {"QB.TXT", "Sales by customer\r\n*** REPORT STARTS ***\r\nCUS001\t12.50\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(folder / c.name, c.bytes);
+        services.answerMessageBox(platform::Answer::OK);
+        EXPECT_FALSE(viewer.LoadReportFile(folder / c.name));
+        EXPECT_EQ(services.messageTexts().back(), "Error while loading '" + (folder / c.name).string()
+                                                      + "' : The file is no report this viewer can show: its first "
+                                                        "line names no font of this computer");
+        EXPECT_EQ(viewer.ViewGrid.Rows(), 11);
+        EXPECT_EQ(viewer.Settings.FontName, settingsFontBefore);
+        EXPECT_EQ(viewer.ViewGrid.FontName(), fontBefore);
+        EXPECT_EQ(viewer.Caption(), "QB Viewer (32-bit) : Category Analysis Report");
+    }
+}
+
 TEST_F(ViewerTest, KeepsSeventeenCellsOfALongRow)
 {
     std::vector<std::string> report = CategoryAnalysisReport();

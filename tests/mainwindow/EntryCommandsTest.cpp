@@ -154,6 +154,7 @@ TEST_F(EntryCommandsTest, AnEditedTransferMemoStaysOnThePayment)
 
 TEST_F(EntryCommandsTest, DeleteAsksThenClosesTheBoxAndTheGridAndTotalsFollow)
 {
+    EXPECT_EQ(main.EditLabel[4].Caption(), "") << "the box starts closed, naming no type";
     newTransaction(main.PayItem, "B1", "10");
     store();
     newTransaction(main.PayItem, "B1", "2.50", "Stamps");
@@ -170,6 +171,7 @@ TEST_F(EntryCommandsTest, DeleteAsksThenClosesTheBoxAndTheGridAndTotalsFollow)
 
     EXPECT_TRUE(fieldsOf(2).Deleted);
     EXPECT_FALSE(main.FrameEditBox.Enabled());
+    EXPECT_EQ(main.EditLabel[4].Caption(), "") << "a closed box names no type";
     EXPECT_EQ(runtime::trim(main.LblPayTotal.Caption()), "10.00");
     EXPECT_EQ(gridRow(2).find("Stamps"), std::string::npos);
     EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, 0);

@@ -477,6 +477,23 @@ TEST_F(FilterDialogTest, AnAmountThatIsNotOneIsRefusedAndNothingIsStored)
     EXPECT_EQ(filters.Find("Odd"), 0);
 }
 
+// A set-up whose name was never set holds characters of code 0; a book saved so shows it blank,
+// and filtering from it names no set-up it cannot find.
+TEST_F(FilterDialogTest, ANeverNamedCurrentSetUpShowsBlankAndFiltersWithoutAComplaint)
+{
+    main.book.ledger.Filters.CurrentFilter.Name = core::FixedText<20>{};
+    const auto path = folder / "Cleared.QBD";
+    ASSERT_TRUE(datafile::SaveDataFile(path, main.book, main));
+    ASSERT_TRUE(datafile::LoadDataFile(path, main.book, main));
+    EXPECT_EQ(main.ComboMainFilters.Text(), "");
+
+    const std::size_t before = services.messageTexts().size();
+    services.onModal<Filter>("Filter", [](Filter& f) { f.CmdFilter.userClick(); });
+    main.FiltDateItem.userClick();
+    EXPECT_EQ(newMessages(before), std::vector<std::string>{});
+    EXPECT_EQ(main.ComboMainFilters.Text().find('\0'), std::string::npos);
+}
+
 TEST_F(FilterDialogTest, ExplainDescribesTheCurrentSetUp)
 {
     services.answerMessageBox(platform::Answer::OK);

@@ -84,7 +84,7 @@ TEST_F(DesktopFocusTest, AFormOrControlTheProgramMadeUnusableDoesNotTakeTheFocus
     settle();
     form.takeLog();
 
-    // A control in a frame the program disabled: its widget stays enabled, for the looks.
+    // A control in a frame the program disabled, even when the desktop hands it the focus.
     form.FrameKind.setEnabled(false);
     sendFocus(*widgetOf(form.OptKind[1]), QEvent::FocusIn, Qt::MouseFocusReason);
     EXPECT_EQ(form.ActiveControl(), &form.TextName);

@@ -1,4 +1,5 @@
 #include <QTimer>
+#include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include "QtTestApplication.h"
 #include "support/TempFolder.h"
 #include "qtgui/FormPeers.h"
+#include "qtgui/HelpTopics.h"
 #include "qtgui/QtServices.h"
 #include "platform/Controls.h"
 
@@ -70,6 +72,36 @@ TEST_F(ProgramEndTest, AFormThatHidesItselfToShowAnotherKeepsTheProgramGoing)
     dialog.userKeyDown(platform::KeyEscape);
     QCoreApplication::processEvents();
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ProgramEndTest, TheHelpWindowIsAWindowOfTheProgramWhicheverClosesLast)
+{
+    // Help closed last, then the form closed last: each order ends the program once.
+    const auto helpWindow = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("Quillbook Help"))
+                return window;
+        return static_cast<QWidget*>(nullptr);
+    };
+    main.Show();
+    services.showHelp(qtgui::HelpContents, 0);
+    QWidget* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    main.Unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 0) << "the help window is still shown";
+    help->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 1);
+
+    main.Show();
+    services.showHelp(qtgui::HelpContents, 0);
+    helpWindow()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 1) << "the form is still shown";
+    main.Unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 2);
 }
 
 TEST_F(ProgramEndTest, EndProgramEndsAtOnceFromInsideAModalForm)

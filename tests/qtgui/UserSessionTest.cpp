@@ -197,14 +197,16 @@ TEST_F(UserSessionTest, EachControlShowsItsOwnColoursAndAFrameExactlyItsOwn)
     EXPECT_EQ(shot.pixelColor(inside * shot.devicePixelRatio()), lavender);
 }
 
-TEST_F(UserSessionTest, ADisabledFrameKeepsItsChildrensLooksButTheyTakeNoInput)
+TEST_F(UserSessionTest, ADisabledFrameGreysWhatItHoldsAndTheyTakeNoInput)
 {
     QWidget& option = *widgetOf(form.OptKind[1]);
+    QWidget& disabledOption = *widgetOf(form.OptKind[0]);
+    form.OptKind[0].setEnabled(false);
     const QImage before = option.grab().toImage();
     form.FrameKind.setEnabled(false);
     settle();
-    EXPECT_TRUE(option.isEnabled());
-    EXPECT_EQ(option.grab().toImage(), before);
+    EXPECT_FALSE(option.isEnabled());
+    EXPECT_NE(option.grab().toImage(), before);
     EXPECT_EQ(option.focusPolicy(), Qt::NoFocus);
     click(option);
     EXPECT_FALSE(form.OptKind[1].Value());
@@ -212,6 +214,9 @@ TEST_F(UserSessionTest, ADisabledFrameKeepsItsChildrensLooksButTheyTakeNoInput)
 
     form.FrameKind.setEnabled(true);
     settle();
+    EXPECT_TRUE(option.isEnabled());
+    EXPECT_EQ(option.grab().toImage(), before);
+    EXPECT_FALSE(disabledOption.isEnabled()) << "a control disabled itself stays so";
     EXPECT_NE(option.focusPolicy(), Qt::NoFocus);
     qobject_cast<QRadioButton*>(&option)->click();
     EXPECT_TRUE(form.OptKind[1].Value());

@@ -4,6 +4,7 @@
 #include "core/Book.h"
 #include "core/BusyPointer.h"
 #include "core/DateBox.h"
+#include "core/FilterForm.h"
 #include "core/FilterMatch.h"
 #include "core/FilterStore.h"
 #include "core/IndexOperations.h"
@@ -455,7 +456,7 @@ void Filter::CmdFilter_Click()
     else
         book_.messages.ShowErrorBox("No records match the filter criteria...");
 
-    const std::string name = filters.CurrentFilter.Name.str();
+    const std::string name = core::ShownFilterText(filters.CurrentFilter.Name.view());
     if (!core::IsFilterCustomised(book_, filters.CurrentFilter, name)) {
         host_.setMainFilterText(name);
         return;
@@ -531,7 +532,7 @@ void Filter::DeleteFilterSetup(platform::ComboBox& list, const std::string& name
 void Filter::CmdSave_GotFocus()
 {
     if (runtime::rtrim(ComboListFilters.Text()).empty())
-        ComboListFilters.setText(book_.ledger.Filters.CurrentFilter.Name.str());
+        ComboListFilters.setText(core::ShownFilterText(book_.ledger.Filters.CurrentFilter.Name.view()));
 }
 
 void Filter::CmdSave_Click()

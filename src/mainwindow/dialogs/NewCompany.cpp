@@ -57,8 +57,6 @@ constexpr CategoryName BusinessCategories[] = {
 constexpr const char* TransferCategoryLine = "XFR  Transfers          ";
 
 constexpr const char* CreateCaption = "&Create";
-constexpr const char* AllOffName = "All Off";
-constexpr const char* AllTypes = "PBIRYZ";
 
 constexpr double LabelLeft = 120, LabelWidth = 1500, BoxLeft = 1680, BoxWidth = 4200, RowStep = 360;
 
@@ -230,11 +228,7 @@ void NewCompany::CreateCompany()
         filters.FiltersChanged = true;
         core::MakeVatQuarterFilterSetups(book);
     }
-    filters.CurrentFilter.Name = AllOffName;
-    filters.CurrentFilter.TypeOn = core::FlagTrue;
-    filters.CurrentFilter.Types = AllTypes;
-    filters.PreviousFilter = filters.CurrentFilter;
-    core::StoreFilterSetup(book, filters.CurrentFilter);
+    core::StartWithAllOffFilter(book);
     host_.ShowNewCompany();
 }
 

@@ -262,7 +262,8 @@ void Main::designEditBox()
     FrameEditBox.setEnabled(false);
     FrameEditBox.DblClick = [this] { ItemSplits_Click(); };
 
-    const char* labels[] = {"Customer", "Memo", "Date", "Bank", "Payment", "VAT Code", "Category", "( EEC )"};
+    // Index 4 names the type of the open transaction: the box starts closed, naming none.
+    const char* labels[] = {"Customer", "Memo", "Date", "Bank", "", "VAT Code", "Category", "( EEC )"};
     for (platform::Label& label : EditLabel.elements()) {
         label.setCaption(labels[label.Index()]);
         label.setAutoSize(true);

@@ -110,7 +110,7 @@ void Main::ShowBookWithCurrentFilter(GridStart start)
     core::ShowFilterSetupOnForm(book, filter, current);
     ShowBookAfresh(start);
     core::FillFilterCombos(book, ComboMainFilters);
-    ComboMainFilters.setText(current.Name.str());
+    ComboMainFilters.setText(core::ShownFilterText(current.Name.view()));
 }
 
 void Main::ShowBookAfresh(GridStart start)

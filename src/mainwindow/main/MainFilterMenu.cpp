@@ -1,3 +1,4 @@
+#include "core/FilterForm.h"
 #include "core/FilterMatch.h"
 #include "mainwindow/main/Main.h"
 
@@ -21,7 +22,7 @@ void Main::wireFilterMenu()
 void Main::FiltExplainItem_Click()
 {
     const core::FilterSetup& current = book.ledger.Filters.CurrentFilter;
-    book.messages.ShowInfoBox("Filter : " + current.Name.str() + "\r\r" + core::DescribeFilterSetup(current));
+    book.messages.ShowInfoBox("Filter : " + core::ShownFilterText(current.Name.view()) + "\r\r" + core::DescribeFilterSetup(current));
 }
 
 } // namespace mainwindow

@@ -225,6 +225,8 @@ void Main::DisableRecordCommands()
     for (platform::Control* command : std::initializer_list<platform::Control*>{
              &RepInvItem, &ItemInvQuickPrint, &ItemRemittance, &FrameEditBox, &TranItem, &AddSTOItem})
         command->setEnabled(false);
+    // A closed box shows no transaction, so it names no type either.
+    EditLabel[4].setCaption("");
     ShowEditFrame(platform::ButtonFaceColour);
     CmdChange.setDefault(false);
     for (platform::Menu* item : {&ItemSplits, &ItemEEC, &ItemCopyTran, &ItemPasteTran, &ItemConvertTType})
