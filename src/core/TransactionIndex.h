@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TransactionRecord.h"
+#include "runtime/LargeTableAllocator.h"
 
 namespace core {
 
@@ -97,7 +98,7 @@ inline bool KeyEqual(const IndexKey& a, const IndexKey& b)
     return std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-using IndexEntries = std::vector<IndexEntry>;
+using IndexEntries = runtime::LargeTable<IndexEntry>;
 
 // A sorted array of IndexEntry: the DateIndex over the live transactions, or the QueryIndex over
 // those that pass the current filter. Positions are 1-based, 1 to UpperBound(), kept in ascending

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/LargeTableAllocator.h"
+
 
 namespace core {
 
@@ -17,7 +19,7 @@ public:
     static constexpr int MaxTransactions = 32766;
 
     // Each record's line, by position.
-    using Lines = std::vector<std::string_view>;
+    using Lines = runtime::LargeTable<std::string_view>;
 
     int UpperBound() const { return static_cast<int>(lines_.size()); }
     bool IsFull() const { return UpperBound() >= MaxTransactions; }

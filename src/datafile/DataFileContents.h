@@ -26,7 +26,7 @@ namespace datafile {
 
 class DataFileWindow;
 
-using RecordSummaries = std::vector<core::RecordSummary>;
+using RecordSummaries = runtime::LargeTable<core::RecordSummary>;
 using TransactionLines = core::TransactionTable::Lines;
 
 // Everything a data file holds, read in full before any of it goes into the book.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "runtime/Error.h"
+#include "runtime/LargeTableAllocator.h"
 #include "runtime/ReadableFile.h"
 #include "runtime/SystemCalls.h"
 
@@ -33,7 +34,7 @@ TextReader::TextReader(const std::filesystem::path& path)
     const ReadableFile file(path);
     // Not filled before the read: every byte is written by it. A file cut short while it was read
     // is taken as far as it was read.
-    std::shared_ptr<char[]> text = std::make_shared_for_overwrite<char[]>(file.size());
+    std::shared_ptr<char[]> text = LargeText(file.size());
     size_ = file.readInto(text.get(), file.size());
     bytes_ = text.get();
     text_ = std::move(text);

@@ -14,7 +14,7 @@ TEST(TransactionTable, AdoptedLinesLiveAsLongAsTheTable)
     {
         auto text = std::make_shared<const std::string>("first\r\nsecond\r\n\r\nshort");
         const std::string_view whole = *text;
-        const std::vector<std::string_view> lines{whole.substr(0, 5), whole.substr(7, 6), whole.substr(15, 0),
+        const core::TransactionTable::Lines lines{whole.substr(0, 5), whole.substr(7, 6), whole.substr(15, 0),
                                                   whole.substr(17)};
         table.AdoptLines(text, lines);
     }
@@ -42,7 +42,7 @@ TEST(TransactionTable, AdoptingMoreThanATableHoldsIsRefused)
 {
     core::TransactionTable table;
     auto text = std::make_shared<const std::string>("x");
-    const std::vector<std::string_view> lines(core::TransactionTable::MaxTransactions + 1, std::string_view(*text));
+    const core::TransactionTable::Lines lines(core::TransactionTable::MaxTransactions + 1, std::string_view(*text));
     EXPECT_THROW(table.AdoptLines(text, lines), std::length_error);
     EXPECT_EQ(table.UpperBound(), 0);
 }
