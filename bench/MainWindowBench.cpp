@@ -44,7 +44,8 @@ const fs::path& FullBookFolder()
     return folder;
 }
 
-// The main window started on the full book, as the program starts it.
+// The main window started on the full book, as the program starts it: the goal is 0.25 s. Every
+// action after it (the benchmarks below) is to take 20 ms at most.
 struct StartedMain {
     StartedMain() : main(services, FullBookFolder())
     {

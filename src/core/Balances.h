@@ -12,18 +12,11 @@ namespace core {
 
 class Book;
 
-// "PAY" and "BIL" take money out: their amounts count negative. The types come in no order, so
-// the column is compared as one number, without a branch on its characters.
+// "PAY" and "BIL" take money out: their amounts count negative.
 inline bool IsPaidOut(std::string_view record)
 {
     const std::string_view type = RecordField(record, RecordColumns::Type);
-    if (type.size() != static_cast<std::size_t>(RecordColumns::Type.width))
-        return false;
-    const auto code = [](std::string_view text) {
-        const auto at = [text](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(text[i])}; };
-        return at(0) | at(1) << 8 | at(2) << 16;
-    };
-    return (code(type) == code("PAY")) | (code(type) == code("BIL"));
+    return type == "PAY" || type == "BIL";
 }
 
 // The signed value of a stored transaction: its amount (never negative in the record), negative
@@ -31,14 +24,11 @@ inline bool IsPaidOut(std::string_view record)
 double GetSignedAmount(std::string_view record);
 // The same in whole pence, as the query totals add it (QueryTotals::SignedPence of
 // GetSignedAmount), given the record's WrittenAmountPence: a written amount is not turned into
-// pounds and back. Inline, as a load takes it of every record.
+// pounds and back.
 inline std::int64_t SignedPenceOf(std::string_view record, std::int64_t writtenPence)
 {
-    if (writtenPence != NotWrittenForm) {
-        // Negated without a branch: types come in no order, and a guess missed costs more.
-        const std::int64_t paidOut = IsPaidOut(record);
-        return (writtenPence ^ -paidOut) + paidOut;
-    }
+    if (writtenPence != NotWrittenForm)
+        return IsPaidOut(record) ? -writtenPence : writtenPence;
     return QueryTotals::SignedPence(GetSignedAmount(record));
 }
 inline std::int64_t GetSignedPence(std::string_view record)

@@ -59,8 +59,7 @@ unsigned monthOfName(std::string_view month)
 
 // The month number of a day of two digits, a month's three-letter name in any case and a year of
 // four digits from 1000 that make a date, read straight from their characters as the date parser
-// reads them; 0 when they make none. A plain number comes back in a register, where an optional
-// would be put together in memory and read back whole: every imported date passes here twice.
+// reads them; 0 when they make none.
 unsigned monthOfDateParts(std::string_view day, std::string_view month, std::string_view year)
 {
     using runtime::isDigit;

@@ -95,15 +95,12 @@ bool NamesEachRecordOnce(std::span<const IndexEntry> entries, std::size_t record
     return true;
 }
 
-// One walk over the entries: each names a different live record of `table`, carries that record's
-// key of `kind` and follows the entry before it in key order. Answers the totals of the signed
-// amounts of the records named, or nothing when an entry fails.
+// One walk over the entries: each names a different live record of those `summaries` describe,
+// carries that record's key of `kind` and follows the entry before it in key order. Answers the
+// totals of the signed amounts of the records named, or nothing when an entry fails.
 std::optional<QueryTotals> EntriesMatchRecords(std::span<const IndexEntry> entries,
-                                               std::span<const RecordSummary> summaries,
-                                               const TransactionTable& table, IndexKind kind)
+                                               std::span<const RecordSummary> summaries, IndexKind kind)
 {
-    // Totals of its own: totals kept where the caller holds them make each entry wait for the
-    // store of the one before.
     QueryTotals totals;
     bool keysRepeat = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -119,9 +116,7 @@ std::optional<QueryTotals> EntriesMatchRecords(std::span<const IndexEntry> entri
                 return std::nullopt;
             keysRepeat = true;
         }
-        totals.AddPence(summary.signedPence != RecordSummary::LargerAmount
-                            ? summary.signedPence
-                            : GetSignedPence(table.Line(static_cast<int>(recordNumber))));
+        totals.AddPence(summary.signedPence);
     }
     // Each entry carries the key of the record it names, so entries whose keys all differ name
     // different records: only repeated keys call for a mark per record.
@@ -320,7 +315,7 @@ void RecalculateQueryTotals(Book& book)
 bool IndexMatchesTable(const Book& book, const TransactionIndex& index, IndexKind kind)
 {
     const std::vector<RecordSummary> summaries = SummarizeTable(book.ledger.Transactions);
-    return EntriesMatchRecords(index.entries(), summaries, book.ledger.Transactions, ResolveIndexKind(book, kind))
+    return EntriesMatchRecords(index.entries(), summaries, ResolveIndexKind(book, kind))
         .has_value();
 }
 
@@ -330,11 +325,8 @@ bool SummarizeRecord(std::string_view line, RecordSummary& summary)
     const std::int64_t written = WrittenAmountPence(line);
     // The written form's eleven characters cannot reach the limit: only another form is checked.
     const bool inRange = written != NotWrittenForm || RecordAmountInRange(line);
-    const std::int64_t pence = inRange ? SignedPenceOf(line, written) : RecordSummary::LargerAmount;
-    const bool fits = pence > RecordSummary::LargerAmount && pence <= INT32_MAX;
-    summary.signedPence = IsDeleted(line) ? RecordSummary::Deleted
-                          : fits          ? static_cast<std::int32_t>(pence)
-                                          : RecordSummary::LargerAmount;
+    summary.isLive = !IsDeleted(line);
+    summary.signedPence = summary.isLive && inRange ? SignedPenceOf(line, written) : 0;
     return inRange;
 }
 
@@ -359,11 +351,11 @@ bool RepairIndexes(Book& book, const IndexesAsRead& read)
                              && SameEntries(ledger.QueryIndex, ledger.DateIndex);
     std::optional<QueryTotals> dateTotals;
     if (ledger.DateIndex.entries().size() == read.liveRecords)
-        dateTotals = EntriesMatchRecords(ledger.DateIndex.entries(), summaries, table, IndexKind::Date);
+        dateTotals = EntriesMatchRecords(ledger.DateIndex.entries(), summaries, IndexKind::Date);
     const bool dateMatches = dateTotals.has_value();
     std::optional<QueryTotals> queryTotals = queryIsDate ? dateTotals : std::nullopt;
     if (dateMatches && !queryIsDate)
-        queryTotals = EntriesMatchRecords(ledger.QueryIndex.entries(), summaries, table, queryKind);
+        queryTotals = EntriesMatchRecords(ledger.QueryIndex.entries(), summaries, queryKind);
     if (queryTotals) {
         ledger.Totals = *queryTotals;
         return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -66,22 +65,16 @@ void RecalculateQueryTotals(Book& book);
 bool IndexMatchesTable(const Book& book, const TransactionIndex& index, IndexKind kind);
 // What the index check needs of one record, taken while the record is read so the check need not
 // go back to the record's line: its key of kind Date (the other kinds' keys are made of the same
-// columns), whether it is live, and its signed amount in pence (GetSignedPence). 24 bytes, so a
-// full book's summaries, list of lines and date index fit one huge page: the amount is held where
-// it fits 32 bits, which every amount below 21 million pounds does; a larger one is marked, and
-// read from the record's line when it is needed.
+// columns), whether it is live, and its signed amount in pence (GetSignedPence).
 struct RecordSummary {
-    static constexpr std::int32_t Deleted = INT32_MIN;         // the record is not live
-    static constexpr std::int32_t LargerAmount = INT32_MIN + 1; // live, its amount read from its line
-
     IndexKey dateKey{};
-    std::int32_t signedPence = Deleted; // or one of the marks above
+    bool isLive = false;
+    std::int64_t signedPence = 0; // 0 for a record that is not live or whose amount is out of range
 
-    bool live() const { return signedPence != Deleted; }
+    bool live() const { return isLive; }
 };
-// Fills `summary` where it lies: a summary returned and copied into place costs a stall per record.
-// Answers whether the record's amount is below RecordAmountLimit (RecordAmountInRange), as a load
-// requires of every record.
+// Fills `summary`. Answers whether the record's amount is below RecordAmountLimit
+// (RecordAmountInRange), as a load requires of every record.
 bool SummarizeRecord(std::string_view line, RecordSummary& summary);
 
 // Checks both indexes (as read back from a data file) against the table and rebuilds any that does

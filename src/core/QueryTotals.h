@@ -21,14 +21,13 @@ public:
     void Take(double signedAmount);
     // An amount as Add adds it: the absolute amount in whole pence, negative for a payment.
     static std::int64_t SignedPence(double signedAmount);
-    // Adds an amount given as SignedPence gives it. Without a branch on the sign: a load adds up a
-    // whole book whose payments and receipts come in no order, and a guess missed costs more.
+    // Adds an amount given as SignedPence gives it.
     void AddPence(std::int64_t signedPence)
     {
-        const std::int64_t payment = signedPence >> 63; // every bit set for a payment
-        const std::int64_t amount = std::abs(signedPence);
-        paymentPence_ += amount & payment;
-        receiptPence_ += amount & ~payment;
+        if (signedPence < 0)
+            paymentPence_ -= signedPence;
+        else
+            receiptPence_ += signedPence;
     }
     void Reset() { paymentPence_ = receiptPence_ = 0; }
 

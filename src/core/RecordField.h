@@ -38,28 +38,10 @@ inline std::optional<std::uint32_t> EightDigits(const char* text)
     return static_cast<std::uint32_t>(word);
 }
 
-// True when one of the eight characters of `word` is an E of either case.
-inline bool WordHoldsExponent(std::uint64_t word)
-{
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t HighBits = 0x8080808080808080;
-    // Setting the case bit turns both 'E' and 'e' (and nothing else) into 'e'; an 'e' then
-    // becomes a zero byte, which the borrow finds.
-    const std::uint64_t misses = (word | 0x2020202020202020) ^ (Ones * 'e');
-    return ((misses - Ones) & ~misses & HighBits) != 0;
-}
-
-// True when the column holds an E of either case. A full-width column is tested as two words that
-// overlap: every record the program wrote, with no E and no branch taken on its characters.
+// True when the column holds an E of either case.
 inline bool HoldsExponent(std::string_view amount)
 {
-    std::uint64_t first = 0;
-    std::uint64_t last = 0;
-    if (amount.size() < sizeof first)
-        return std::any_of(amount.begin(), amount.end(), [](char c) { return c == 'E' || c == 'e'; });
-    std::memcpy(&first, amount.data(), sizeof first);
-    std::memcpy(&last, amount.data() + amount.size() - sizeof last, sizeof last);
-    return WordHoldsExponent(first) || WordHoldsExponent(last);
+    return amount.find_first_of("Ee") != std::string_view::npos;
 }
 
 } // namespace record_detail
@@ -106,8 +88,7 @@ inline double RecordNumber(std::string_view line, RecordColumn column)
 // The amount as stored: never negative in a record the program wrote; the type gives the sign.
 double RecordAmount(std::string_view line);
 // The amount in whole pence when it is in the form the program writes ("00000000.00"), else
-// NotWrittenForm: any other form RecordAmount reads by the leading-number rule. A plain number
-// rather than an optional, which costs a stall on every record read.
+// NotWrittenForm: any other form RecordAmount reads by the leading-number rule.
 inline constexpr std::int64_t NotWrittenForm = -1;
 inline std::int64_t WrittenAmountPence(std::string_view line)
 {
@@ -127,8 +108,7 @@ inline std::int64_t WrittenAmountPence(std::string_view line)
 // notation ("1E20"), and sums in pence over a full book of such amounts would overflow.
 inline constexpr double RecordAmountLimit = 1e11;
 
-// True when the amount column reads below RecordAmountLimit (in size). Inline with the amount's
-// reading, as a load checks every record.
+// True when the amount column reads below RecordAmountLimit (in size).
 inline bool RecordAmountInRange(std::string_view line)
 {
     // Without an exponent eleven characters cannot reach the limit, so most columns need no reading.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,7 +9,7 @@
 #include <vector>
 
 #include "core/TransactionRecord.h"
-#include "runtime/TableRegion.h"
+#include "runtime/LargeTableAllocator.h"
 
 namespace core {
 
@@ -61,8 +60,7 @@ void PutKeyFromParts(std::string_view line, IndexKey& key)
 }
 } // namespace key_detail
 
-// The same key put into `key` where it lies: a key built aside and copied in costs a stall where
-// keys are made for every record. Inline for a line that holds every keyed column.
+// The same key, put into `key`.
 inline void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key)
 {
     using key_detail::KeyedColumns;
@@ -76,8 +74,7 @@ inline void PutIndexKey(std::string_view line, IndexKind kind, IndexKey& key)
     PutIndexKeyOfAnyLine(line, kind, key);
 }
 
-// A text blank-padded or cut to a key (the stored form in the data file, a search key). Inline, as
-// the reading of an index makes one for every line.
+// A text blank-padded or cut to a key (the stored form in the data file, a search key).
 inline IndexKey MakeIndexKey(std::string_view text)
 {
     IndexKey key;
@@ -91,57 +88,17 @@ inline IndexKey MakeIndexKey(std::string_view text)
 }
 inline std::string_view KeyText(const IndexKey& key) { return {key.data(), key.size()}; }
 
-namespace key_detail {
-// Characters of a key read as one number that orders as they do.
-inline std::uint64_t OrderedWord64(const char* at)
-{
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
-}
-inline std::uint32_t OrderedWord32(const char* at)
-{
-    std::uint32_t word;
-    std::memcpy(&word, at, sizeof word);
-    return std::endian::native == std::endian::little ? __builtin_bswap32(word) : word;
-}
-} // namespace key_detail
-
-// Keys compare character by character by character code. Inline, and eight characters at a time:
-// sorting and checking a full book's indexes compares keys by the hundred thousand.
+// Keys compare character by character by character code.
 inline bool KeyLess(const IndexKey& a, const IndexKey& b)
 {
-    using key_detail::OrderedWord32;
-    using key_detail::OrderedWord64;
-    static_assert(IndexKeyWidth == 8 + 8 + 4);
-    const std::uint64_t a0 = OrderedWord64(a.data());
-    const std::uint64_t b0 = OrderedWord64(b.data());
-    if (a0 != b0)
-        return a0 < b0;
-    const std::uint64_t a1 = OrderedWord64(a.data() + 8);
-    const std::uint64_t b1 = OrderedWord64(b.data() + 8);
-    if (a1 != b1)
-        return a1 < b1;
-    return OrderedWord32(a.data() + 16) < OrderedWord32(b.data() + 16);
+    return std::memcmp(a.data(), b.data(), a.size()) < 0;
 }
-
-// Keys are equal when their characters are: compared as words, inline, as a load checks a key for
-// every record (a library call per key costs more than the compare).
 inline bool KeyEqual(const IndexKey& a, const IndexKey& b)
 {
-    std::uint64_t a0, a1, b0, b1;
-    std::uint32_t a2, b2;
-    std::memcpy(&a0, a.data(), 8);
-    std::memcpy(&b0, b.data(), 8);
-    std::memcpy(&a1, a.data() + 8, 8);
-    std::memcpy(&b1, b.data() + 8, 8);
-    std::memcpy(&a2, a.data() + 16, 4);
-    std::memcpy(&b2, b.data() + 16, 4);
-    return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2)) == 0;
+    return std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// An index's entries; a loaded index's come from the region of the file's tables.
-using IndexEntries = std::vector<IndexEntry, runtime::RegionAllocator<IndexEntry>>;
+using IndexEntries = runtime::LargeTable<IndexEntry>;
 
 // A sorted array of IndexEntry: the DateIndex over the live transactions, or the QueryIndex over
 // those that pass the current filter. Positions are 1-based, 1 to UpperBound(), kept in ascending

@@ -39,7 +39,7 @@ bool AddTransactionLines(Book& book, std::shared_ptr<const void> textKeeper, con
         return true;
     const BusyPointer busy(book.services());
     if (firstRecord == 1) {
-        ledger.Transactions.AdoptLines(std::move(textKeeper), lines);
+        ledger.Transactions.AdoptLines(std::move(textKeeper), TransactionTable::Lines(lines.begin(), lines.end()));
     } else {
         ledger.Transactions.Reserve(firstRecord - 1 + static_cast<int>(lines.size()));
         for (const std::string_view line : lines)

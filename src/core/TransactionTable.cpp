@@ -54,11 +54,4 @@ void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, Lines 
     adoptedText_ = std::move(textKeeper);
 }
 
-void TransactionTable::AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines)
-{
-    if (lines.size() > static_cast<std::size_t>(MaxTransactions))
-        throw std::length_error("more lines than a table of transactions holds");
-    AdoptLines(std::move(textKeeper), Lines(lines.begin(), lines.end()));
-}
-
 } // namespace core

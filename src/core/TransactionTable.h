@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "runtime/TableRegion.h"
+#include "runtime/LargeTableAllocator.h"
+
 
 namespace core {
 
@@ -18,9 +18,8 @@ public:
     // The most transactions a book holds: record numbers are 16-bit.
     static constexpr int MaxTransactions = 32766;
 
-    // Each record's line, by position; a loaded table's list comes from the region of the file's
-    // tables.
-    using Lines = std::vector<std::string_view, runtime::RegionAllocator<std::string_view>>;
+    // Each record's line, by position.
+    using Lines = runtime::LargeTable<std::string_view>;
 
     int UpperBound() const { return static_cast<int>(lines_.size()); }
     bool IsFull() const { return UpperBound() >= MaxTransactions; }
@@ -40,10 +39,8 @@ public:
 
     // Makes `lines` the whole table without copying them: they lie in text (a data file as read)
     // that `textKeeper` keeps, which the table holds for as long as one of them is kept. At most
-    // MaxTransactions. The list itself becomes the table's, with the region it was carved from.
+    // MaxTransactions. The list itself becomes the table's.
     void AdoptLines(std::shared_ptr<const void> textKeeper, Lines lines);
-    // The same with a list of the lines of its own.
-    void AdoptLines(std::shared_ptr<const void> textKeeper, std::span<const std::string_view> lines);
 
 private:
     // Where a record's line is held once added or replaced: a string of its own, by record number,

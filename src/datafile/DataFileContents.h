@@ -13,7 +13,6 @@
 #include "core/TemplateRecord.h"
 #include "core/TransactionTable.h"
 #include "core/TransactionIndex.h"
-#include "runtime/TableRegion.h"
 
 namespace core {
 class Book;
@@ -27,7 +26,7 @@ namespace datafile {
 
 class DataFileWindow;
 
-using RecordSummaries = std::vector<core::RecordSummary, runtime::RegionAllocator<core::RecordSummary>>;
+using RecordSummaries = runtime::LargeTable<core::RecordSummary>;
 using TransactionLines = core::TransactionTable::Lines;
 
 // Everything a data file holds, read in full before any of it goes into the book.
@@ -43,9 +42,6 @@ struct DataFileContents {
     std::vector<std::string> standingOrders;
     std::shared_ptr<const void> transactionText; // keeps the file as read, where the transactions lie
     TransactionLines transactions;
-    // Where the transactions' list (which becomes the book's) and the large tables below are carved
-    // from, sized from a current file's counts; none for an older file.
-    std::shared_ptr<runtime::TableRegion> tableRegion;
     RecordSummaries transactionSummaries; // of each transaction, where the indexes are kept
     std::size_t liveTransactions = 0;     // how many of those are live
     core::IndexEntries dateIndex;

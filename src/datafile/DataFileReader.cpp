@@ -14,7 +14,6 @@
 #include "datafile/TemplateBlock.h"
 #include "runtime/Error.h"
 #include "runtime/Number.h"
-#include "runtime/TableRegion.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
@@ -146,21 +145,15 @@ private:
         c_.transactionText = in_.textKeeper();
         const auto count = static_cast<std::size_t>(counts_.transactions);
         const bool summarizes = !isOlder() && layout_.keepsIndexes;
-        if (summarizes) {
-            c_.tableRegion = std::make_shared<runtime::TableRegion>(tableRegionBytes());
-            c_.transactions = TransactionLines(runtime::RegionAllocator<std::string_view>(c_.tableRegion));
-            c_.transactionSummaries = RecordSummaries(runtime::RegionAllocator<core::RecordSummary>(c_.tableRegion));
-            c_.transactionSummaries.reserve(count);
-        }
         c_.transactions.reserve(count);
-        int recordNumber = 0;
-        in_.readLineViews(count, [&](std::string_view line) {
-            ++recordNumber;
-            prefetchLinesAhead(line);
+        if (summarizes)
+            c_.transactionSummaries.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view line = in_.readLineView();
             c_.transactions.push_back(line);
             // An older record is checked when it is converted.
             if (isOlder())
-                return;
+                continue;
             bool inRange = true;
             if (summarizes) {
                 core::RecordSummary& summary = c_.transactionSummaries.emplace_back();
@@ -170,8 +163,8 @@ private:
                 inRange = core::RecordAmountInRange(line);
             }
             if (!inRange)
-                refuseAmount(recordNumber, line);
-        });
+                refuseAmount(static_cast<int>(i + 1), line);
+        }
     }
 
     [[noreturn]] static void refuseAmount(int recordNumber, std::string_view line)
@@ -179,31 +172,6 @@ private:
         throw runtime::Error(runtime::Overflow, "Transaction " + std::to_string(recordNumber) + " holds an amount of '"
                                                     + std::string(core::RecordField(line, core::RecordColumns::Amount))
                                                     + "', more than a book can hold");
-    }
-
-    // Asks the processor for the text a few records past `line`, about a record's length of it, as
-    // each record is read: the records then stream in from memory instead of each cache line being
-    // waited for at its first look. A prefetch never faults, so one past the text's end does nothing.
-    static void prefetchLinesAhead(std::string_view line)
-    {
-        constexpr std::uintptr_t Ahead = 512;
-        constexpr std::uintptr_t CacheLine = 64;
-        constexpr int CacheLines = 4;
-        const auto from = reinterpret_cast<std::uintptr_t>(line.data()) + Ahead;
-        for (int i = 0; i < CacheLines; ++i)
-            __builtin_prefetch(reinterpret_cast<const void*>(from + i * CacheLine));
-    }
-
-    // Room for the tables a current file's counts call for: the lines read (which become the book's
-    // list of the transactions), the summaries and both indexes. The query index comes last: where
-    // it repeats the date index its part is left untouched, and costs nothing.
-    std::size_t tableRegionBytes() const
-    {
-        const auto transactions = static_cast<std::size_t>(counts_.transactions);
-        return runtime::RegionBytesFor<std::string_view>(transactions)
-               + runtime::RegionBytesFor<core::RecordSummary>(transactions)
-               + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.dateIndex))
-               + runtime::RegionBytesFor<core::IndexEntry>(static_cast<std::size_t>(counts_.queryIndex));
     }
 
     std::string unescapedLine()
@@ -297,17 +265,15 @@ private:
             skipLines(count);
             return {};
         }
-        core::IndexEntries entries{runtime::RegionAllocator<core::IndexEntry>(c_.tableRegion)};
+        core::IndexEntries entries;
         entries.reserve(static_cast<std::size_t>(count));
-        in_.readLineViews(static_cast<std::size_t>(count), [&](std::string_view line) {
+        for (int i = 0; i < count; ++i) {
+            const std::string_view line = in_.readLineView();
             const int number = recordNumberOf(line, counts_.transactions);
             if (number == 0)
                 refuseIndexLine(section, line);
-            // Filled where it lies: a whole entry built aside and copied in costs a stall per line.
-            core::IndexEntry& entry = entries.emplace_back();
-            entry.RecordNumber = static_cast<std::int16_t>(number);
-            entry.Key = core::MakeIndexKey(line);
-        });
+            entries.push_back({static_cast<std::int16_t>(number), core::MakeIndexKey(line)});
+        }
         return entries;
     }
 

@@ -5,10 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "runtime/Error.h"
-#include "runtime/FileFaults.h"
+#include "runtime/SystemCalls.h"
 
 namespace runtime {
 
@@ -55,28 +54,6 @@ fs::path followLinks(fs::path path)
     throw Error(PathFileAccessError);
 }
 
-// A step of the write, or the failure a test has asked of it.
-int fileSync(int descriptor)
-{
-    if (const int code = InjectedFileFault(FileStep::FileSync))
-        return errno = code, -1;
-    return ::fsync(descriptor);
-}
-
-int folderSync(int descriptor)
-{
-    if (const int code = InjectedFileFault(FileStep::FolderSync))
-        return errno = code, -1;
-    return ::fsync(descriptor);
-}
-
-int renameOver(const fs::path& from, const fs::path& to)
-{
-    if (const int code = InjectedFileFault(FileStep::Rename))
-        return errno = code, -1;
-    return ::rename(from.c_str(), to.c_str());
-}
-
 // Makes a folder's new entry durable, after the file is in place under it. The change has been made
 // by then, and reporting it as failed would have the user redo or undo what is done: a sync that
 // fails is tried again, and what the disk then still refuses is left to its own write-back. Some
@@ -84,10 +61,10 @@ int renameOver(const fs::path& from, const fs::path& to)
 void syncFolder(const fs::path& folder)
 {
     constexpr int Attempts = 3;
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenFile(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    for (int attempt = 0; attempt < Attempts && folderSync(fd) != 0 && errno != EINVAL; ++attempt) {
+    for (int attempt = 0; attempt < Attempts && SyncFile(fd, FileStep::FolderSync) != 0 && errno != EINVAL; ++attempt) {
     }
     ::close(fd);
 }
@@ -96,7 +73,7 @@ void syncFolder(const fs::path& folder)
 // cannot rename without replacing take a link and the removal of the temporary name instead.
 void placeAsNewFile(const fs::path& temporary, const fs::path& target)
 {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    if (RetryInterrupted([&] { return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE); }) == 0)
         return;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         throw errorOfSystemCall(errno);
@@ -151,11 +128,11 @@ FileIdentity AtomicFile::commit()
 {
     writer_->close();
     const int descriptor = temporary_->descriptor();
-    if (fileSync(descriptor) != 0)
+    if (SyncFile(descriptor, FileStep::FileSync) != 0)
         throw errorOfSystemCall(errno);
     if (placing_ == Placing::NewFileOnly) {
         placeAsNewFile(temporary_->path(), target_);
-    } else if (renameOver(temporary_->path(), target_) != 0) {
+    } else if (RenameFile(temporary_->path(), target_) != 0) {
         throw errorOfSystemCall(errno);
     }
     committed_ = true;

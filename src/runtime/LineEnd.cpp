@@ -25,11 +25,19 @@ std::size_t nextLineEndByWalking(std::string_view text, std::size_t from)
 }
 
 #if defined(__x86_64__)
+// The CRs and LFs among the 16 bytes at `at`: a bit each, the first lowest.
+std::uint32_t lineEndsIn16(const char* at)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
+}
+
 // Each search moves in whole steps while a step lies inside the text, then walks the rest.
 std::size_t nextLineEndSse2(std::string_view text, std::size_t from)
 {
     for (; from + 16 <= text.size(); from += 16) {
-        if (const std::uint32_t ends = line_end_detail::LineEndsIn16(text.data() + from); ends != 0)
+        if (const std::uint32_t ends = lineEndsIn16(text.data() + from); ends != 0)
             return from + static_cast<std::size_t>(std::countr_zero(ends));
     }
     return nextLineEndByWalking(text, from);

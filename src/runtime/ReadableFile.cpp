@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "runtime/Error.h"
+#include "runtime/SystemCalls.h"
 
 namespace runtime {
 
@@ -28,7 +29,7 @@ Error errorOfOpening(const fs::path& path, int code)
 ReadableFile::ReadableFile(const std::filesystem::path& path)
 {
     // Not blocking in the open itself, which waits for a FIFO's writer.
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    descriptor_ = OpenFile(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor_ < 0)
         throw errorOfOpening(path, errno);
     struct stat status {};
@@ -50,9 +51,8 @@ std::size_t ReadableFile::readInto(char* into, std::size_t size) const
 {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t read = ::pread(descriptor_, into + done, size - done, static_cast<off_t>(done));
-        if (read < 0 && errno == EINTR)
-            continue;
+        const ssize_t read = RetryInterrupted(
+            [&] { return ::pread(descriptor_, into + done, size - done, static_cast<off_t>(done)); });
         if (read < 0)
             throw errorOfSystemCall(errno);
         if (read == 0)

@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "runtime/Error.h"
+#include "runtime/SystemCalls.h"
 
 namespace runtime {
 
@@ -73,37 +73,16 @@ bool nameHolds(const fs::path& path, int descriptor)
     return ::lstat(path.c_str(), &named) == 0 && ::fstat(descriptor, &opened) == 0 && sameFile(named, opened);
 }
 
-// A writer that does not lock its temporary file still writes to it, or has just made it: a file
-// untouched this long is one nobody is writing any more.
-constexpr time_t AbandonedAfterSeconds = 60 * 60;
-
-bool untouchedForLong(const struct stat& status)
-{
-    return ::time(nullptr) - status.st_mtim.tv_sec >= AbandonedAfterSeconds;
-}
-
-// Another program has the file open: the system grants a write lease only to the file's one
-// opener. Where leases are not to be had (a file system without them), only the file's age tells.
-// A lease granted is given back at once: held, another program's open would signal this one.
-bool heldOpenElsewhere(int descriptor)
-{
-    if (::fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0) {
-        ::fcntl(descriptor, F_SETLEASE, F_UNLCK);
-        return false;
-    }
-    return errno == EAGAIN;
-}
-
-// Removes the file when it is an ordinary file that no live writer holds locked or open and nobody
-// has written for long.
+// Removes the file when it is an ordinary file whose lock can be taken: every write holds its
+// temporary file locked from its creation until it is put in place or removed, and a write that
+// was killed let go of its lock with its process, so no write is still filling it.
 void removeIfAbandoned(const fs::path& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = OpenFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return;
     struct stat opened {};
-    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && untouchedForLong(opened)
-        && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && !heldOpenElsewhere(descriptor)
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
         && nameHolds(path, descriptor))
         ::unlink(path.c_str());
     ::close(descriptor);
@@ -138,8 +117,8 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target, std::optional<
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         fs::path candidate = target.parent_path() / (prefix + std::string(Mark) + numberText(entropy() % Numbers) + std::string(Ending));
         // Only its owner can read it until it has the permissions asked for.
-        const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                      permissions ? 0600 : 0666);
+        const int descriptor = OpenFile(candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                        permissions ? 0600 : 0666);
         if (descriptor < 0) {
             if (errno != EEXIST)
                 throw errorOfSystemCall(errno);

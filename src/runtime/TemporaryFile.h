@@ -11,8 +11,7 @@ namespace runtime {
 // beside the target under a fresh name, "NAME.~NNNNNN.tmp", with NAME cut short where the whole
 // would not fit the file system's longest name. It is locked while this object lives, so that a
 // temporary file left by a write that was killed (its lock went with its process) is told from one
-// another program is still writing: creating one first removes the target's unlocked ones that
-// nobody has written for an hour.
+// another write is still filling: creating one first removes the target's unlocked ones.
 class TemporaryFile {
 public:
     // The file is created with `permissions` (readable by its owner alone until it has them), else

@@ -7,18 +7,15 @@
 #include <utility>
 
 #include "runtime/Error.h"
-#include "runtime/LargeBlock.h"
-#include "runtime/LeasedFileMap.h"
+#include "runtime/LargeTableAllocator.h"
 #include "runtime/ReadableFile.h"
+#include "runtime/SystemCalls.h"
 
 namespace runtime {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Smaller files are read: a lease and a mapping cost more than reading them.
-constexpr std::size_t MappedFrom = std::size_t{256} << 10;
 
 // A path whose folder does not exist is the platform's "Path not found".
 void requireFolder(const fs::path& path)
@@ -35,19 +32,11 @@ void requireFolder(const fs::path& path)
 TextReader::TextReader(const std::filesystem::path& path)
 {
     const ReadableFile file(path);
-    if (file.size() >= MappedFrom) {
-        if (std::shared_ptr<const LeasedFileMap> mapped = LeasedFileMap::Map(file.descriptor())) {
-            bytes_ = mapped->data();
-            size_ = mapped->size();
-            text_ = std::move(mapped);
-            return;
-        }
-    }
-    // Not filled before the read: every byte is written by it.
-    auto text = std::make_shared<LargeBlock>(file.size());
-    // A file cut short while it was read is taken as far as it was read.
-    size_ = file.readInto(text->data(), file.size());
-    bytes_ = text->data();
+    // Not filled before the read: every byte is written by it. A file cut short while it was read
+    // is taken as far as it was read.
+    std::shared_ptr<char[]> text = LargeText(file.size());
+    size_ = file.readInto(text.get(), file.size());
+    bytes_ = text.get();
     text_ = std::move(text);
 }
 
@@ -95,7 +84,7 @@ TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
         throw Error(PathFileAccessError);
     }
     const int replaceOrAppend = mode == Mode::Append ? O_APPEND : O_TRUNC;
-    descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | replaceOrAppend, 0666);
+    descriptor_ = OpenFile(path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | replaceOrAppend, 0666);
     if (descriptor_ < 0) {
         throw Error(PathFileAccessError);
     }
@@ -115,7 +104,6 @@ TextWriter::~TextWriter()
     }
 }
 
-// Texts are gathered and go to the file a full block at a time.
 void TextWriter::write(std::string_view text)
 {
     while (buffer_.size() + text.size() >= BufferSize) {
@@ -164,9 +152,7 @@ void TextWriter::writeOut(std::string_view text)
     if (descriptor_ < 0)
         throw Error(PathFileAccessError);
     while (!text.empty()) {
-        const ssize_t written = ::write(descriptor_, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        const ssize_t written = RetryInterrupted([&] { return ::write(descriptor_, text.data(), text.size()); });
         if (written < 0)
             throw errorOfSystemCall(errno);
         text.remove_prefix(static_cast<std::size_t>(written));

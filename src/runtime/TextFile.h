@@ -11,9 +11,9 @@ namespace runtime {
 
 // Reads a text file line by line; a line ends at CR LF, LF or a lone CR. Bytes are passed through
 // unchanged. Opening a missing file raises 53, a missing folder 76, a folder or anything else that
-// is not a regular file (ReadableFile.h) 75, reading past the end 62. The whole file is taken when
-// it is opened, so its lines can be handed out as views of that text without copying them: a small
-// file read in one read, a large one mapped under a lease (LeasedFileMap.h) where it can be.
+// is not a regular file (ReadableFile.h) 75, reading past the end 62. The whole file is read into
+// memory of the reader's own when it is opened, so its lines can be handed out as views of that
+// text without copying them, and stay what they were whatever becomes of the file afterwards.
 class TextReader {
 public:
     explicit TextReader(const std::filesystem::path& path);
@@ -29,25 +29,6 @@ public:
         const std::string_view line = peekLineView();
         position_ = pastLineEnd(bytes_, size_, position_ + line.size());
         return line;
-    }
-    // Hands the next `count` lines to `take` in turn, as readLineView gives them; raises 62 at the
-    // end. For the long runs of lines a load reads: where the reader stands is kept in a register
-    // from line to line rather than read back after each line is taken.
-    template <typename Take>
-    void readLineViews(std::size_t count, Take&& take)
-    {
-        const char* const bytes = bytes_;
-        const std::size_t size = size_;
-        std::size_t position = position_;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (position >= size)
-                raisePastEnd();
-            const std::size_t end = NextLineEndNear({bytes, size}, position);
-            const std::string_view line(bytes + position, end - position);
-            position = pastLineEnd(bytes, size, end);
-            position_ = position;
-            take(line);
-        }
     }
     // The next line as readLineView gives it, without moving past it.
     std::string_view peekLineView() const
@@ -78,7 +59,7 @@ private:
         return end;
     }
 
-    // The file as mapped, or as read into a block of its own.
+    // The file as read.
     std::shared_ptr<const void> text_;
     const char* bytes_ = nullptr; // the text's bytes
     std::size_t size_ = 0;
@@ -104,10 +85,8 @@ public:
     void close();
 
 private:
-    // Text goes to the file in whole blocks of this size, counted from where the writer began (a
-    // new file's start): the system then keeps a large file's bytes in 2 MiB pieces of its file
-    // cache, which the next program to map the file takes in a few steps rather than one per 64 KiB.
-    static constexpr std::size_t BufferSize = std::size_t{2} << 20;
+    // Text is gathered and goes to the file in blocks of this size.
+    static constexpr std::size_t BufferSize = std::size_t{64} << 10;
     void flush();
     void writeOut(std::string_view text);
 

@@ -14,7 +14,7 @@ TEST(TransactionTable, AdoptedLinesLiveAsLongAsTheTable)
     {
         auto text = std::make_shared<const std::string>("first\r\nsecond\r\n\r\nshort");
         const std::string_view whole = *text;
-        const std::vector<std::string_view> lines{whole.substr(0, 5), whole.substr(7, 6), whole.substr(15, 0),
+        const core::TransactionTable::Lines lines{whole.substr(0, 5), whole.substr(7, 6), whole.substr(15, 0),
                                                   whole.substr(17)};
         table.AdoptLines(text, lines);
     }
@@ -42,34 +42,7 @@ TEST(TransactionTable, AdoptingMoreThanATableHoldsIsRefused)
 {
     core::TransactionTable table;
     auto text = std::make_shared<const std::string>("x");
-    const std::vector<std::string_view> lines(core::TransactionTable::MaxTransactions + 1, std::string_view(*text));
+    const core::TransactionTable::Lines lines(core::TransactionTable::MaxTransactions + 1, std::string_view(*text));
     EXPECT_THROW(table.AdoptLines(text, lines), std::length_error);
     EXPECT_EQ(table.UpperBound(), 0);
-}
-
-// A list of adopted lines carved from a region (as a load carves it) holds that region only as
-// long as the table holds those lines.
-TEST(TransactionTable, AdoptedLinesAreListedInTheRegionGiven)
-{
-    auto text = std::make_shared<const std::string>("one\r\ntwo\r\nthree");
-    const std::string_view whole = *text;
-    const std::vector<std::string_view> lines{whole.substr(0, 3), whole.substr(5, 3), whole.substr(10)};
-    auto region = std::make_shared<runtime::TableRegion>(runtime::RegionBytesFor<std::string_view>(lines.size()));
-    const std::weak_ptr<runtime::TableRegion> watched = region;
-    core::TransactionTable::Lines list{runtime::RegionAllocator<std::string_view>(std::move(region))};
-    list.assign(lines.begin(), lines.end());
-
-    core::TransactionTable table;
-    table.AdoptLines(text, std::move(list));
-    EXPECT_EQ(watched.lock()->take(sizeof(std::string_view), alignof(std::string_view)), nullptr)
-        << "the list took the region's room";
-    EXPECT_EQ(table.Line(3), "three");
-    EXPECT_TRUE(table.Append("four"));
-    EXPECT_EQ(table.Line(1), "one") << "the list grown past its part keeps its lines";
-    EXPECT_EQ(table.Line(4), "four");
-    EXPECT_FALSE(watched.expired());
-
-    table.AdoptLines(text, lines);
-    EXPECT_TRUE(watched.expired());
-    EXPECT_EQ(table.UpperBound(), 3);
 }

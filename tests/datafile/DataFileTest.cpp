@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,53 @@ TEST_F(DataFileTest, SavingTheLoadedFixtureGivesTheSameBytes)
     EXPECT_EQ(readBytes(saved), joinLines(expected));
     EXPECT_FALSE(book.ledger.FileChanged);
     EXPECT_EQ(book.CurrentDataFilePath, Fixture) << "saving a copy keeps the current file";
+}
+
+// A loaded book's bytes are its own: whatever another program then does to its file, the
+// transactions stay as they were read and a save writes them byte for byte. The book is made
+// large, as a full one's text is.
+TEST_F(DataFileTest, ALoadedBookKeepsItsTransactionsWhateverBecomesOfItsFile)
+{
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(load(Fixture));
+    const std::string first(book.ledger.Transactions.Line(1));
+    while (book.ledger.Transactions.UpperBound() < 3000)
+        ASSERT_TRUE(book.ledger.Transactions.Append(first));
+    const fs::path path = folder / "large.QBD";
+    ASSERT_TRUE(save(path));
+    const std::string written = readBytes(path);
+    ASSERT_GT(written.size(), std::size_t{256} << 10);
+
+    const struct {
+        const char* what;
+        void (*change)(const fs::path& file);
+    } cases[] = {
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, 100); }},
+        {"written over in place",
+         [](const fs::path& file) {
+             const std::string zeros(fs::file_size(file), '\0');
+             const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+             ASSERT_GE(descriptor, 0);
+             EXPECT_EQ(::pwrite(descriptor, zeros.data(), zeros.size(), 0), static_cast<ssize_t>(zeros.size()));
+             ::close(descriptor);
+         }},
+        {"replaced by a rename",
+         [](const fs::path& file) {
+             const fs::path other = file.parent_path() / "other.QBD";
+             writeBytes(other, std::string(fs::file_size(file), 'x'));
+             fs::rename(other, file);
+         }},
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, written);
+        ASSERT_TRUE(load(path));
+        const std::string before = snapshot();
+        c.change(path);
+        EXPECT_EQ(book.ledger.Transactions.Line(3000), first);
+        EXPECT_TRUE(snapshot() == before) << "the save differs from the one made before the change";
+    }
 }
 
 // A file from elsewhere may index a deleted transaction; it must not come back into the grid.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,14 +36,6 @@ std::set<std::string> namesIn(const fs::path& folder)
         names.insert(entry.path().filename().string());
     }
     return names;
-}
-
-// Sets a file's last-written time back, as a file left that long ago has it.
-void ageBy(const fs::path& path, std::chrono::hours age)
-{
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec)))
-        fs::last_write_time(path, fs::last_write_time(path) - age);
 }
 
 // The one temporary file beside a target while its write goes on.
@@ -291,18 +284,14 @@ TEST(AtomicFile, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse)
     ASSERT_EQ(namesBefore.size(), 4u) << "the book, the folder, the link and the killed write's temporary file: "
                                       << testing::PrintToString(namesBefore);
 
-    // What an earlier version of the program left: its numbers were not padded.
+    // What an earlier version of the program left: its numbers were not padded. Each is removed
+    // at once, however new: only its lock tells whether a write is still filling it.
     writeBytes(folder / "BOOK.QBD.~42.tmp", "half a book");
-    // Left an hour and more ago, like everything there; one just made by a writer that does not
-    // lock it may still be filled.
-    for (const std::string& name : namesIn(folder.path()))
-        ageBy(folder / name, std::chrono::hours(2));
-    writeBytes(folder / "BOOK.QBD.~555555.tmp", "being written by another program");
-    // As old, but another program holds it open without a lock: it is still that program's.
-    writeBytes(folder / "BOOK.QBD.~666666.tmp", "held by another program");
-    ageBy(folder / "BOOK.QBD.~666666.tmp", std::chrono::hours(2));
-    const int held = ::open((folder / "BOOK.QBD.~666666.tmp").c_str(), O_RDWR | O_CLOEXEC);
+    // Another write of the book still going on holds its file locked: that one stays.
+    writeBytes(folder / "BOOK.QBD.~555555.tmp", "being written");
+    const int held = ::open((folder / "BOOK.QBD.~555555.tmp").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
     {
         AtomicFile file(target);
@@ -312,8 +301,7 @@ TEST(AtomicFile, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse)
     ::close(held);
 
     std::set<std::string> expected(notOurs.begin(), notOurs.end());
-    expected.insert({"BOOK.QBD", "BOOK.QBD.~222222.tmp", "BOOK.QBD.~333333.tmp", "BOOK.QBD.~555555.tmp",
-                     "BOOK.QBD.~666666.tmp"});
+    expected.insert({"BOOK.QBD", "BOOK.QBD.~222222.tmp", "BOOK.QBD.~333333.tmp", "BOOK.QBD.~555555.tmp"});
     EXPECT_EQ(namesIn(folder.path()), expected);
     EXPECT_EQ(readBytes(target), "saved again\r\n");
     EXPECT_EQ(readBytes(folder / "OTHER.QBD.~123456.tmp"), "someone's");
@@ -419,6 +407,10 @@ TEST(AtomicFile, AFailureIsReportedOnlyWhileTheOldFileStillStands)
         {"the rename fails with EIO", runtime::FileStep::Rename, EIO, runtime::DeviceIOError},
         {"the folder's sync fails once", runtime::FileStep::FolderSync, EIO, 0},
         {"the folder's sync keeps failing", runtime::FileStep::FolderSync, EIO, 0},
+        // A call a signal interrupts is made again: nothing failed.
+        {"the temporary file's open is interrupted", runtime::FileStep::Open, EINTR, 0},
+        {"the file's sync is interrupted", runtime::FileStep::FileSync, EINTR, 0},
+        {"the rename is interrupted", runtime::FileStep::Rename, EINTR, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

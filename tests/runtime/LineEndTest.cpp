@@ -8,7 +8,6 @@
 #include "runtime/LineEnd.h"
 
 using runtime::NextLineEnd;
-using runtime::NextLineEndNear;
 
 namespace {
 
@@ -20,8 +19,7 @@ std::size_t nextLineEndByWalking(const std::string& text, std::size_t from)
 
 } // namespace
 
-// Line ends are found on both sides of the 16- and 32-byte steps of the search and of the first 32
-// bytes the inline look takes, in the short tail after them, and not at all where the text has
+// Line ends are found on both sides of the 16- and 32-byte steps of the search, in the short tail after them, and not at all where the text has
 // none; bytes that differ from CR or LF in one bit only are never taken for them.
 TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
 {
@@ -35,7 +33,6 @@ TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
             SCOPED_TRACE("no line end in " + std::to_string(size) + " bytes");
             for (std::size_t from = 0; from <= size; ++from) {
                 EXPECT_EQ(NextLineEnd(text, from), size);
-                EXPECT_EQ(NextLineEndNear(text, from), size);
             }
         }
         for (const std::size_t place : places) {
@@ -49,7 +46,6 @@ TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
                 for (std::size_t from = 0; from <= size; ++from) {
                     const std::size_t expected = nextLineEndByWalking(withEnds, from);
                     ASSERT_EQ(NextLineEnd(withEnds, from), expected) << "from " << from;
-                    ASSERT_EQ(NextLineEndNear(withEnds, from), expected) << "inline, from " << from;
                 }
             }
         }

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "runtime/Error.h"
+#include "runtime/FileFaults.h"
 #include "runtime/TextFile.h"
 
 using runtime::TextReader;
@@ -87,9 +86,9 @@ TEST(TextReader, ReadingPastTheEndIsError62)
     EXPECT_EQ(raisedErrorNumber([&] { reader.readLine(); }), runtime::InputPastEndOfFile);
 }
 
-// A run of lines handed out at once is the lines read one by one: lines of many lengths, line
-// ends of every kind, empty lines and a last line without an ending. A run past the end is error 62.
-TEST(TextReader, ARunOfLinesIsTheLinesReadOneByOne)
+// Views of lines of many lengths (short and long against the steps the line-end search takes), line
+// ends of every kind, empty lines and a last line without an ending. A view past the end is error 62.
+TEST(TextReader, LineViewsAreTheFilesLines)
 {
     TempFolder folder;
     const char* const endings[] = {"\r\n", "\n", "\r"};
@@ -104,10 +103,10 @@ TEST(TextReader, ARunOfLinesIsTheLinesReadOneByOne)
 
     TextReader reader(folder / "in.txt");
     std::vector<std::string> lines;
-    reader.readLineViews(expected.size(), [&](std::string_view line) { lines.emplace_back(line); });
+    while (!reader.atEnd())
+        lines.emplace_back(reader.readLineView());
     EXPECT_EQ(lines, expected);
-    EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(raisedErrorNumber([&] { reader.readLineViews(1, [](std::string_view) {}); }), runtime::InputPastEndOfFile);
+    EXPECT_EQ(raisedErrorNumber([&] { reader.readLineView(); }), runtime::InputPastEndOfFile);
 }
 
 // Lines read once are skipped where the same bytes follow, and only where they end as lines there.
@@ -143,8 +142,8 @@ TEST(TextReader, SkipsLinesThatRepeatLinesReadBefore)
     }
 }
 
-// A file of megabytes is read into memory of another kind than a small one's: its lines, of every
-// ending, come out the same, and stay readable while the text is kept after the reader is gone.
+// A file of megabytes: its lines, of every ending, come out whole, and stay readable while the text
+// is kept after the reader is gone.
 TEST(TextReader, ALargeFileReadsAsASmallOneDoes)
 {
     TempFolder folder;
@@ -167,48 +166,6 @@ TEST(TextReader, ALargeFileReadsAsASmallOneDoes)
     ASSERT_EQ(views.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         ASSERT_EQ(views[i], lines[i]) << "line " << i;
-}
-
-// A large file's lines stay what they were when it was opened while another program cuts the file
-// short or writes over it in place, and reading them never ends the program.
-TEST(TextReader, ALargeFileKeepsItsBytesWhileAnotherProgramChangesIt)
-{
-    TempFolder folder;
-    const std::filesystem::path path = folder / "large.txt";
-    std::vector<std::string> lines;
-    std::string bytes;
-    for (std::size_t i = 0; bytes.size() < 1024 * 1024; ++i) {
-        lines.push_back("line " + std::to_string(i));
-        bytes += lines.back() + "\r\n";
-    }
-    const struct {
-        const char* what;
-        void (*change)(int descriptor);
-    } cases[] = {
-        {"cut short", [](int descriptor) { (void)::ftruncate(descriptor, 10); }},
-        {"written over", [](int descriptor) { (void)::pwrite(descriptor, "XXXXXXXXXXXXXXXX", 16, 0); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        writeBytes(path, bytes);
-        TextReader reader(path);
-        const std::string_view first = reader.readLineView();
-        // Another process: this one is told before the file may change, and the change waits for it.
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int descriptor = ::open(path.c_str(), O_WRONLY);
-            if (descriptor >= 0)
-                c.change(descriptor);
-            ::_exit(descriptor >= 0 ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        EXPECT_EQ(first, lines[0]);
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            ASSERT_EQ(reader.readLineView(), lines[i]) << "line " << i;
-        EXPECT_TRUE(reader.atEnd());
-    }
 }
 
 TEST(TextWriter, WritesCrLfAndKeepsEveryByte)
@@ -288,10 +245,25 @@ TEST(TextFiles, OpeningFailuresRaiseThePlatformsNumbers)
         {"write in a missing folder", [&] { TextWriter w(folder / "nowhere" / "a.txt"); }, runtime::PathNotFound},
         {"write over a folder", [&] { TextWriter w(folder / "sub"); }, runtime::PathFileAccessError},
         {"append to a folder", [&] { TextWriter w(folder / "sub", TextWriter::Mode::Append); }, runtime::PathFileAccessError},
+        // An open a signal interrupts is made again: nothing failed.
+        {"read, the open interrupted",
+         [&] {
+             runtime::InjectFileFault(runtime::FileStep::Open, EINTR, 2);
+             TextReader r(folder / "plain.txt");
+             EXPECT_EQ(r.readLine(), "x");
+         },
+         0},
+        {"write, the open interrupted",
+         [&] {
+             runtime::InjectFileFault(runtime::FileStep::Open, EINTR, 2);
+             TextWriter w(folder / "written.txt");
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(raisedErrorNumber(c.open), c.number);
+        runtime::ClearFileFaults();
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
 }
