@@ -71,7 +71,7 @@ constexpr int Years = 10;
 
 double VatOf(std::string_view code, double gross)
 {
-    return code == "S" ? core::CalcVatOfGrossPence(StandardRate, gross) : 0;
+    return code == "S" ? core::VatOfGross(StandardRate, core::MoneyOfPounds(gross)).Pounds() : 0;
 }
 
 std::string TypeFor(const Purpose& purpose, Random& random)

@@ -18,7 +18,7 @@ void ReadFieldsOfEveryRecord(benchmark::State& state)
     namespace C = core::RecordColumns;
     for (auto _ : state) {
         std::size_t characters = 0;
-        double total = 0;
+        core::Money total;
         for (int recordNumber = 1; recordNumber <= table.UpperBound(); ++recordNumber) {
             const std::string_view line = table.Line(recordNumber);
             characters += core::RecordField(line, C::Date).size() + core::RecordField(line, C::Type).size()
@@ -60,13 +60,13 @@ void BalancesOfEachBankAndCustomerInTurn(benchmark::State& state)
     const auto banks = CodesIn(book.ledger.Transactions, core::RecordColumns::Bank);
     const auto customers = CodesIn(book.ledger.Transactions, core::RecordColumns::Customer);
     for (auto _ : state) {
-        double sum = 0;
+        core::Money sum;
         for (const std::string& bank : banks) {
-            double cash = 0;
+            core::Money cash;
             sum += core::SumBankAccount(book, bank, cash) + cash;
         }
         for (const std::string& customer : customers) {
-            double invoices = 0;
+            core::Money invoices;
             sum += core::SumCustomerOutstanding(book, customer, invoices);
         }
         benchmark::DoNotOptimize(sum);

@@ -130,7 +130,7 @@ public:
         fields.Memo = memo;
         datafile::EscapeLineBreaks(fields.Memo);
         fields.Amount = amount;
-        fields.VATAmount = core::CalcVatOfGrossPence(rateOf(vat), amount);
+        fields.VATAmount = core::VatOfGross(rateOf(vat), core::MoneyOfPounds(amount)).Pounds();
         fields.Paid = true;
         fields.Reconciled = month < 4 && bank != "CASH";
         return fields;
@@ -167,7 +167,7 @@ public:
         const double zero = 24.50;
         core::TransactionFields fields = fieldsOf(month, day, "PAY", "CURR", "EVANS", "SPL", "TOOL",
                                                   "Screws, hinges and a site guide book", standard + zero);
-        fields.VATAmount = core::CalcVatOfGrossPence(20, standard);
+        fields.VATAmount = core::VatOfGross(20, core::MoneyOfPounds(standard)).Pounds();
         fields.SplitCount = 2;
         store(fields, split(1, "Screws and hinges", standard, "S") + split(2, "Site guide book", zero, "Z"));
     }

@@ -76,7 +76,7 @@ bool writeJournal(const core::Book& book, const fs::path& path)
         const std::string date = field(record, core::RecordColumns::Date);
         std::string memo = field(record, core::RecordColumns::Memo);
         datafile::FlattenLineBreaks(memo);
-        const double amount = core::GetSignedAmount(record);
+        const double amount = core::GetSignedAmount(record).Pounds();
         const double vat = std::copysign(std::fabs(runtime::val(field(record, core::RecordColumns::VATAmount))), amount);
         const std::string type = field(record, core::RecordColumns::Type);
         const bool document = type == "INV" || type == "BIL";

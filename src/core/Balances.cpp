@@ -31,9 +31,9 @@ void ForEachLiveRecordWithCode(const TransactionTable& table, RecordColumn colum
 }
 
 // Adds one transaction of the bank account to its totals.
-void AddToBankTotals(std::string_view record, double& reconciled, double& cashTotal)
+void AddToBankTotals(std::string_view record, Money& reconciled, Money& cashTotal)
 {
-    const double amount = GetSignedAmount(record);
+    const Money amount = GetSignedAmount(record);
     if (RecordFlag(record, RecordColumns::Reconciled))
         reconciled += amount;
     const std::string_view type = RecordField(record, RecordColumns::Type);
@@ -42,7 +42,7 @@ void AddToBankTotals(std::string_view record, double& reconciled, double& cashTo
 }
 
 // Adds one transaction of the customer to its unpaid bills or unpaid invoices.
-void AddToCustomerTotals(std::string_view record, double& bills, double& invoices)
+void AddToCustomerTotals(std::string_view record, Money& bills, Money& invoices)
 {
     if (RecordFlag(record, RecordColumns::Paid))
         return;
@@ -65,19 +65,13 @@ Totals& TotalsOfCode(std::map<std::string, Totals, std::less<>>& totals, std::st
 
 } // namespace
 
-double GetSignedAmount(std::string_view record)
-{
-    const double amount = RecordAmount(record);
-    return IsPaidOut(record) ? -amount : amount;
-}
-
-double SumBankAccountToDate(Book& book, std::string_view bankCode, std::string_view dateYmd, double& cashTotal)
+Money SumBankAccountToDate(Book& book, std::string_view bankCode, std::string_view dateYmd, Money& cashTotal)
 {
     const BusyPointer busy(book.services());
     const std::string code = runtime::padRight(bankCode, RecordColumns::Bank.width);
     const std::string date = runtime::padRight(dateYmd, RecordColumns::Date.width);
     const Ledger& ledger = book.ledger;
-    double reconciled = 0;
+    Money reconciled;
     for (const IndexEntry& entry : ledger.DateIndex.entries()) {
         const std::string_view record = ledger.Transactions.Line(entry.RecordNumber);
         if (RecordField(record, RecordColumns::Date) >= date)
@@ -88,19 +82,19 @@ double SumBankAccountToDate(Book& book, std::string_view bankCode, std::string_v
     return reconciled;
 }
 
-double SumBankAccount(Book& book, std::string_view bankCode, double& cashTotal)
+Money SumBankAccount(Book& book, std::string_view bankCode, Money& cashTotal)
 {
     const BusyPointer busy(book.services());
-    double reconciled = 0;
+    Money reconciled;
     ForEachLiveRecordWithCode(book.ledger.Transactions, RecordColumns::Bank, bankCode,
                               [&](std::string_view record) { AddToBankTotals(record, reconciled, cashTotal); });
     return reconciled;
 }
 
-double SumCustomerOutstanding(Book& book, std::string_view customerCode, double& invoiceTotal)
+Money SumCustomerOutstanding(Book& book, std::string_view customerCode, Money& invoiceTotal)
 {
     const BusyPointer busy(book.services());
-    double bills = 0;
+    Money bills;
     ForEachLiveRecordWithCode(book.ledger.Transactions, RecordColumns::Customer, customerCode,
                               [&](std::string_view record) { AddToCustomerTotals(record, bills, invoiceTotal); });
     return bills + invoiceTotal;

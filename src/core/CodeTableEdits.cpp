@@ -236,7 +236,7 @@ void ClearAllCodeLists(Book& book)
     codes.ListSTOs.Clear();
 }
 
-void ApplyToBankBalance(Book& book, std::string_view bankCode, double amount)
+void ApplyToBankBalance(Book& book, std::string_view bankCode, Money amount)
 {
     platform::ListModel& accounts = book.codes.ListBankAccounts;
     const int index = findCode(accounts, bankCode, CodeWidth(CodeKind::Bank));
@@ -244,7 +244,8 @@ void ApplyToBankBalance(Book& book, std::string_view bankCode, double amount)
         return;
     const std::string line = accounts.List(index);
     BankAccountRecord account = ParseBankAccountLine(line);
-    account.StartBalance += amount;
+    // Added in pence: a balance moved many times keeps its pennies.
+    account.StartBalance = (MoneyOfPounds(account.StartBalance) + amount).Pounds();
     const std::string newLine = FormatBankAccountLine(account);
     ReplaceCodeLine(book, accounts, book.codes.ComboBank, newLine, runtime::left(newLine, BankMirrorWidth),
                     runtime::left(line, CodeWidth(CodeKind::Bank)), CodeWidth(CodeKind::Bank), CodeKind::Bank);
@@ -266,11 +267,11 @@ std::string GetCustomerAddress(const Book& book, std::string_view code)
     return index < 0 ? std::string() : runtime::mid(customers.List(index), 29, 80);
 }
 
-double GetBankAccount(const Book& book, std::string_view code)
+Money GetBankAccount(const Book& book, std::string_view code)
 {
     const platform::ListModel& accounts = book.codes.ListBankAccounts;
     const int index = findCode(accounts, code, CodeWidth(CodeKind::Bank));
-    return index < 0 ? 0 : ParseBankAccountLine(accounts.List(index)).StartBalance;
+    return index < 0 ? Money() : MoneyOfPounds(ParseBankAccountLine(accounts.List(index)).StartBalance);
 }
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Money.h"
 #include "core/CodeKind.h"
 
 namespace platform {
@@ -50,7 +51,7 @@ std::string ReplaceCodeInSplits(std::string tail, std::string_view oldCode, std:
 void ClearAllCodeLists(Book& book);
 
 // Adds an amount to a bank account's start balance; a missing account is left alone.
-void ApplyToBankBalance(Book& book, std::string_view bankCode, double amount);
+void ApplyToBankBalance(Book& book, std::string_view bankCode, Money amount);
 
 // Look-ups by code, letter case ignored. Missing codes give "" or 0.
 // The name of a code: bank and customer columns 8-27, category 6-25, VAT 5-24 (the rate, a blank
@@ -58,6 +59,6 @@ void ApplyToBankBalance(Book& book, std::string_view bankCode, double amount);
 std::string GetCodeName(const Book& book, std::string_view code, CodeKind kind);
 std::string GetCustomerAddress(const Book& book, std::string_view code);
 // The start balance of a bank account.
-double GetBankAccount(const Book& book, std::string_view code);
+Money GetBankAccount(const Book& book, std::string_view code);
 
 } // namespace core

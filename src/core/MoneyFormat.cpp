@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "runtime/Format.h"
 #include "runtime/Text.h"
@@ -13,50 +12,24 @@ namespace core {
 
 namespace {
 
-// Amounts below a billion pounds take a short way into the grouped and plain forms, worked in whole
-// pence: reports write one or more per transaction, every stored transaction three, and the general
-// format would take most of their time.
-constexpr double ShortWayLimit = 1e9;
-// The general format first takes an amount to 15 significant digits and then rounds halves away
-// from zero. Below the limit that first step moves an amount by less than this many pence, so
-// only an amount this close to a half penny needs it.
-constexpr double HalfPennyMargin = 1e-4;
+// Amounts of this size or more keep the general format's own text: they have no pence to count.
+constexpr double LargestPounds = 1e15;
 
-// The size of an amount in whole pence as the general format rounds it; nothing where only the
-// general format can tell (a billion pounds or more, or an amount within a hair of a half penny).
-std::optional<std::int64_t> RoundedPence(double amount)
+// Adds a figure of `pence` with two decimals to `text`: at least `integerDigits` digits before the
+// point (leading zeros), grouped by threes when asked; a minus sign in front of a negative figure;
+// blanks in front up to `width` characters.
+void AppendPence(std::string& text, std::int64_t pence, int integerDigits, bool grouped, int width)
 {
-    const double magnitude = std::fabs(amount);
-    if (!(magnitude < ShortWayLimit))
-        return std::nullopt;
-    const double pence = magnitude * 100;
-    double whole = std::floor(pence);
-    const double fraction = pence - whole;
-    if (std::fabs(fraction - 0.5) <= HalfPennyMargin)
-        return std::nullopt;
-    if (fraction > 0.5)
-        whole += 1;
-    return static_cast<std::int64_t>(whole);
-}
-
-// Adds the amount with two decimals to `text`: at least `integerDigits` digits before the point
-// (leading zeros), grouped by threes when asked; a minus sign in front of a negative amount that
-// does not round to zero; blanks in front up to `width` characters. False, and nothing added,
-// where RoundedPence cannot tell.
-bool AppendInPence(std::string& text, double amount, int integerDigits, bool grouped, int width)
-{
-    const std::optional<std::int64_t> pence = RoundedPence(amount);
-    if (!pence)
-        return false;
-    std::int64_t rest = *pence;
-    const bool negative = amount < 0 && rest != 0; // a negative amount that rounds to zero shows as zero
+    const bool negative = pence < 0;
+    // Counted unsigned: the most negative figure has no positive counterpart.
+    std::uint64_t rest = negative ? 0 - static_cast<std::uint64_t>(pence) : static_cast<std::uint64_t>(pence);
 
     std::array<char, 32> buffer; // written from the end: only the characters put are read
     std::size_t start = buffer.size();
     const auto put = [&](char c) { buffer[--start] = c; };
     // Without group separators the digits are taken two at a time: each division waits for the one
     // before it, and a stored amount has eight digits before its point.
-    const auto putPair = [&](std::int64_t pair) {
+    const auto putPair = [&](std::uint64_t pair) {
         put(static_cast<char>('0' + pair % 10));
         put(static_cast<char>('0' + pair / 10));
     };
@@ -80,11 +53,20 @@ bool AppendInPence(std::string& text, double amount, int integerDigits, bool gro
     while (static_cast<int>(buffer.size() - start) < width)
         put(' ');
     text.append(buffer.data() + start, buffer.size() - start);
+}
+
+// The same for a double amount, rounded as the general format rounds it; a negative amount that
+// rounds to zero shows as zero. False, and nothing added, for an amount too large to count in pence.
+bool AppendInPence(std::string& text, double amount, int integerDigits, bool grouped, int width)
+{
+    if (!(std::fabs(amount) < LargestPounds))
+        return false;
+    AppendPence(text, MoneyOfPounds(amount).Pence(), integerDigits, grouped, width);
     return true;
 }
 
 // The text an appending form adds to an empty text.
-template <void (*Append)(std::string&, double)> std::string Formatted(double amount)
+template <class Amount, void (*Append)(std::string&, Amount)> std::string Formatted(Amount amount)
 {
     std::string text;
     Append(text, amount);
@@ -95,7 +77,7 @@ template <void (*Append)(std::string&, double)> std::string Formatted(double amo
 
 std::string FormatAmountPlainUncut(double amount)
 {
-    return Formatted<AppendAmountPlainUncut>(amount);
+    return Formatted<double, AppendAmountPlainUncut>(amount);
 }
 
 void AppendAmountPlainUncut(std::string& text, double amount)
@@ -106,7 +88,7 @@ void AppendAmountPlainUncut(std::string& text, double amount)
 
 std::string FormatAmountZeroFilled(double amount)
 {
-    return Formatted<AppendAmountZeroFilled>(amount);
+    return Formatted<double, AppendAmountZeroFilled>(amount);
 }
 
 void AppendAmountZeroFilled(std::string& text, double amount)
@@ -132,13 +114,50 @@ std::string FormatAmountPlain(double amount)
 
 std::string FormatAmountGrouped(double amount)
 {
-    return Formatted<AppendAmountGrouped>(amount);
+    return Formatted<double, AppendAmountGrouped>(amount);
 }
 
 void AppendAmountGrouped(std::string& text, double amount)
 {
     if (!AppendInPence(text, amount, 1, true, AmountWidth))
         runtime::appendPaddedLeft(text, runtime::format(amount, "##,###,##0.00;-#,###,##0.00"), AmountWidth);
+}
+
+std::string FormatAmountPlain(Money amount)
+{
+    return runtime::right(FormatAmountPlainUncut(amount), AmountWidth);
+}
+
+std::string FormatAmountGrouped(Money amount)
+{
+    return Formatted<Money, AppendAmountGrouped>(amount);
+}
+
+void AppendAmountGrouped(std::string& text, Money amount)
+{
+    AppendPence(text, amount.Pence(), 1, true, AmountWidth);
+}
+
+std::string FormatAmountPlainUncut(Money amount)
+{
+    return Formatted<Money, AppendAmountPlainUncut>(amount);
+}
+
+void AppendAmountPlainUncut(std::string& text, Money amount)
+{
+    AppendPence(text, amount.Pence(), 1, false, AmountWidth);
+}
+
+std::string FormatAmountBare(Money amount)
+{
+    std::string text;
+    AppendPence(text, amount.Pence(), 1, false, 0);
+    return text;
+}
+
+bool FitsAmountColumn(Money amount)
+{
+    return FormatAmountPlainUncut(amount).size() <= static_cast<std::size_t>(AmountWidth);
 }
 
 } // namespace core

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Money.h"
+
 namespace core {
 
 // Width of every money column of the book's fixed-width lines.
@@ -32,6 +34,16 @@ bool FitsAmountColumn(double amount);
 // (FormatAmountZeroFilled): up to 99,999,999.99 either way once rounded to the penny.
 bool FitsUnsignedAmountColumn(double amount);
 // The ranges above as messages name them.
+// The forms above of an exact figure.
+std::string FormatAmountPlain(Money amount);
+std::string FormatAmountGrouped(Money amount);
+void AppendAmountGrouped(std::string& text, Money amount);
+std::string FormatAmountPlainUncut(Money amount);
+void AppendAmountPlainUncut(std::string& text, Money amount);
+bool FitsAmountColumn(Money amount);
+// "0.00": the figure alone, as a box shows it ("-1234.50").
+std::string FormatAmountBare(Money amount);
+
 inline constexpr const char* AmountColumnRange = "-9,999,999.99 and 99,999,999.99";
 inline constexpr const char* UnsignedAmountColumnRange = "-99,999,999.99 and 99,999,999.99";
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Money.h"
+
 namespace core {
 
 // The running totals of the transactions in the query index, shown under the grid: the payments
@@ -12,16 +14,17 @@ namespace core {
 // amounts always comes back to the same total.
 class QueryTotals {
 public:
-    double Payments() const { return static_cast<double>(paymentPence_) / 100; }
-    double Receipts() const { return static_cast<double>(receiptPence_) / 100; }
+    Money Payments() const { return Money::FromPence(paymentPence_); }
+    Money Receipts() const { return Money::FromPence(receiptPence_); }
 
     // Adds the absolute amount to the payments when `signedAmount` is negative, else to the receipts.
-    void Add(double signedAmount);
+    void Add(Money signedAmount) { AddPence(signedAmount.Pence()); }
     // Takes the absolute amount away likewise.
-    void Take(double signedAmount);
-    // An amount as Add adds it: the absolute amount in whole pence, negative for a payment.
-    static std::int64_t SignedPence(double signedAmount);
-    // Adds an amount given as SignedPence gives it.
+    void Take(Money signedAmount)
+    {
+        (signedAmount.Pence() < 0 ? paymentPence_ : receiptPence_) -= Abs(signedAmount).Pence();
+    }
+    // Adds a signed amount in pence.
     void AddPence(std::int64_t signedPence)
     {
         if (signedPence < 0)
@@ -32,13 +35,11 @@ public:
     void Reset() { paymentPence_ = receiptPence_ = 0; }
 
 private:
-    std::int64_t& totalFor(double signedAmount);
-
     std::int64_t paymentPence_ = 0;
     std::int64_t receiptPence_ = 0;
 };
 
 // A total as the grid's caption shows it: the grouped money format followed by one blank.
-std::string FormatQueryTotal(double total);
+std::string FormatQueryTotal(Money total);
 
 } // namespace core

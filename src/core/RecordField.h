@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Money.h"
 #include "core/TransactionRecord.h"
 #include "runtime/Text.h"
 
@@ -102,6 +103,20 @@ inline std::int64_t WrittenAmountPence(std::string_view line)
     if (!pounds || tens > 9 || units > 9)
         return NotWrittenForm;
     return std::int64_t{*pounds} * 100 + tens * 10 + units;
+}
+
+// The amount as stored, exactly: the written form's pence, else the leading-number rule's figure
+// taken to the penny.
+inline Money RecordMoney(std::string_view line)
+{
+    if (const std::int64_t pence = WrittenAmountPence(line); pence != NotWrittenForm)
+        return Money::FromPence(pence);
+    return MoneyOfPounds(RecordNumber(line, RecordColumns::Amount));
+}
+// Another money column as stored ("#######0.00": a split transaction's VAT), to the penny.
+inline Money RecordMoneyColumn(std::string_view line, RecordColumn column)
+{
+    return MoneyOfPounds(RecordNumber(line, column));
 }
 
 // The largest amount eleven plain digits write. Only an edited file holds more, in exponent

@@ -9,15 +9,15 @@ namespace core {
 namespace {
 
 template <class Counts>
-double sumRow(const NumberTable& table, int row, int columns, Counts counts)
+Money sumRow(const NumberTable& table, int row, int columns, Counts counts)
 {
     if (columns < 1)
-        return 0;
+        return {};
     if (row < 0 || static_cast<std::size_t>(row) >= table.size()
         || static_cast<std::size_t>(columns) >= table[static_cast<std::size_t>(row)].size())
         throw runtime::Error(runtime::SubscriptOutOfRange);
     const auto& values = table[static_cast<std::size_t>(row)];
-    double sum = 0;
+    Money sum;
     for (std::size_t column = 1; column <= static_cast<std::size_t>(columns); ++column) {
         if (counts(values[column]))
             sum += values[column];
@@ -27,14 +27,14 @@ double sumRow(const NumberTable& table, int row, int columns, Counts counts)
 
 } // namespace
 
-double SumArrayRow(const NumberTable& table, int row, int columns)
+Money SumArrayRow(const NumberTable& table, int row, int columns)
 {
-    return sumRow(table, row, columns, [](double) { return true; });
+    return sumRow(table, row, columns, [](Money) { return true; });
 }
 
-double SumArrayRowPositive(const NumberTable& table, int row, int columns)
+Money SumArrayRowPositive(const NumberTable& table, int row, int columns)
 {
-    return sumRow(table, row, columns, [](double value) { return value > 0; });
+    return sumRow(table, row, columns, [](Money value) { return value > Money(); });
 }
 
 } // namespace core

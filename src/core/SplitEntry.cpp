@@ -16,7 +16,7 @@ SplitEntry ReadSplitEntry(std::string_view tail, int index)
     SplitEntry entry;
     entry.Number = runtime::mid(tail, start, 3);
     entry.Memo = runtime::mid(tail, start + 3, 30);
-    entry.Amount = runtime::val(runtime::mid(tail, start + 33, 11));
+    entry.Amount = MoneyOfText(runtime::mid(tail, start + 33, 11));
     entry.VatCode = runtime::mid(tail, start + 44, 3);
     return entry;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Money.h"
+
 namespace core {
 
 // One split of a transaction, 51 characters, stored one after another in the record's split tail:
@@ -13,7 +15,7 @@ inline constexpr int SplitEntryWidth = 51;
 struct SplitEntry {
     std::string Number;
     std::string Memo;
-    double Amount = 0;
+    Money Amount;
     std::string VatCode;
 };
 

@@ -25,11 +25,11 @@ constexpr KindLayout Kinds[] = {
     {Column::VatCode, false}, {Column::Net, true}, {Column::Gross, true}, {Column::Vat, true},
 };
 
-double amountOf(Column column, const SplitEntry& entry, const platform::ListModel& vatCodes)
+Money amountOf(Column column, const SplitEntry& entry, const platform::ListModel& vatCodes)
 {
     if (column == Column::Gross)
         return entry.Amount;
-    const double vat = CalcVatOfGross(GetCodeListValue(vatCodes, entry.VatCode), entry.Amount);
+    const Money vat = VatOfGross(GetCodeListValue(vatCodes, entry.VatCode), entry.Amount);
     return column == Column::Vat ? vat : entry.Amount - vat;
 }
 
@@ -43,7 +43,7 @@ std::string FormatSplitText(int kind, std::string_view tail, const platform::Lis
     const int count = SplitEntryCount(tail);
 
     std::string text;
-    double total = 0;
+    Money total;
     for (int index = 0; index < count; ++index) {
         const SplitEntry entry = ReadSplitEntry(tail, index);
         std::string line;
@@ -52,9 +52,9 @@ std::string FormatSplitText(int kind, std::string_view tail, const platform::Lis
         } else if (layout.column == Column::VatCode) {
             line = FormatSplitCode(entry.VatCode);
         } else {
-            line = FormatSplitAmount(amountOf(layout.column, entry, vatCodes));
-            // The total adds what the lines show, so it always agrees with the column above it.
-            total += runtime::val(line);
+            const Money amount = amountOf(layout.column, entry, vatCodes);
+            line = FormatSplitAmount(amount);
+            total += amount;
         }
         if (index > 0)
             text += "\r\n";
@@ -65,9 +65,9 @@ std::string FormatSplitText(int kind, std::string_view tail, const platform::Lis
     return text;
 }
 
-std::string FormatSplitAmount(double amount)
+std::string FormatSplitAmount(Money amount)
 {
-    return amount == 0 ? " " : FormatAmountPlain(amount);
+    return amount == Money() ? " " : FormatAmountPlain(amount);
 }
 
 std::string FormatSplitCode(std::string_view code)

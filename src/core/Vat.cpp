@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "runtime/Error.h"
 
@@ -9,48 +10,54 @@ namespace core {
 
 namespace {
 
-// Far inside the 64-bit range even after the pence are scaled by 10000 below.
-constexpr double LargestPenceAmount = 1e14;
+constexpr std::int64_t HundredPercent = 10000; // in hundredths of a percent
+constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
 
-std::int64_t hundredths(double value)
+std::int64_t RateHundredths(double rate)
 {
-    const double scaled = std::round(value * 100);
-    if (!(std::fabs(scaled) <= LargestPenceAmount))
+    const double scaled = std::round(rate * 100);
+    if (!(std::fabs(scaled) < 1e15))
         throw runtime::Error(runtime::Overflow);
     return static_cast<std::int64_t>(scaled);
 }
 
-// Division rounded towards minus infinity, as the net is always rounded down.
-std::int64_t floorDivide(std::int64_t dividend, std::int64_t divisor)
+std::int64_t Magnitude(std::int64_t value)
 {
-    std::int64_t quotient = dividend / divisor;
-    if ((dividend % divisor != 0) && ((dividend < 0) != (divisor < 0)))
-        --quotient;
-    return quotient;
+    return value < 0 ? -value : value;
+}
+
+// pence x numerator / denominator, rounded to the penny with halves away from zero.
+Money Share(Money amount, std::int64_t numerator, std::int64_t denominator)
+{
+    if (denominator == 0)
+        throw runtime::Error(11, "Division by zero");
+    const std::int64_t pence = Magnitude(amount.Pence());
+    const std::int64_t times = Magnitude(numerator);
+    const std::int64_t over = Magnitude(denominator);
+    // Twice the product and the divisor must fit: the half added below is worked at that scale.
+    if (times != 0 && pence > Largest / 4 / times)
+        throw runtime::Error(runtime::Overflow);
+    const std::int64_t rounded = (2 * pence * times + over) / (2 * over);
+    const bool negative = ((amount.Pence() < 0) != (numerator < 0)) != (denominator < 0);
+    return Money::FromPence(negative ? -rounded : rounded);
 }
 
 } // namespace
 
-double GrossOfNet(double rate, double net)
+Money VatOfGross(double rate, Money gross)
 {
-    return net + net * rate / 100;
+    const std::int64_t hundredths = RateHundredths(rate);
+    return Share(gross, hundredths, HundredPercent + hundredths);
 }
 
-double CalcVatOfGross(double rate, double gross)
+Money VatOfNet(double rate, Money net)
 {
-    return gross - gross / ((rate + 100) / 100);
+    return Share(net, RateHundredths(rate), HundredPercent);
 }
 
-double CalcVatOfGrossPence(double rate, double gross)
+Money GrossOfNet(double rate, Money net)
 {
-    const std::int64_t grossPence = hundredths(gross);
-    const std::int64_t rateHundredths = hundredths(rate);
-    // net = gross / (1 + rate / 100), in pence and hundredths of a percent.
-    const std::int64_t divisor = rateHundredths + 10000;
-    if (divisor == 0)
-        throw runtime::Error(11, "Division by zero");
-    const std::int64_t netPence = floorDivide(grossPence * 10000, divisor);
-    return static_cast<double>(grossPence - netPence) / 100;
+    return net + VatOfNet(rate, net);
 }
 
 } // namespace core

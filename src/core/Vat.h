@@ -1,19 +1,22 @@
 #pragma once
 
+#include "core/Money.h"
+
 namespace core {
 
-// VAT rates are percentages: 17.5 means 17.5 %.
+// VAT rates are percentages as the code table stores them: 17.5 means 17.5 %. A rate is worked in
+// hundredths of a percent, the most a rate box takes, so every VAT figure is worked in integers.
+// Each figure is rounded to the penny, halves away from zero; a rate of -100 % raises error 11 and
+// a figure too large for 64-bit pence raises Overflow.
 
-// The gross of a net amount, unrounded: net + net * rate / 100.
-double GrossOfNet(double rate, double net);
+// The VAT part of a gross amount: gross x rate / (100 + rate). The net is the gross less this, so
+// net and VAT always add up to the gross.
+Money VatOfGross(double rate, Money gross);
 
-// The VAT part of a gross amount, unrounded: gross - gross / ((rate + 100) / 100).
-double CalcVatOfGross(double rate, double gross);
+// The VAT charged on top of a net amount: net x rate / 100.
+Money VatOfNet(double rate, Money net);
 
-// The VAT part of a gross amount worked in whole pence: the gross and the rate are rounded to the
-// nearest penny and hundredth (0.29 x 100 is 28.999... in binary, and is still 29 pence), the net
-// is rounded down to the penny and the VAT takes the rest, so net plus VAT always gives back the
-// gross. The pence are counted in 64 bits, so only a gross beyond 10^12 pounds raises Overflow.
-double CalcVatOfGrossPence(double rate, double gross);
+// The gross of a net amount: the net plus its VatOfNet.
+Money GrossOfNet(double rate, Money net);
 
 } // namespace core

@@ -29,7 +29,7 @@ namespace {
 // One bank account's share of the start-balance change of a run.
 struct BankAdjustment {
     std::string Code;
-    double Sum = 0;
+    core::Money Sum;
 };
 
 std::vector<BankAdjustment> bankAdjustments(const core::Book& book)
@@ -42,14 +42,15 @@ std::vector<BankAdjustment> bankAdjustments(const core::Book& book)
 }
 
 // Adds a reconciled record's signed amount (times `direction`) to its account's share.
-void adjust(std::vector<BankAdjustment>& adjustments, std::string_view line, double direction)
+void adjust(std::vector<BankAdjustment>& adjustments, std::string_view line, int direction)
 {
     if (!core::RecordFlag(line, core::RecordColumns::Reconciled))
         return;
     const std::string_view bank = core::RecordField(line, core::RecordColumns::Bank);
     for (BankAdjustment& adjustment : adjustments)
         if (adjustment.Code == bank) {
-            adjustment.Sum += direction * core::GetSignedAmount(line);
+            const core::Money amount = core::GetSignedAmount(line);
+            adjustment.Sum += direction < 0 ? -amount : amount;
             return;
         }
 }
@@ -60,7 +61,7 @@ void adjust(std::vector<BankAdjustment>& adjustments, std::string_view line, dou
 bool startBalancesFit(core::Book& book, const std::vector<BankAdjustment>& adjustments, const std::string& run)
 {
     for (const BankAdjustment& adjustment : adjustments) {
-        const double balance = core::GetBankAccount(book, adjustment.Code) + adjustment.Sum;
+        const core::Money balance = core::GetBankAccount(book, adjustment.Code) + adjustment.Sum;
         if (!core::FitsAmountColumn(balance)) {
             book.messages.ShowErrorBox(std::string("Start Balance must be between ") + core::AmountColumnRange + " : "
                                        + run + " would make that of '" + runtime::rtrim(adjustment.Code) + "' "

@@ -77,9 +77,9 @@ void WriteSplitTable(reports::ReportFile& file, const core::Book& book, const st
     const int count = core::SplitEntryCount(tail);
     for (int i = 0; i < count; ++i) {
         const std::string entry = runtime::mid(tail, i * core::SplitEntryWidth + 1, core::SplitEntryWidth);
-        const double amount = runtime::val(runtime::mid(entry, 34, 11));
+        const core::Money amount = core::MoneyOfText(runtime::mid(entry, 34, 11));
         const std::string code = runtime::mid(entry, 45, 3);
-        const double vat = core::CalcVatOfGross(core::GetCodeListValue(book.codes.ListVATCodes, code), amount);
+        const core::Money vat = core::VatOfGross(core::GetCodeListValue(book.codes.ListVATCodes, code), amount);
         file.WriteLine(std::string(Indent) + Field(runtime::mid(entry, 4, 30), 30) + " " +
                        core::FormatAmountPlain(amount - vat) + " " + Field(code, 3) + " " +
                        core::FormatAmountPlain(vat) + " " + core::FormatAmountPlain(amount));
@@ -88,7 +88,7 @@ void WriteSplitTable(reports::ReportFile& file, const core::Book& book, const st
     file.WriteLine();
 }
 
-std::string MoneyCell(std::string_view label, double amount)
+std::string MoneyCell(std::string_view label, core::Money amount)
 {
     return std::string(label) + "\t" + std::string(Pound) + core::FormatAmountGrouped(amount);
 }
@@ -100,11 +100,11 @@ void WriteDocument(reports::ReportDesk& desk, reports::ReportFile& file, int kin
     // A customer missing from the list gets a blank name and address.
     const std::string name = core::GetCodeName(book, customer, core::CodeKind::Customer);
     const std::string address = core::GetCustomerAddress(book, customer);
-    const double gross = std::abs(runtime::val(shown.Amount));
+    const core::Money gross = core::Abs(core::MoneyOfText(shown.Amount));
     const std::string vatCode = runtime::left(shown.VAT, 3);
     const bool split = vatCode == "SPL";
     const double rate = split ? 0 : core::GetCodeListValue(book.codes.ListVATCodes, vatCode);
-    const double vat = split ? runtime::val(shown.VATAmount) : core::CalcVatOfGross(rate, gross);
+    const core::Money vat = split ? core::MoneyOfText(shown.VATAmount) : core::VatOfGross(rate, gross);
     const std::string separator(45, ' ');
 
     if (kind == 1 || kind == 2)

@@ -30,10 +30,10 @@ constexpr std::string_view SplitMarker = "SPL";
 
 // The transaction a document is about, whichever source it comes from.
 struct DocumentSource {
-    double Gross = 0;
+    core::Money Gross;
     std::string VatCode;
     std::string VatShown; // "~VC": the record's code, or the edit box's code and name
-    double StoredVat = 0; // what a split transaction keeps as its VAT
+    core::Money StoredVat; // what a split transaction keeps as its VAT
     std::string Customer;
     std::string Reference;
     std::string Date;
@@ -49,10 +49,10 @@ DocumentSource FromRecord(const core::Book& book, std::int16_t id)
     const std::string_view line = table.Line(id);
     namespace rc = core::RecordColumns;
     DocumentSource source;
-    source.Gross = core::RecordNumber(line, rc::Amount);
+    source.Gross = core::RecordMoney(line);
     source.VatCode = core::PaddedRecordField(line, rc::VAT);
     source.VatShown = source.VatCode;
-    source.StoredVat = core::RecordNumber(line, rc::VATAmount);
+    source.StoredVat = core::RecordMoneyColumn(line, rc::VATAmount);
     source.Customer = core::PaddedRecordField(line, rc::Customer);
     source.Reference = core::PaddedRecordField(line, rc::Reference);
     source.Date = core::FormatYmdAsDisplayDate(core::PaddedRecordField(line, rc::Date));
@@ -66,10 +66,10 @@ DocumentSource FromRecord(const core::Book& book, std::int16_t id)
 DocumentSource FromShown(const ShownTransaction& shown)
 {
     DocumentSource source;
-    source.Gross = runtime::val(shown.Amount);
+    source.Gross = core::MoneyOfText(shown.Amount);
     source.VatCode = runtime::left(shown.VAT, 3);
     source.VatShown = shown.VAT;
-    source.StoredVat = runtime::val(shown.VATAmount);
+    source.StoredVat = core::MoneyOfText(shown.VATAmount);
     source.Customer = runtime::left(shown.Customer, 6);
     source.Reference = shown.Reference;
     source.Date = shown.Date;
@@ -112,8 +112,8 @@ std::string CustomerOrCompanyValue(core::Book& book, std::string_view tag, const
         return core::GetCustomerAddress(book, customer);
     if (tag == "~KI" || tag == "~KB") {
         const core::BusyPointer busy(book.services());
-        double invoices = 0;
-        const double balance = core::SumCustomerOutstanding(book, customer, invoices);
+        core::Money invoices;
+        const core::Money balance = core::SumCustomerOutstanding(book, customer, invoices);
         return core::FormatAmountGrouped(tag == "~KI" ? invoices : balance);
     }
     if (tag == "~DD")
@@ -141,7 +141,7 @@ std::string TransactionValue(core::Book& book, std::string_view tag, const Docum
 {
     const platform::ListModel& vatCodes = book.codes.ListVATCodes;
     const double rate = core::GetCodeListValue(vatCodes, source.VatCode);
-    const double vat = source.VatCode == SplitMarker ? source.StoredVat : core::CalcVatOfGross(rate, source.Gross);
+    const core::Money vat = source.VatCode == SplitMarker ? source.StoredVat : core::VatOfGross(rate, source.Gross);
     if (tag == "~TG") return core::FormatAmountGrouped(source.Gross);
     if (tag == "~TN") return core::FormatAmountGrouped(source.Gross - vat);
     if (tag == "~TV") return core::FormatAmountGrouped(vat);

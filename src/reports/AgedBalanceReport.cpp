@@ -36,7 +36,7 @@ void WriteClosingRuler(ReportFile& file)
 }
 
 // The five amounts of a row: the four bands and the total.
-void WriteRow(ReportFile& file, std::string_view label, const double (&amounts)[TotalRow])
+void WriteRow(ReportFile& file, std::string_view label, const core::Money (&amounts)[TotalRow])
 {
     file.WriteRow({label, core::FormatAmountGrouped(amounts[0]), core::FormatAmountGrouped(amounts[1]),
                    core::FormatAmountGrouped(amounts[2]), core::FormatAmountGrouped(amounts[3]),
@@ -59,7 +59,7 @@ bool WriteReport(ReportDesk& desk, ReportForm& form, ReportFile& file, const cor
 
     // Band by customer: row b holds band b (row 5 the totals), column k the k-th customer (from 1),
     // so the core's row sums give a band's total over the customers.
-    core::NumberTable aged(TotalRow + 1, std::vector<double>(static_cast<std::size_t>(count) + 1));
+    core::NumberTable aged(TotalRow + 1, std::vector<core::Money>(static_cast<std::size_t>(count) + 1));
     ForEachInPeriod(book.ledger, request, [&](std::string_view line) {
         const int customer = FindPrefixIndex(selected, core::RecordField(line, core::RecordColumns::Customer), 6);
         if (customer < 0)
@@ -70,19 +70,19 @@ bool WriteReport(ReportDesk& desk, ReportForm& form, ReportFile& file, const cor
 
     const bool hideZeros = form.ChkZeroCust.Value() == 1;
     for (int k = 1; k <= count; ++k) {
-        double row[TotalRow];
+        core::Money row[TotalRow];
         for (int band = 1; band <= AgeBandCount; ++band)
             row[band - 1] = aged[static_cast<std::size_t>(band)][static_cast<std::size_t>(k)];
         row[TotalRow - 1] = row[0] + row[1] + row[2] + row[3];
         aged[TotalRow][static_cast<std::size_t>(k)] = row[TotalRow - 1];
-        if (hideZeros && row[TotalRow - 1] == 0)
+        if (hideZeros && row[TotalRow - 1] == core::Money())
             continue;
         const std::string code = runtime::left(selected[static_cast<std::size_t>(k - 1)], 6);
         WriteRow(file, core::GetCodeName(book, code, core::CodeKind::Customer), row);
     }
     file.WriteLine();
     WriteClosingRuler(file);
-    double totals[TotalRow];
+    core::Money totals[TotalRow];
     for (int band = 1; band <= TotalRow; ++band)
         totals[band - 1] = core::SumArrayRow(aged, band, count);
     WriteRow(file, runtime::space(NameWidth), totals);

@@ -49,7 +49,7 @@ bool WriteReport(ReportDesk& desk, ReportForm& form, ReportFile& file, core::Fil
     file.WriteLine(ReportStartMarker);
     file.WriteLine();
     // The start balance the form accepted before the report ran: "1,250.00" counts 1250.
-    double balance = form.AcceptedStartBalance;
+    core::Money balance = form.AcceptedStartBalance;
     file.WriteRow({"Starting", " Balance : ", core::FormatAmountGrouped(balance)});
     file.WriteLine();
     file.WriteLine();
@@ -59,13 +59,13 @@ bool WriteReport(ReportDesk& desk, ReportForm& form, ReportFile& file, core::Fil
 
     request.TypeOn = core::FlagTrue;
     request.Types = "PR";
-    double payments = 0;
-    double receipts = 0;
+    core::Money payments;
+    core::Money receipts;
     ShownDates dates;
     const std::string noAmount = runtime::space(core::AmountWidth);
     ForEachInPeriod(book.ledger, request, [&](std::string_view line) {
         const bool reconciled = core::RecordFlag(line, core::RecordColumns::Reconciled);
-        const double amount = core::RecordAmount(line);
+        const core::Money amount = core::RecordMoney(line);
         const bool payment = core::RecordField(line, core::RecordColumns::Type) == "PAY";
         if (countsUnreconciled || reconciled) {
             balance += core::GetSignedAmount(line);

@@ -38,28 +38,28 @@ struct Analysis {
     Analysis(int categories, int months)
         : categoryCount(categories), monthCount(months),
           byCategory(static_cast<std::size_t>(months) + 1,
-                     std::vector<double>(static_cast<std::size_t>(categories) + 1)),
-          others(static_cast<std::size_t>(months) + 1, std::vector<double>(3))
+                     std::vector<core::Money>(static_cast<std::size_t>(categories) + 1)),
+          others(static_cast<std::size_t>(months) + 1, std::vector<core::Money>(3))
     {
     }
 
-    double& category(int month, int row) { return cell(byCategory, month, row); }
-    double& other(int month, int row) { return cell(others, month, row); }
+    core::Money& category(int month, int row) { return cell(byCategory, month, row); }
+    core::Money& other(int month, int row) { return cell(others, month, row); }
 
     // Income of the listed rows in a month (0: the totals): categories above 0 and Other (+).
-    double listedIncome(int month)
+    core::Money listedIncome(int month)
     {
         return core::SumArrayRowPositive(byCategory, month, categoryCount) + other(month, OtherIncome);
     }
     // Every listed row of a month.
-    double net(int month)
+    core::Money net(int month)
     {
         return core::SumArrayRow(byCategory, month, categoryCount) + other(month, OtherIncome)
                + other(month, OtherExpenditure);
     }
-    double listedExpenditure(int month) { return net(month) - listedIncome(month); }
+    core::Money listedExpenditure(int month) { return net(month) - listedIncome(month); }
 
-    static double& cell(core::NumberTable& table, int month, int row)
+    static core::Money& cell(core::NumberTable& table, int month, int row)
     {
         return table[static_cast<std::size_t>(month)][static_cast<std::size_t>(row)];
     }
@@ -68,9 +68,9 @@ struct Analysis {
     int monthCount;
     core::NumberTable byCategory;
     core::NumberTable others;
-    double absoluteTurnover = 0;
-    double totalIncome = 0;
-    double totalExpenditure = 0;
+    core::Money absoluteTurnover;
+    core::Money totalIncome;
+    core::Money totalExpenditure;
 };
 
 class CategoryAnalysis {
@@ -170,7 +170,7 @@ private:
 
     void count(std::string_view line)
     {
-        const double amount = core::GetSignedAmount(line);
+        const core::Money amount = core::GetSignedAmount(line);
         const std::string_view code = core::RecordField(line, core::RecordColumns::Category);
         const int row = FindPrefixIndex(selected_, code, 4);
         if (row >= 0) {
@@ -180,10 +180,10 @@ private:
         } else if (core::FindListItem(book_.codes.ListAnalCodes, code, 4) < 0) {
             const int month = monthOf(line);
             if (month >= 0)
-                analysis_.other(month, amount > 0 ? OtherIncome : OtherExpenditure) += amount;
+                analysis_.other(month, amount.Pence() > 0 ? OtherIncome : OtherExpenditure) += amount;
         }
-        analysis_.absoluteTurnover += std::fabs(amount);
-        if (amount >= 0)
+        analysis_.absoluteTurnover += core::Abs(amount);
+        if (amount.Pence() >= 0)
             analysis_.totalIncome += amount;
         else
             analysis_.totalExpenditure += amount;
@@ -213,35 +213,39 @@ private:
 
     // A row's amounts and its two shares: a share of expenditure is written negative, and a share
     // without its base is left out (the Listed % cell entirely, the Absolute % value only).
-    void writeRow(ReportFile& file, std::string_view label, bool income, double total,
-                  const std::vector<double>& months)
+    void writeRow(ReportFile& file, std::string_view label, bool income, core::Money total,
+                  const std::vector<core::Money>& months)
     {
         writeLead(file, label,
                   [&](int month) { return core::FormatAmountGrouped(months[static_cast<std::size_t>(month)]); });
         file.Write(core::FormatAmountGrouped(total));
         file.Write("\t");
-        const double listedBase = income ? listedIncome_ : listedExpenditure_;
-        if (income ? listedBase > 0 : listedBase < 0) {
+        const core::Money listedBase = income ? listedIncome_ : listedExpenditure_;
+        if (income ? listedBase.Pence() > 0 : listedBase.Pence() < 0) {
             file.Write(core::FormatAmountGrouped(share(total, listedBase)));
             file.Write("\t");
         }
-        const double absoluteBase = income ? analysis_.totalIncome : analysis_.totalExpenditure;
-        file.WriteLine(absoluteBase == 0 ? std::string() : core::FormatAmountGrouped(share(total, absoluteBase)));
+        const core::Money absoluteBase = income ? analysis_.totalIncome : analysis_.totalExpenditure;
+        file.WriteLine(absoluteBase == core::Money() ? std::string() : core::FormatAmountGrouped(share(total, absoluteBase)));
     }
 
-    static double share(double amount, double base) { return std::fabs(amount * 100) / base; }
-
-    std::vector<double> monthsOfCategory(int row)
+    // A percentage, not money: worked in doubles.
+    static double share(core::Money amount, core::Money base)
     {
-        std::vector<double> months;
+        return std::fabs(static_cast<double>(amount.Pence()) * 100) / static_cast<double>(base.Pence());
+    }
+
+    std::vector<core::Money> monthsOfCategory(int row)
+    {
+        std::vector<core::Money> months;
         for (int month = 0; month <= analysis_.monthCount; ++month)
             months.push_back(analysis_.category(month, row));
         return months;
     }
 
-    std::vector<double> monthsOfOther(int row)
+    std::vector<core::Money> monthsOfOther(int row)
     {
-        std::vector<double> months;
+        std::vector<core::Money> months;
         for (int month = 0; month <= analysis_.monthCount; ++month)
             months.push_back(analysis_.other(month, row));
         return months;
@@ -251,20 +255,20 @@ private:
     {
         const bool hideZeros = form_.ChkSupressAnalZeros.Value() == 1;
         for (int row = 1; row <= analysis_.categoryCount; ++row) {
-            const double total = analysis_.category(0, row);
-            if (hideZeros && ShowsAsZero(total))
+            const core::Money total = analysis_.category(0, row);
+            if (hideZeros && total == core::Money())
                 continue;
             const std::string& entry = selected_[static_cast<std::size_t>(row - 1)];
             const std::string name = core::GetCodeName(book_, runtime::left(entry, 4), core::CodeKind::Category);
-            writeRow(file, name, total >= 0, total, monthsOfCategory(row));
+            writeRow(file, name, total.Pence() >= 0, total, monthsOfCategory(row));
         }
     }
 
     void writeOtherRows(ReportFile& file)
     {
-        if (analysis_.other(0, OtherIncome) != 0)
+        if (analysis_.other(0, OtherIncome) != core::Money())
             writeRow(file, "Other (+)           ", true, analysis_.other(0, OtherIncome), monthsOfOther(OtherIncome));
-        if (analysis_.other(0, OtherExpenditure) != 0)
+        if (analysis_.other(0, OtherExpenditure) != core::Money())
             writeRow(file, "Other (-)           ", false, analysis_.other(0, OtherExpenditure),
                      monthsOfOther(OtherExpenditure));
     }
@@ -303,8 +307,8 @@ private:
     std::vector<std::string> monthKeys_;
     Analysis analysis_;
     bool currentList_;
-    double listedIncome_ = 0;
-    double listedExpenditure_ = 0;
+    core::Money listedIncome_;
+    core::Money listedExpenditure_;
 };
 
 } // namespace

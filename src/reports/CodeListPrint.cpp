@@ -67,7 +67,7 @@ void PrintBankCodeList(ReportDesk& desk)
 {
     core::Book& book = desk.book();
     const platform::ListModel& table = book.codes.ListBankAccounts;
-    double grandTotal = 0;
+    core::Money grandTotal;
     PrintPreparedTableList(
         desk, BankAccountKind, table, " Bank Codes",
         [&](const PrintedList& list, int index) {
@@ -80,8 +80,9 @@ void PrintBankCodeList(ReportDesk& desk)
                 printed.PrintCell(BankOpened, account.DateOpened.str());
                 printed.PrintAmountCell(BankStart, core::FormatAmountGrouped(account.StartBalance));
                 // Only reconciled transactions count; the balance column of the line is not used.
-                double cashTotal = 0;
-                const double current = account.StartBalance + core::SumBankAccount(book, account.Code.view(), cashTotal);
+                core::Money cashTotal;
+                const core::Money current =
+                    core::MoneyOfPounds(account.StartBalance) + core::SumBankAccount(book, account.Code.view(), cashTotal);
                 printed.PrintAmountCell(BankCurrent, core::FormatAmountGrouped(current));
                 grandTotal += current;
             });

@@ -24,8 +24,8 @@ constexpr int MemoWidth = 20;
 
 // The payments and receipts printed so far.
 struct ListTotals {
-    double payments = 0;
-    double receipts = 0;
+    core::Money payments;
+    core::Money receipts;
 };
 
 void PrintTransaction(PrintedList& list, std::string_view line, ShownDates& dates, ListTotals& totals)
@@ -38,7 +38,7 @@ void PrintTransaction(PrintedList& list, std::string_view line, ShownDates& date
     list.PrintCell(VatColumn, core::PaddedRecordField(line, field::VAT));
     list.PrintCell(MemoColumn, MemoCell(line, MemoWidth));
     // Amounts print as stored, without a sign: the column tells a payment from a receipt.
-    const double amount = StoredAmount(line, field::Amount);
+    const core::Money amount = StoredAmount(line, field::Amount);
     const bool payment = IsPaymentType(type);
     (payment ? totals.payments : totals.receipts) += amount;
     list.PrintAmountCell(payment ? PaymentColumn : ReceiptColumn, core::FormatAmountGrouped(amount));

@@ -61,7 +61,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, std::string_view customer, 
     file.WriteRow({"Date     ", "Ref   ", "Memo                ", "Amount     ", showDays ? "Days Over" : ""});
     file.WriteRow({"_________", "______", std::string(MemoWidth, '_'), AmountRuler, showDays ? "_________" : ""});
 
-    double bands[AgeBandCount] = {};
+    core::Money bands[AgeBandCount];
     ShownDates dates;
     const core::Ledger& ledger = book.ledger;
     for (const core::IndexEntry& entry : ledger.DateIndex.entries()) {
@@ -70,7 +70,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, std::string_view customer, 
             || core::RecordFlag(line, core::RecordColumns::Paid)
             || core::RecordField(line, core::RecordColumns::Type) != "INV")
             continue;
-        const double amount = core::GetSignedAmount(line);
+        const core::Money amount = core::GetSignedAmount(line);
         const int days = AgeInDays(core::RecordField(line, core::RecordColumns::Date), today);
         bands[AgeBand(days) - 1] += amount;
         file.WriteRow({dates(line), core::PaddedRecordField(line, core::RecordColumns::Reference),
@@ -79,7 +79,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, std::string_view customer, 
     WriteClosingRuler(file);
     file.WriteLine();
     file.WriteLine();
-    double outstanding = 0;
+    core::Money outstanding;
     for (int band = 0; band < AgeBandCount; ++band) {
         file.WriteRow({runtime::space(9), runtime::space(6), BandLabels[band], core::FormatAmountGrouped(bands[band])});
         outstanding += bands[band];

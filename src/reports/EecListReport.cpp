@@ -62,7 +62,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, int kind, std::string_view 
     file.WriteRow({"_________", "______", std::string(MemoWidth, '_'), AmountRuler});
     file.WriteLine();
 
-    double total = 0;
+    core::Money total;
     int count = 0;
     ShownDates dates;
     for (const core::IndexEntry& entry : book.ledger.DateIndex.entries()) {
@@ -70,7 +70,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, int kind, std::string_view 
         const std::string_view date = core::RecordField(line, core::RecordColumns::Date);
         if (!core::RecordFlag(line, core::RecordColumns::EEC) || date < first || date > last || !IsListed(kind, line))
             continue;
-        const double amount = StoredAmount(line, core::RecordColumns::Amount);
+        const core::Money amount = StoredAmount(line, core::RecordColumns::Amount);
         total += amount;
         ++count;
         // An amount too wide for its 11 characters is written whole.

@@ -233,7 +233,7 @@ void Finaccs::CmdOK_Click()
     if (!core::CheckDateBoxes(messages, {&TxtFrom, &TxtTo}))
         return;
     SaveFinaccsSettings();
-    WriteFinalAccounts(*profitBroughtForward);
+    WriteFinalAccounts(core::MoneyOfPounds(*profitBroughtForward));
 }
 
 void Finaccs::CmdCancel_Click()

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Money.h"
 #include "platform/Controls.h"
 
 namespace reports {
@@ -53,7 +54,7 @@ public:
     // Writes the profit and loss account and balance sheet to "QB.TXT" and opens it in the desktop's
     // text viewer; a failure shows "File error : " and its description and starts nothing.
     // `profitBroughtForward` is the amount the profit box's reader accepted.
-    void WriteFinalAccounts(double profitBroughtForward);
+    void WriteFinalAccounts(core::Money profitBroughtForward);
 
     void CmdOK_Click();
     void CmdCancel_Click();

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,15 +57,15 @@ private:
 };
 
 struct Figures {
-    double Sales = 0;
-    double Expenses = 0; // money paid out counts negative
-    double Dividends = 0;
-    double Cash = 0;
-    double Debtors = 0;
-    double Creditors = 0;
+    core::Money Sales;
+    core::Money Expenses; // money paid out counts negative
+    core::Money Dividends;
+    core::Money Cash;
+    core::Money Debtors;
+    core::Money Creditors;
 };
 
-std::string Line(std::string_view label, double amount, int width = LabelWidth)
+std::string Line(std::string_view label, core::Money amount, int width = LabelWidth)
 {
     return runtime::padRight(label, width) + core::FormatAmountGrouped(amount);
 }
@@ -95,14 +94,16 @@ public:
     // The VAT part of a signed gross amount: none on an EEC transaction (its VAT was charged on
     // top), the stored sum of a split transaction's VAT given the amount's sign, else the VAT the
     // gross amount holds at its code's rate.
-    double VatPart(std::string_view line, double gross)
+    core::Money VatPart(std::string_view line, core::Money gross)
     {
         if (core::RecordFlag(line, column::EEC))
-            return 0;
+            return {};
         const std::string_view code = core::RecordField(line, column::VAT);
-        if (code == "SPL")
-            return std::copysign(std::fabs(core::RecordNumber(line, column::VATAmount)), gross);
-        return core::CalcVatOfGross(rates_(code), gross);
+        if (code == "SPL") {
+            const core::Money vat = core::Abs(core::RecordMoneyColumn(line, column::VATAmount));
+            return gross.Pence() < 0 ? -vat : vat;
+        }
+        return core::VatOfGross(rates_(code), gross);
     }
 
     // Receipts and payments of the chosen categories within the period, net of VAT; under the
@@ -124,7 +125,7 @@ public:
             const std::string_view category = core::RecordField(line, column::Category);
             const bool paidInvoiceOrBill =
                 standardScheme && core::RecordFlag(line, column::Paid) && !core::RecordFlag(line, column::EEC);
-            const double gross = core::GetSignedAmount(line);
+            const core::Money gross = core::GetSignedAmount(line);
             if (type == "RCP" && income.Has(category))
                 figures.Sales += gross - VatPart(line, gross);
             else if (type == "INV" && paidInvoiceOrBill && income.Has(category))
@@ -139,31 +140,31 @@ public:
     }
 
     // Every bank account's start balance and reconciled movements dated before the period's end.
-    double GetBankBalances()
+    core::Money GetBankBalances()
     {
         const platform::ListModel& banks = book_.codes.ListBankAccounts;
-        double cash = 0;
+        core::Money cash;
         for (int i = 0; i < banks.ListCount(); ++i) {
             const std::string code = runtime::left(banks.List(i), 6);
-            double cashMovements = 0;
+            core::Money cashMovements;
             cash += core::GetBankAccount(book_, code) + core::SumBankAccountToDate(book_, code, to_, cashMovements);
         }
         return cash;
     }
 
     // What the unpaid invoices (or bills) dated up to the period's end come to, net of VAT.
-    double SumUnpaid(std::string_view type)
+    core::Money SumUnpaid(std::string_view type)
     {
         const core::TransactionIndex& index = book_.ledger.DateIndex;
-        double total = 0;
+        core::Money total;
         for (int position = 1; position <= index.UpperBound(); ++position) {
             const std::string_view line = LineAt(position);
             if (core::RecordField(line, column::Date) > to_)
                 break;
             if (core::RecordField(line, column::Type) != type || core::RecordFlag(line, column::Paid))
                 continue;
-            const double gross = core::GetSignedAmount(line);
-            total += std::fabs(gross - VatPart(line, gross));
+            const core::Money gross = core::GetSignedAmount(line);
+            total += core::Abs(gross - VatPart(line, gross));
         }
         return total;
     }
@@ -182,7 +183,7 @@ private:
 
 } // namespace
 
-void Finaccs::WriteFinalAccounts(double profitBroughtForward)
+void Finaccs::WriteFinalAccounts(core::Money profitBroughtForward)
 {
     core::Book& book = desk_.book();
     RunTextReport(desk_, [&](ReportFile& file) {
@@ -202,7 +203,7 @@ void Finaccs::WriteFinalAccounts(double profitBroughtForward)
         scan.AddProfitAndLoss(figures, ChosenCategories(ListIncomeCats), ChosenCategories(ListExpenseCats),
                               ChosenCategories(ListDividendCats), OptStandardVAT.Value());
         ShowProgress("50%");
-        const double retained = figures.Sales + figures.Expenses + figures.Dividends;
+        const core::Money retained = figures.Sales + figures.Expenses + figures.Dividends;
         file.WriteLine(Line(" Sales", figures.Sales));
         file.WriteLine(Line(" Purchases, Expenses & Overheads", figures.Expenses));
         file.WriteLine(Indented(SingleRule));
@@ -236,7 +237,7 @@ void Finaccs::WriteFinalAccounts(double profitBroughtForward)
         figures.Creditors = scan.SumUnpaid("BIL");
         ShowProgress("95%");
 
-        const double netCurrentAssets = figures.Debtors + figures.Cash - figures.Creditors;
+        const core::Money netCurrentAssets = figures.Debtors + figures.Cash - figures.Creditors;
         file.WriteLine();
         file.WriteLine(" CURRENT LIABILITIES");
         file.WriteLine(Line("  Creditors", figures.Creditors));

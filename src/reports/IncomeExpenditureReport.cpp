@@ -1,6 +1,5 @@
 #include "reports/IncomeExpenditureReport.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,6 @@
 #include "reports/ReportTexts.h"
 #include "reports/ReportTitle.h"
 #include "reports/TextReportRun.h"
-#include "runtime/Format.h"
 #include "runtime/Text.h"
 
 namespace reports {
@@ -31,8 +29,8 @@ namespace {
 constexpr int LabelWidth = 20;
 
 struct CategoryTotal {
-    double income = 0;
-    double expenditure = 0;
+    core::Money income;
+    core::Money expenditure;
 };
 
 // A paid invoice or bill: with the VAT taken out, only its VAT counts, against its own direction.
@@ -61,21 +59,21 @@ private:
 
 // The signed amount with its VAT element taken out at `rate`; an EEC transaction carries none of
 // its own.
-double AmountWithoutVat(std::string_view line, bool settled, double rate)
+core::Money AmountWithoutVat(std::string_view line, bool settled, double rate)
 {
-    const double signedAmount = core::GetSignedAmount(line);
-    double amount = settled ? 0 : signedAmount;
+    const core::Money signedAmount = core::GetSignedAmount(line);
+    const core::Money amount = settled ? core::Money() : signedAmount;
     if (core::RecordFlag(line, core::RecordColumns::EEC))
         return amount;
     const std::string_view vatCode = core::RecordField(line, core::RecordColumns::VAT);
     if (vatCode == "SPL") {
-        const double vat = std::fabs(core::RecordNumber(line, core::RecordColumns::VATAmount));
+        const core::Money vat = core::Abs(core::RecordMoneyColumn(line, core::RecordColumns::VATAmount));
         const std::string_view type = core::RecordField(line, core::RecordColumns::Type);
-        if (amount < 0)
+        if (amount.Pence() < 0)
             return amount + vat;
         return type == "RCP" || type == "INV" ? amount - vat : amount + vat;
     }
-    return amount - core::CalcVatOfGross(rate, signedAmount);
+    return amount - core::VatOfGross(rate, signedAmount);
 }
 
 class IncomeExpenditure {
@@ -105,30 +103,30 @@ public:
 
         const bool hideZeros = form_.ChkZeroSupress.Value() == 1;
         file.WriteLine("INCOME");
-        double incomeTotal = 0;
+        core::Money incomeTotal;
         forEachShown(hideZeros, [&](const std::string& name, const CategoryTotal& total) {
-            if (total.income == 0)
+            if (total.income == core::Money())
                 return;
             writeAmountRow(file, name, total.income);
             incomeTotal += total.income;
         });
-        if (other_ > 0) {
+        if (other_.Pence() > 0) {
             writeAmountRow(file, "Other               ", other_);
             incomeTotal += other_;
         }
         writeSectionTotal(file, incomeTotal);
 
         file.WriteLine("EXPENSES");
-        double expenditureTotal = 0;
+        core::Money expenditureTotal;
         forEachShown(hideZeros, [&](const std::string& name, const CategoryTotal& total) {
-            if (total.expenditure == 0)
+            if (total.expenditure == core::Money())
                 return;
             // Spent money shows as a positive figure, a credit (a paid bill net of VAT) with its
             // minus sign, so that the rows add up to the section's total.
             writeAmountRow(file, name, -total.expenditure);
             expenditureTotal += total.expenditure;
         });
-        if (other_ < 0) {
+        if (other_.Pence() < 0) {
             writeAmountRow(file, "Other               ", other_);
             expenditureTotal += other_;
         }
@@ -150,14 +148,14 @@ private:
             if (!place.chosen)
                 return;
             const bool settled = IsSettledDocument(line);
-            const double amount =
+            const core::Money amount =
                 excludeVat ? AmountWithoutVat(line, settled, rateOf(line)) : core::GetSignedAmount(line);
             if (place.row < 0) {
                 other_ += amount;
                 return;
             }
             CategoryTotal& total = categories_[static_cast<std::size_t>(place.row)];
-            ((amount < 0) != settled ? total.expenditure : total.income) += amount;
+            ((amount.Pence() < 0) != settled ? total.expenditure : total.income) += amount;
         });
     }
 
@@ -174,20 +172,19 @@ private:
     {
         for (std::size_t row = 0; row < categories_.size(); ++row) {
             const CategoryTotal& total = categories_[row];
-            if (hideZeros && runtime::format(std::fabs(total.expenditure), "00000000.00")
-                                 == runtime::format(std::fabs(total.income), "00000000.00"))
+            if (hideZeros && core::Abs(total.expenditure) == core::Abs(total.income))
                 continue;
             const std::string line = book_.codes.ListAnalCodes.List(static_cast<int>(row));
             visit(core::GetCodeName(book_, runtime::left(line, 4), core::CodeKind::Category), total);
         }
     }
 
-    void writeAmountRow(ReportFile& file, std::string_view label, double amount)
+    void writeAmountRow(ReportFile& file, std::string_view label, core::Money amount)
     {
         file.WriteRow({label, blank_, core::FormatAmountGrouped(amount)});
     }
 
-    void writeSectionTotal(ReportFile& file, double total)
+    void writeSectionTotal(ReportFile& file, core::Money total)
     {
         file.WriteLine();
         writeSubtotalRuler(file);
@@ -211,7 +208,7 @@ private:
     };
     CodeAnswers<CategoryPlace> categoryPlaces_;
     CodeAnswers<double> vatRates_;
-    double other_ = 0;
+    core::Money other_;
     const std::string blank_ = runtime::space(LabelWidth);
 };
 

@@ -1,6 +1,5 @@
 #include "reports/NetOfVatListReport.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -29,14 +28,14 @@ constexpr std::size_t RowWidth = 113;
 enum class Section { Payments, Receipts };
 
 struct SectionSums {
-    double Total = 0;
-    double Vat = 0;
+    core::Money Total;
+    core::Money Vat;
 };
 
 // The VAT of one transaction, and what it adds to its section's VAT total.
 struct TransactionVat {
-    double Vat = 0;
-    double ToSection = 0;
+    core::Money Vat;
+    core::Money ToSection;
 };
 
 // A section's rows as written and the sums under them.
@@ -74,37 +73,33 @@ private:
     void Take(std::string_view line, Section section)
     {
         SectionText& text = section == Section::Payments ? payments_ : receipts_;
-        const double amount = StoredAmount(line, core::RecordColumns::Amount);
-        const TransactionVat vat = VatOf(line, amount, section);
+        const core::Money amount = StoredAmount(line, core::RecordColumns::Amount);
+        const TransactionVat vat = VatOf(line, amount);
         text.Sums.Vat += vat.ToSection;
         text.Sums.Total += amount;
         AppendTransactionRow(text.Rows, line, amount, vat.Vat);
     }
 
-    TransactionVat VatOf(std::string_view line, double amount, Section section)
+    TransactionVat VatOf(std::string_view line, core::Money amount)
     {
         namespace column = core::RecordColumns;
         const std::string code = core::PaddedRecordField(line, column::VAT);
         if (code == "SPL") {
             // A split transaction carries the sum of its splits' VAT.
-            const double vat = StoredAmount(line, column::VATAmount);
-            return {vat, std::fabs(vat)};
+            const core::Money vat = StoredAmount(line, column::VATAmount);
+            return {vat, core::Abs(vat)};
         }
         if (runtime::trim(code).empty())
             return {};
         const double rate = rates_(code);
-        double vat = 0;
-        if (core::RecordFlag(line, column::EEC))
-            vat = rate * amount / 100; // charged on top of the amount
-        else if (section == Section::Payments)
-            vat = core::CalcVatOfGrossPence(rate, amount);
-        else
-            vat = core::CalcVatOfGross(rate, amount);
+        // An EEC amount is net, its VAT charged on top.
+        const core::Money vat = core::RecordFlag(line, column::EEC) ? core::VatOfNet(rate, amount)
+                                                                     : core::VatOfGross(rate, amount);
         return {vat, vat};
     }
 
     // Each cell written straight into the section's text.
-    void AppendTransactionRow(std::string& text, std::string_view line, double amount, double vat)
+    void AppendTransactionRow(std::string& text, std::string_view line, core::Money amount, core::Money vat)
     {
         namespace column = core::RecordColumns;
         RowCells row(text);
@@ -113,8 +108,8 @@ private:
                                                column::Category})
             core::AppendPaddedRecordField(row.Next(), line, shown);
         core::AppendAmountGrouped(row.Next(), amount);
-        core::AppendAmountGrouped(row.Next(), std::fabs(vat));
-        core::AppendAmountGrouped(row.Next(), std::fabs(amount) - std::fabs(vat));
+        core::AppendAmountGrouped(row.Next(), core::Abs(vat));
+        core::AppendAmountGrouped(row.Next(), core::Abs(amount) - core::Abs(vat));
         row.Next() += ' ';
         // Amounts too wide for their 11 characters are written whole: the memo gives way.
         if (row.Width() < RowWidth)
@@ -136,8 +131,8 @@ private:
         const ReportHost& host = desk_.host();
         if (!host.PayTotalVisible() && !host.RcpTotalVisible())
             return;
-        const double total = std::fabs(sums.Total);
-        const double vat = std::fabs(sums.Vat);
+        const core::Money total = core::Abs(sums.Total);
+        const core::Money vat = core::Abs(sums.Vat);
         file_.WriteRow({runtime::space(9), runtime::space(6), runtime::space(3), runtime::space(3), "",
                         runtime::space(6), core::FormatAmountGrouped(total), core::FormatAmountGrouped(vat),
                         core::FormatAmountGrouped(total - vat)});

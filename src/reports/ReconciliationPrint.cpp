@@ -22,7 +22,7 @@ enum Column : int { DayColumn = 1, RefColumn, MemoColumn, ReconColumn, PaymentCo
 constexpr int MemoWidth = 20;
 
 // An amount cell, right-aligned in at least 11 characters; a wider amount is never cut.
-std::string AmountCell(double amount)
+std::string AmountCell(core::Money amount)
 {
     return runtime::padLeft(core::FormatAmountGrouped(amount), core::AmountWidth);
 }

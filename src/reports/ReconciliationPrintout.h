@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Money.h"
+
 namespace reports {
 
 // A transaction of the reconciliation window's list, as values: the window lays it out for its list
@@ -14,9 +16,9 @@ struct ReconciliationRow {
     std::string Memo;      // its line breaks flattened
     bool Reconciled = false;
     bool Payment = false; // a payment; any other type counts as a receipt
-    double Amount = 0;
+    core::Money Amount;
     // The reconciled balance after the row was last ticked or unticked; nothing until then.
-    std::optional<double> Effect;
+    std::optional<core::Money> Effect;
     int RecordNumber = 0;
 
     bool operator==(const ReconciliationRow&) const = default;
@@ -28,8 +30,8 @@ struct ReconciliationPrintout {
     std::string BankText; // the bank combo's text
     std::string FromDate; // "dd/Mmm/yyyy" as the boxes hold it
     std::string ToDate;
-    double StartBalance = 0; // the start-balance box's amount
-    double EndBalance = 0;   // the window's current reconciled balance
+    core::Money StartBalance; // the start-balance box's amount
+    core::Money EndBalance;   // the window's current reconciled balance
     std::vector<ReconciliationRow> Rows; // the list's rows, in order
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/FilterSetup.h"
+#include "core/Money.h"
 #include "platform/Controls.h"
 
 namespace reports {
@@ -164,7 +165,7 @@ public:
     bool ValidateVatReport();
     bool ValidateBankReport();
     // The start balance ValidateBankReport accepted, which the bank report counts from.
-    double AcceptedStartBalance = 0;
+    core::Money AcceptedStartBalance;
     bool ValidateEecReport();
     bool ValidateIncomeExpenditureReport();
     // These answer the number of items selected, 0 when refused.

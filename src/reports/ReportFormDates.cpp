@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/MoneyFormat.h"
 #include "core/Balances.h"
 #include "core/Book.h"
 #include "core/CodeTableEdits.h"
@@ -25,10 +26,10 @@ std::pair<std::string, std::string> ReportForm::StartBalances(const std::string&
 {
     core::Book& book = desk_.book();
     const std::string ymd = core::FormatShownDateForStorage(fromText, "yyyymmdd");
-    const double opening = core::GetBankAccount(book, bankCode);
-    double cash = 0;
-    const double reconciled = core::SumBankAccountToDate(book, bankCode, ymd, cash);
-    return {runtime::format(opening + reconciled, "0.00"), runtime::format(opening + cash, "0.00")};
+    const core::Money opening = core::GetBankAccount(book, bankCode);
+    core::Money cash;
+    const core::Money reconciled = core::SumBankAccountToDate(book, bankCode, ymd, cash);
+    return {core::FormatAmountBare(opening + reconciled), core::FormatAmountBare(opening + cash)};
 }
 
 void ReportForm::ComboListBanks_Click()

@@ -83,7 +83,7 @@ bool ReportForm::ValidateBankReport()
         core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return false;
-    AcceptedStartBalance = *startBalance;
+    AcceptedStartBalance = core::MoneyOfPounds(*startBalance);
     return true;
 }
 

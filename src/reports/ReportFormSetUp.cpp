@@ -185,8 +185,8 @@ void ReportForm::SelectMailCustomersByBalance(int mode)
         const std::string code = runtime::padRight(runtime::left(ListMailCusts.List(i), 6), 6);
         const auto found = totals.Customers.find(code);
         const core::CustomerTotals customer = found == totals.Customers.end() ? core::CustomerTotals{} : found->second;
-        const double net = customer.Outstanding();
-        if ((mode == 1 && net > 0) || (mode == -1 && net < 0) || (mode == 2 && customer.Invoices > 0))
+        const std::int64_t net = customer.Outstanding().Pence();
+        if ((mode == 1 && net > 0) || (mode == -1 && net < 0) || (mode == 2 && customer.Invoices.Pence() > 0))
             ListMailCusts.setSelected(i, true);
     }
 }

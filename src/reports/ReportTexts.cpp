@@ -22,11 +22,6 @@ std::string FilterSubtitle(const core::FilterSetup& filter)
     return "Filter : " + name;
 }
 
-bool ShowsAsZero(double amount)
-{
-    return runtime::roundHalfEven(amount * 100) == 0;
-}
-
 std::string RecordCountLine(int count)
 {
     return std::to_string(count) + " Records";

@@ -11,10 +11,10 @@
 // and would overwrite the split tail of the transaction in the edit box.
 namespace reports {
 
-// A money column of a line as a number.
-inline double StoredAmount(std::string_view line, core::RecordColumn column)
+// A money column of a line, exactly.
+inline core::Money StoredAmount(std::string_view line, core::RecordColumn column)
 {
-    return runtime::val(core::RecordField(line, column));
+    return core::MoneyOfText(core::RecordField(line, column));
 }
 
 // The line's memo on one line, each stored line break shown as two blanks, blank-padded or cut

@@ -29,17 +29,17 @@ constexpr std::size_t AuditRowWidth = 128;
 
 // A split transaction carries the sum of its splits' VAT; any other is worked again from its gross
 // amount at its code's rate as the table has it now.
-double AuditedVat(std::string_view line, double amount, VatRates& rates)
+core::Money AuditedVat(std::string_view line, core::Money amount, VatRates& rates)
 {
     const std::string_view code = core::RecordField(line, column::VAT);
     if (code == "SPL")
-        return core::RecordNumber(line, column::VATAmount);
-    return core::CalcVatOfGross(rates(code), amount);
+        return core::RecordMoneyColumn(line, column::VATAmount);
+    return core::VatOfGross(rates(code), amount);
 }
 
 void AppendRecordRow(std::string& rows, std::string_view line, ShownDates& dates, VatRates& rates)
 {
-    const double amount = core::RecordAmount(line);
+    const core::Money amount = core::RecordMoney(line);
     const std::string type = core::PaddedRecordField(line, column::Type);
     const bool payment = IsPaymentType(type);
     const std::string amountCell = core::FormatAmountGrouped(amount);

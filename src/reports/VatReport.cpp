@@ -1,6 +1,5 @@
 #include "reports/VatReport.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -37,18 +36,12 @@ constexpr std::size_t SplitEntryWidth = 51;
 enum class Section { Inputs, Outputs };
 
 struct SectionTotals {
-    double Amount = 0;
-    double Net = 0;
-    double Vat = 0;
+    core::Money Amount;
+    core::Money Net;
+    core::Money Vat;
 };
 
-// A figure as the return adds it: rounded to pence the way the amounts are written.
-double Rounded(double amount)
-{
-    return runtime::val(core::FormatAmountPlainUncut(amount));
-}
-
-std::string BoxRow(std::string_view label1, std::string_view label2, std::string_view label3, double value)
+std::string BoxRow(std::string_view label1, std::string_view label2, std::string_view label3, core::Money value)
 {
     return JoinCells({label1, label2, label3, core::FormatAmountGrouped(value)});
 }
@@ -138,11 +131,11 @@ public:
 
     void WriteBoxes()
     {
-        const double outputsVat = std::fabs(outputs_.Vat);
-        const double acquisitionsVat = std::fabs(acquisitionsVat_);
-        const double vatDue = Rounded(outputsVat) + Rounded(acquisitionsVat);
-        const double vatReclaimed = Rounded(inputs_.Vat) + Rounded(acquisitionsVat);
-        const double netVat = vatDue - vatReclaimed;
+        const core::Money outputsVat = core::Abs(outputs_.Vat);
+        const core::Money acquisitionsVat = core::Abs(acquisitionsVat_);
+        const core::Money vatDue = outputsVat + acquisitionsVat;
+        const core::Money vatReclaimed = inputs_.Vat + acquisitionsVat;
+        const core::Money netVat = vatDue - vatReclaimed;
         const std::string blank6 = runtime::space(6);
         file_.WriteLine();
         file_.WriteLine(BoxRow("(1) VAT", blank6, "due on outputs     :", outputsVat));
@@ -150,15 +143,15 @@ public:
         file_.WriteLine(BoxRow("(3)Total", blank6, "VAT due            :", vatDue));
         file_.WriteLine(BoxRow("(4) VAT", blank6, "reclaimed on inputs:", vatReclaimed));
         file_.WriteLine();
-        file_.WriteLine(BoxRow("(5) Net VAT", blank6, netVat > 0 ? "due         :" : "Reclaimable :", netVat));
+        file_.WriteLine(BoxRow("(5) Net VAT", blank6, netVat > core::Money() ? "due         :" : "Reclaimable :", netVat));
         file_.WriteLine();
         file_.WriteLine(BoxRow("(6) Total ", "Outputs", " excl VAT  : ",
-                               Rounded(std::fabs(outputs_.Net)) + Rounded(std::fabs(suppliesNet_))));
+                               core::Abs(outputs_.Net) + core::Abs(suppliesNet_)));
         file_.WriteLine(BoxRow("(7) Total ", "Inputs ", " excl VAT  : ",
-                               Rounded(inputs_.Net) + Rounded(std::fabs(acquisitionsNet_))));
+                               inputs_.Net + core::Abs(acquisitionsNet_)));
         file_.WriteLine();
-        file_.WriteLine(BoxRow("(8) Total ", "EEC    ", "excl Supplies : ", std::fabs(suppliesNet_)));
-        file_.WriteLine(BoxRow("(9) Total ", "EEC    ", "excl Aquistns : ", std::fabs(acquisitionsNet_)));
+        file_.WriteLine(BoxRow("(8) Total ", "EEC    ", "excl Supplies : ", core::Abs(suppliesNet_)));
+        file_.WriteLine(BoxRow("(9) Total ", "EEC    ", "excl Aquistns : ", core::Abs(acquisitionsNet_)));
     }
 
 private:
@@ -167,17 +160,17 @@ private:
     void Take(std::string_view line, Section section)
     {
         SectionTotals& totals = section == Section::Inputs ? inputs_ : outputs_;
-        const double amount = std::fabs(core::RecordAmount(line));
+        const core::Money amount = core::Abs(core::RecordMoney(line));
         const bool eec = core::RecordFlag(line, column::EEC);
         const std::string_view code = core::RecordField(line, column::VAT);
-        double vat = 0;
+        core::Money vat;
         if (code == "SPL")
-            vat = core::RecordNumber(line, column::VATAmount);
+            vat = core::RecordMoneyColumn(line, column::VATAmount);
         else if (eec)
-            vat = rates_(code) * amount / 100;
+            vat = core::VatOfNet(rates_(code), amount);
         else
-            vat = core::CalcVatOfGross(rates_(code), amount);
-        const double net = eec ? amount : amount - vat;
+            vat = core::VatOfGross(rates_(code), amount);
+        const core::Money net = eec ? amount : amount - vat;
         if (!eec) {
             totals.Amount += amount;
             totals.Net += net;
@@ -205,8 +198,8 @@ private:
             AppendSplitRows(rows, line);
     }
 
-    // Each split entry worked out from its own code's rate, so the lines need not add up to the
-    // VAT the transaction's row shows. An entry is read once and its rate taken from the report's
+    // Each split entry worked out from its own code's rate: the splits window stores the sum of
+    // these lines' VAT as the transaction's. An entry is read once and its rate taken from the report's
     // rates, rather than the code table searched for each of its cells.
     void AppendSplitRows(std::string& rows, std::string_view line)
     {
@@ -222,7 +215,7 @@ private:
                 continue;
             }
             const core::SplitEntry split = core::ReadSplitEntry(entry, 0);
-            const double vat = core::CalcVatOfGross(rates_(split.VatCode), split.Amount);
+            const core::Money vat = core::VatOfGross(rates_(split.VatCode), split.Amount);
             AppendRow(rows, {runtime::space(9), runtime::space(6), runtime::left(split.Memo, MemoWidth),
                              core::FormatSplitAmount(split.Amount - vat), core::FormatSplitCode(split.VatCode),
                              core::FormatSplitAmount(vat), core::FormatSplitAmount(split.Amount)});
@@ -253,9 +246,9 @@ private:
     std::string outputRows_;
     SectionTotals inputs_;
     SectionTotals outputs_;
-    double acquisitionsVat_ = 0;
-    double acquisitionsNet_ = 0;
-    double suppliesNet_ = 0;
+    core::Money acquisitionsVat_;
+    core::Money acquisitionsNet_;
+    core::Money suppliesNet_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LedgerTest.h"
 
+#include "core/Money.h"
 #include "core/Balances.h"
 #include "core/QueryTotals.h"
 #include "core/RecordField.h"
@@ -19,9 +20,9 @@ TEST_F(Balances, TheSignComesFromTheType)
         {"pay", 50},  {"PAZ", 50},  {"BI ", 50}, {"AYP", 50}, {"LIB", 50}, {"PBY", 50}};
     for (const auto& [type, signedAmount] : cases) {
         SCOPED_TRACE(type);
-        EXPECT_DOUBLE_EQ(core::GetSignedAmount(line({.type = type, .amount = 50})), signedAmount);
+        EXPECT_EQ(core::GetSignedAmount(line({.type = type, .amount = 50})), core::MoneyOfPounds(signedAmount));
     }
-    EXPECT_DOUBLE_EQ(core::GetSignedAmount(""), 0) << "an empty line has no amount";
+    EXPECT_EQ(core::GetSignedAmount(""), core::Money()) << "an empty line has no amount";
 }
 
 // The stored form of an amount reads straight as pence; any other text of the column takes the
@@ -35,7 +36,7 @@ TEST_F(Balances, AmountsReadAsTheLeadingNumberRuleReadsThem)
         std::string record = stored;
         record.replace(116, 11, amount);
         EXPECT_EQ(core::RecordAmount(record), runtime::valWithinRange(amount));
-        EXPECT_EQ(core::GetSignedAmount(record), runtime::valWithinRange(amount));
+        EXPECT_EQ(core::GetSignedAmount(record), core::MoneyOfPounds(runtime::valWithinRange(amount)));
     }
     EXPECT_EQ(core::RecordAmount(stored.substr(0, 120)), 0) << "a cut column reads as far as it goes";
 }
@@ -62,8 +63,8 @@ TEST_F(Balances, AnAmountIsInRangeUnlessItsExponentTakesItPastTheLimit)
     EXPECT_TRUE(core::RecordAmountInRange(cut.substr(0, 100))) << "no amount column at all";
 }
 
-// The pence the query totals add come straight from a written amount and through the double
-// otherwise; either way they are the pence of the signed amount. Characters next to the digits
+// The pence the query totals add come straight from a written amount and through the leading-number
+// rule otherwise; either way they are the pence of the signed amount. Characters next to the digits
 // in the character set must not pass for digits.
 TEST_F(Balances, SignedPenceAreThePenceOfTheSignedAmount)
 {
@@ -76,7 +77,9 @@ TEST_F(Balances, SignedPenceAreThePenceOfTheSignedAmount)
             std::string record = stored;
             record.replace(116, 11, amount);
             EXPECT_EQ(core::RecordAmount(record), runtime::valWithinRange(amount));
-            EXPECT_EQ(core::GetSignedPence(record), core::QueryTotals::SignedPence(core::GetSignedAmount(record)));
+            EXPECT_EQ(core::GetSignedPence(record), core::GetSignedAmount(record).Pence());
+            const double pounds = runtime::valWithinRange(amount);
+            EXPECT_EQ(std::abs(core::GetSignedPence(record)), core::MoneyOfPounds(std::fabs(pounds)).Pence());
         }
     }
     EXPECT_EQ(core::GetSignedPence(line({.type = "PAY", .amount = 117.5})), -11750);
@@ -108,16 +111,16 @@ TEST_F(Balances, BankSumsCountLiveTransactionsOfTheAccount)
     };
     for (const ToDateCase& c : cases) {
         SCOPED_TRACE(c.date);
-        double cash = 1000; // the caller's total is added to, not reset
-        EXPECT_DOUBLE_EQ(core::SumBankAccountToDate(book, "BANK1", c.date, cash), c.reconciled);
-        EXPECT_DOUBLE_EQ(cash, 1000 + c.cash);
+        core::Money cash = core::MoneyOfPounds(1000); // the caller's total is added to, not reset
+        EXPECT_EQ(core::SumBankAccountToDate(book, "BANK1", c.date, cash), core::MoneyOfPounds(c.reconciled));
+        EXPECT_EQ(cash, core::MoneyOfPounds(1000 + c.cash));
     }
-    double cash = 0;
-    EXPECT_DOUBLE_EQ(core::SumBankAccount(book, "BANK1", cash), 540);
-    EXPECT_DOUBLE_EQ(cash, 339.75);
-    cash = 0;
-    EXPECT_DOUBLE_EQ(core::SumBankAccount(book, "BANK", cash), 0) << "codes compare over six characters";
-    EXPECT_DOUBLE_EQ(cash, 0);
+    core::Money cash;
+    EXPECT_EQ(core::SumBankAccount(book, "BANK1", cash), core::MoneyOfPounds(540));
+    EXPECT_EQ(cash, core::MoneyOfPounds(339.75));
+    cash = {};
+    EXPECT_EQ(core::SumBankAccount(book, "BANK", cash), core::Money()) << "codes compare over six characters";
+    EXPECT_EQ(cash, core::Money());
     EXPECT_EQ(services.mousePointer(), 0);
 }
 
@@ -126,16 +129,16 @@ TEST_F(Balances, CustomerOutstandingIsUnpaidInvoicesLessUnpaidBills)
     enter({.cust = "SMITH", .type = "INV", .amount = 100, .paid = true});
     enter({.cust = "SMITH", .type = "BIL", .amount = 30});
     enter({.cust = "JONES", .type = "INV", .amount = 999});
-    double invoices = 0;
-    EXPECT_DOUBLE_EQ(core::SumCustomerOutstanding(book, "SMITH", invoices), -30);
-    EXPECT_DOUBLE_EQ(invoices, 0);
+    core::Money invoices;
+    EXPECT_EQ(core::SumCustomerOutstanding(book, "SMITH", invoices), core::MoneyOfPounds(-30));
+    EXPECT_EQ(invoices, core::Money());
 
     enter({.cust = "SMITH", .type = "INV", .amount = 45.5});
     enter({.cust = "SMITH", .type = "INV", .amount = 70, .deleted = true});
     enter({.cust = "SMITH", .type = "RCP", .amount = 12});
-    invoices = 4.5; // whatever the caller held is part of the answer
-    EXPECT_DOUBLE_EQ(core::SumCustomerOutstanding(book, "SMITH", invoices), 20);
-    EXPECT_DOUBLE_EQ(invoices, 50);
+    invoices = core::MoneyOfPounds(4.5); // whatever the caller held is part of the answer
+    EXPECT_EQ(core::SumCustomerOutstanding(book, "SMITH", invoices), core::MoneyOfPounds(20));
+    EXPECT_EQ(invoices, core::MoneyOfPounds(50));
 }
 
 // A page of every account reads them all in one walk; each comes out as its own sum would.
@@ -154,18 +157,18 @@ TEST_F(Balances, EveryAccountAtOnceGivesEachAccountsOwnSums)
     for (const auto& [code, bank] : totals.Banks) {
         SCOPED_TRACE(code);
         EXPECT_EQ(code.size(), 6u);
-        double cash = 0;
+        core::Money cash;
         EXPECT_EQ(bank.Reconciled, core::SumBankAccount(book, code, cash));
         EXPECT_EQ(bank.Cash, cash);
     }
     ASSERT_EQ(totals.Customers.size(), 3u) << "the blank customer code is an entry of its own";
     for (const auto& [code, customer] : totals.Customers) {
         SCOPED_TRACE(code);
-        double invoices = 0;
+        core::Money invoices;
         EXPECT_EQ(customer.Outstanding(), core::SumCustomerOutstanding(book, code, invoices));
         EXPECT_EQ(customer.Invoices, invoices);
     }
-    EXPECT_DOUBLE_EQ(totals.Customers.at("SMITH ").Outstanding(), 100.1 - 30.7);
+    EXPECT_EQ(totals.Customers.at("SMITH ").Outstanding(), core::MoneyOfPounds(69.4));
     EXPECT_EQ(services.mousePointer(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "BookTest.h"
 #include "FakeBookWindow.h"
+#include "core/Money.h"
 #include "core/CodeLines.h"
 #include "core/CodeTableEdits.h"
 #include "core/SplitEntry.h"
@@ -361,7 +362,7 @@ TEST_F(CodeTablesTest, LookUpsByCode)
     EXPECT_EQ(GetCodeName(book, "NONE", CodeKind::Category), "");
     EXPECT_EQ(GetCodeName(book, "STD", static_cast<CodeKind>(7)), "");
     EXPECT_EQ(GetCustomerAddress(book, "acme01"), runtime::padRight("2 Mill Lane", 80));
-    EXPECT_EQ(GetBankAccount(book, "BANK01"), 0);
+    EXPECT_EQ(GetBankAccount(book, "BANK01"), core::Money());
 }
 
 TEST_F(CodeTablesTest, ApplyToBankBalanceMovesTheStartBalanceWithoutAQuestion)
@@ -381,11 +382,11 @@ TEST_F(CodeTablesTest, ApplyToBankBalanceMovesTheStartBalanceWithoutAQuestion)
                 6);
     ASSERT_EQ(book.codes.ComboBank.List(0), "B2");
 
-    ApplyToBankBalance(book, "bank01", -30.25);
-    ApplyToBankBalance(book, "NOBANK", 5);
-    ApplyToBankBalance(book, "B2", 12.5);
-    EXPECT_EQ(GetBankAccount(book, "BANK01"), 69.75);
-    EXPECT_EQ(GetBankAccount(book, "B2"), 12.5);
+    ApplyToBankBalance(book, "bank01", core::MoneyOfPounds(-30.25));
+    ApplyToBankBalance(book, "NOBANK", core::MoneyOfPounds(5));
+    ApplyToBankBalance(book, "B2", core::MoneyOfPounds(12.5));
+    EXPECT_EQ(GetBankAccount(book, "BANK01"), core::MoneyOfPounds(69.75));
+    EXPECT_EQ(GetBankAccount(book, "B2"), core::MoneyOfPounds(12.5));
     EXPECT_EQ(book.codes.ListBankAccounts.ListCount(), 2);
     EXPECT_EQ(book.codes.ComboBank.ListCount(), 2);
     EXPECT_EQ(book.codes.ComboBank.List(1), "BANK01 Barclays");

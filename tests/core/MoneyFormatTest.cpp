@@ -82,8 +82,8 @@ std::vector<double> AmountsToCompare()
     for (int pence = 0; pence < 20000; ++pence) {
         amounts.push_back(pence / 100.0 + 0.005); // half pennies
         amounts.push_back(-(pence / 100.0 + 0.005));
-        amounts.push_back(core::CalcVatOfGross(17.5, pence / 100.0));
-        amounts.push_back(core::CalcVatOfGross(20, pence / 100.0) * -3);
+        amounts.push_back(pence / 100.0 - pence / 117.5); // fractions of a penny of every kind
+        amounts.push_back((pence / 100.0 - pence / 120.0) * -3);
     }
     std::uint64_t state = 0x2545F4914F6CDD1Dull;
     for (int i = 0; i < 200000; ++i) {

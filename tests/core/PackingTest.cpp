@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LedgerTest.h"
+#include "core/Money.h"
 #include "core/Packing.h"
 #include "core/RecordField.h"
 #include "core/TransactionEdits.h"
@@ -50,7 +51,7 @@ TEST_F(PackingTest, DeletedLinesGoAndTheRestAreRenumberedByPosition)
     EXPECT_EQ(numbersInTable(), (std::vector<std::string>{"000001", "000004", "000005"}));
     EXPECT_EQ(dateOrder(), (std::vector<int>{1, 2, 3})) << "the fifth transaction is now record 3";
     EXPECT_EQ(queryOrder(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(ledger.Totals.Payments(), 100);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(100));
     EXPECT_TRUE(ledger.FileChanged);
     // Showing the packed book is the caller's: an archive packs before it is done.
     EXPECT_EQ(window.codeChanges, 0);
@@ -80,8 +81,8 @@ TEST_F(PackingTest, PackingOnlyDeletedLinesLeavesAnEmptyBook)
     EXPECT_EQ(ledger.Transactions.UpperBound(), 0);
     EXPECT_TRUE(ledger.DateIndex.empty());
     EXPECT_TRUE(ledger.QueryIndex.empty());
-    EXPECT_EQ(ledger.Totals.Payments(), 0);
-    EXPECT_EQ(ledger.Totals.Receipts(), 0);
+    EXPECT_EQ(ledger.Totals.Payments(), core::Money());
+    EXPECT_EQ(ledger.Totals.Receipts(), core::Money());
 }
 
 // Record numbers change in a pack, so the transaction in the edit box must be named by its new one:

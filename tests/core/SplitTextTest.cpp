@@ -93,11 +93,11 @@ TEST(SplitEntry, ReadsTheFieldsOfAnEntry)
     const core::SplitEntry second = core::ReadSplitEntry(tail, 1);
     EXPECT_EQ(second.Number, "012");
     EXPECT_EQ(second.Memo, "Second item" + std::string(19, ' '));
-    EXPECT_DOUBLE_EQ(second.Amount, -2345.67);
+    EXPECT_EQ(second.Amount, core::Money::FromPence(-234567));
     EXPECT_EQ(second.VatCode, "Z  ");
     const core::SplitEntry beyond = core::ReadSplitEntry(tail, 2);
     EXPECT_EQ(beyond.Number, "");
-    EXPECT_EQ(beyond.Amount, 0);
+    EXPECT_EQ(beyond.Amount, core::Money());
 }
 
 } // namespace

@@ -33,15 +33,16 @@ TEST(TextTests, BlankSameFirstFourAndUpperCasing)
 
 TEST(RowSums, SumColumnsOneToNOfARow)
 {
+    const auto p = [](std::int64_t pence) { return core::Money::FromPence(pence); };
     const core::NumberTable table = {
-        {0, 1, 1, 1},
-        {99, 5, -3, 2}, // column 0 is not a column of the table
+        {p(0), p(1), p(1), p(1)},
+        {p(99), p(5), p(-3), p(2)}, // column 0 is not a column of the table
     };
-    EXPECT_EQ(core::SumArrayRow(table, 1, 3), 4);
-    EXPECT_EQ(core::SumArrayRowPositive(table, 1, 3), 7);
-    EXPECT_EQ(core::SumArrayRow(table, 1, 2), 2);
-    EXPECT_EQ(core::SumArrayRow(table, 1, 0), 0);
-    EXPECT_EQ(core::SumArrayRowPositive(table, 0, -1), 0);
+    EXPECT_EQ(core::SumArrayRow(table, 1, 3), p(4));
+    EXPECT_EQ(core::SumArrayRowPositive(table, 1, 3), p(7));
+    EXPECT_EQ(core::SumArrayRow(table, 1, 2), p(2));
+    EXPECT_EQ(core::SumArrayRow(table, 1, 0), p(0));
+    EXPECT_EQ(core::SumArrayRowPositive(table, 0, -1), p(0));
     for (const auto& [row, columns] : {std::pair{1, 4}, std::pair{2, 1}, std::pair{-1, 1}}) {
         SCOPED_TRACE(testing::Message() << row << "," << columns);
         EXPECT_EQ(raisedErrorNumber([&] { core::SumArrayRow(table, row, columns); }), runtime::SubscriptOutOfRange);

@@ -1,5 +1,6 @@
 #include "LedgerTest.h"
 
+#include "core/Money.h"
 #include "core/FilterMatch.h"
 #include "core/QueryTotals.h"
 
@@ -120,25 +121,25 @@ TEST_F(TransactionEdits, ARecordThatDoesNotAssembleGivesOutNoNumber)
 TEST_F(TransactionEdits, QueryTotalsFollowEveryChange)
 {
     enterAll();
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 19.5);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Receipts(), 4);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(19.5));
+    EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(4));
 
     Txn larger = Entered[0];
     larger.amount = 100.10;
     replace(1, larger);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 109.6);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(109.6));
 
     Txn nowReceipt = Entered[2];
     nowReceipt.type = "RCP";
     replace(3, nowReceipt);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 107.1);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Receipts(), 6.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(107.1));
+    EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(6.5));
 
     edit(4);
     core::DeleteTransaction(book, 4);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 100.1);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(100.1));
     EXPECT_EQ(core::FormatQueryTotal(ledger.Totals.Payments()), "     100.10 ");
-    EXPECT_EQ(core::FormatQueryTotal(1234567.8), "1,234,567.80 ");
+    EXPECT_EQ(core::FormatQueryTotal(core::Money::FromPence(123456780)), "1,234,567.80 ");
 }
 
 TEST_F(TransactionEdits, PaymentsAndAReceiptGiveTheirTotalsAndDeletingOneTakesItAway)
@@ -161,7 +162,7 @@ TEST_F(TransactionEdits, ATransactionTheFilterExcludesGoesIntoTheDateIndexOnly)
     EXPECT_EQ(dateOrder(), (std::vector<int>{1}));
     EXPECT_TRUE(queryOrder().empty());
     EXPECT_EQ(window.rowsChanged, 1);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 0);
+    EXPECT_EQ(ledger.Totals.Payments(), core::Money());
 }
 
 TEST_F(TransactionEdits, AChangeThatLeavesTheFilterTakesItOutOfTheGrid)
@@ -175,7 +176,7 @@ TEST_F(TransactionEdits, AChangeThatLeavesTheFilterTakesItOutOfTheGrid)
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
     EXPECT_EQ(ledger.CurrentTransactionIndex, 0);
     EXPECT_EQ(window.rowsChanged, 1);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 9.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(9.5));
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
@@ -235,7 +236,7 @@ TEST_F(IndexFailures, AnEditBoxLineWithoutADateEntryChangesNoIndex)
               (std::vector<std::string>{" Chop - Unable to find key " + stale, "Unable to change Date index..."}));
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
     EXPECT_EQ(queryOrder(), (std::vector<int>{4, 2, 1, 3}));
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 19.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(19.5));
     EXPECT_EQ(ledger.CurrentTransactionLine, ledger.Transactions.Line(1)) << "the new line is stored and held";
 }
 
@@ -271,7 +272,7 @@ TEST_F(TransactionEdits, AddingATransactionMarkedDeletedIndexesNothing)
     EXPECT_EQ(ledger.Transactions.UpperBound(), 1);
     EXPECT_TRUE(dateOrder().empty());
     EXPECT_TRUE(queryOrder().empty());
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 0);
+    EXPECT_EQ(ledger.Totals.Payments(), core::Money());
 }
 
 TEST_F(TransactionEdits, SwitchingTheSortOrderReKeysTheGridAndLaterEditsFollowIt)
@@ -280,8 +281,8 @@ TEST_F(TransactionEdits, SwitchingTheSortOrderReKeysTheGridAndLaterEditsFollowIt
     ledger.SortOrder = QueryOrder::ByReference;
     core::RebuildIndexKeys(book, ledger.QueryIndex, core::IndexKind::Reference);
     EXPECT_EQ(queryOrder(), (std::vector<int>{3, 4, 1, 2}));
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 19.5);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Receipts(), 4);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(19.5));
+    EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(4));
 
     Txn renamed = Entered[1];
     renamed.ref = "A0";
@@ -294,7 +295,7 @@ TEST_F(TransactionEdits, SwitchingTheSortOrderReKeysTheGridAndLaterEditsFollowIt
     core::RebuildIndexKeys(book, ledger.QueryIndex, core::IndexKind::Date);
     EXPECT_EQ(queryOrder(), (std::vector<int>{5, 2, 4, 1, 3}));
     EXPECT_EQ(queryOrder(), dateOrder());
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 29.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(29.5));
 }
 
 TEST_F(TransactionEdits, RecordNumbersOutsideTheTableChangeNothing)
@@ -340,7 +341,7 @@ TEST_F(TransactionEdits, RebuildingTheDateIndexLeavesDeletedTransactionsOut)
     EXPECT_EQ(dateOrder(), (std::vector<int>{3, 1}));
     EXPECT_EQ(core::ApplyFilterToIndex(book, core::IndexKind::Date), 2);
     EXPECT_EQ(queryOrder(), (std::vector<int>{3, 1}));
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 20);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(20));
 }
 
 class FilterPass : public TransactionEdits {
@@ -362,7 +363,7 @@ TEST_F(FilterPass, TheDatePassStartsAtTheFromDateAndStopsPastTheToDate)
 {
     EXPECT_EQ(core::ApplyFilterToIndex(book, core::IndexKind::Date), 3);
     EXPECT_EQ(queryOrder(), (std::vector<int>{2, 3, 4}));
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 30);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(30));
     EXPECT_EQ(services.mousePointer(), 0);
 
     // A date index out of order shows where the pass stops: the first transaction past the To date
@@ -380,7 +381,7 @@ TEST_F(FilterPass, ABlankToDateStopsThePassAtOnce)
     ledger.Filters.CurrentFilter.ToDate = "";
     EXPECT_EQ(core::ApplyFilterToIndex(book, core::IndexKind::Date), 0);
     EXPECT_TRUE(queryOrder().empty());
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 0);
+    EXPECT_EQ(ledger.Totals.Payments(), core::Money());
 }
 
 TEST_F(FilterPass, AMemoPassInReferenceOrder)
@@ -406,7 +407,7 @@ TEST_F(IndexRepair, SoundIndexesAreKept)
 {
     EXPECT_FALSE(core::RepairIndexes(book));
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 19.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(19.5));
 }
 
 // The check keeps an amount in 32 bits of pence where it fits; larger ones are read from the record.
@@ -420,8 +421,8 @@ TEST_F(IndexRepair, AmountsBeyond32BitsOfPenceAreTotalledExactly)
     replace(2, receipt);
     ledger.Totals.Reset();
     EXPECT_FALSE(core::RepairIndexes(book));
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 30000009.51);
-    EXPECT_DOUBLE_EQ(ledger.Totals.Receipts(), 99999999.99);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(30000009.51));
+    EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(99999999.99));
 }
 
 TEST_F(IndexRepair, DamagedEntriesAreRebuiltFromTheTable)
@@ -482,7 +483,7 @@ TEST_F(IndexRepair, RecordsSharingAKeyAreEachNamedOnce)
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 1}));
     EXPECT_TRUE(core::RepairIndexes(book));
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
-    EXPECT_DOUBLE_EQ(ledger.Totals.Payments(), 27);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(27));
 }
 
 TEST_F(IndexRepair, RekeyingDropsEntriesThatNameNoRecord)

@@ -1,5 +1,6 @@
 #include "LedgerTest.h"
 
+#include "core/Money.h"
 #include "core/TransactionLinesAdd.h"
 
 namespace {
@@ -24,8 +25,8 @@ struct LedgerState {
     std::vector<std::string> lines;
     std::vector<int> dateOrder;
     std::vector<int> queryOrder;
-    double payments;
-    double receipts;
+    core::Money payments;
+    core::Money receipts;
     int rowsChanged;
     bool changed;
 

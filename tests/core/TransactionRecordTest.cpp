@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Money.h"
 #include "core/Balances.h"
 #include "core/TransactionRecord.h"
 
@@ -387,7 +388,7 @@ TEST_F(TransactionRecord, NumbersPastTheRangeOfADoubleAreHeldAtItsLimit)
     EXPECT_EQ(fields.Amount, Largest);
     EXPECT_EQ(fields.AmountPaid, -Largest);
     EXPECT_EQ(fields.VATAmount, Largest);
-    EXPECT_EQ(core::GetSignedAmount(damaged), -Largest) << "a payment";
+    EXPECT_EQ(core::GetSignedAmount(damaged), -core::MoneyOfPounds(Largest)) << "a payment";
 }
 
 namespace {

@@ -1,57 +1,103 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
 
+#include "core/Money.h"
+#include "core/QueryTotals.h"
 #include "core/Vat.h"
 #include "runtime/Error.h"
 #include "support/RaisedError.h"
 
 namespace {
 
-TEST(Vat, VatOfGrossIsUnrounded)
+core::Money Pence(std::int64_t pence)
 {
-    EXPECT_DOUBLE_EQ(core::CalcVatOfGross(17.5, 117.5), 17.5);
-    EXPECT_NEAR(core::CalcVatOfGross(17.5, 10), 1.4893617, 1e-7);
-    EXPECT_DOUBLE_EQ(core::CalcVatOfGross(0, 10), 0);
-    EXPECT_DOUBLE_EQ(core::CalcVatOfGross(20, -120), -20);
+    return core::Money::FromPence(pence);
 }
 
-struct PenceCase {
+struct VatCase {
     double rate;
-    double gross;
-    double vat;
+    std::int64_t gross;
+    std::int64_t vat;
 };
 
-TEST(Vat, VatInPenceLeavesTheNetRoundedDownAndAddsBackToTheGross)
+// Each VAT is the exact share rounded to the penny, halves away from zero; the net takes the rest.
+TEST(Vat, VatOfGrossRoundsTheExactShareHalvesAwayFromZero)
 {
-    const PenceCase cases[] = {
-        {17.5, 10.00, 1.49},
-        {17.5, 117.50, 17.50},
-        {17.5, 0.29, 0.05}, // 0.29 x 100 is 28.999... in binary: still 29 pence
-        {8.2, 0.66, 0.06},  // 8.2 x 100 is 819.999... in binary: still 8.20 %
-        {17.5, 0.57, 0.09},
-        {20, 1.15, 0.20},
-        {0, 10.00, 0},
-        {17.5, 214748.37, 31983.80}, // beyond a 32-bit count of pence x 100
-        {17.5, -10.00, -1.48},       // the net rounds towards minus infinity
+    const VatCase cases[] = {
+        {20, 3969, 662},                // 6.615
+        {20, 543, 91},                  // 0.905
+        {20, 5469, 912},                // 9.115
+        {20, 5919, 987},                // 9.865
+        {20, 3, 1},                     // 0.005
+        {20, 4848875661, 808145944},    // 8,081,459.435
+        {20, -3969, -662},              // a refund rounds the same way
+        {4, 117, 5},                    // 0.045
+        {17.5, 1000, 149},              // 1.4893...
+        {17.5, 607, 90},                // 0.9040...
+        {17.5, 11750, 1750},
+        {0, 1000, 0},
+        {8.2, 66, 5},                   // 0.0500...: the rate is taken to its hundredths exactly
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rate << "% of " << c.gross);
-        const double vat = core::CalcVatOfGrossPence(c.rate, c.gross);
-        EXPECT_NEAR(vat, c.vat, 1e-9);
-        const long long vatPence = std::llround(vat * 100);
-        EXPECT_NEAR(vat * 100, static_cast<double>(vatPence), 1e-6) << "VAT is whole pence";
-        const long long netPence = std::llround(c.gross * 100) - vatPence;
-        const double exactNet = c.gross / (1 + c.rate / 100);
-        EXPECT_LE(static_cast<double>(netPence) / 100, exactNet + 1e-9);
-        EXPECT_GT(static_cast<double>(netPence) / 100, exactNet - 0.01);
+    for (const VatCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << "% of " << c.gross << "p");
+        const core::Money vat = core::VatOfGross(c.rate, Pence(c.gross));
+        EXPECT_EQ(vat, Pence(c.vat));
     }
 }
 
-TEST(Vat, VatInPenceRefusesWhatItCannotWork)
+// Every gross amount up to 100,000.00 at the standard rate: VAT is gross / 6 to the nearest penny,
+// a sixth of them exactly half way and rounded up.
+TEST(Vat, EveryGrossAtTwentyPercentFollowsTheIntegerRule)
 {
-    EXPECT_EQ(raisedErrorNumber([] { core::CalcVatOfGrossPence(17.5, 1e13); }), runtime::Overflow);
-    EXPECT_EQ(raisedErrorNumber([] { core::CalcVatOfGrossPence(-100, 10); }), 11);
+    std::int64_t wrong = 0;
+    for (std::int64_t gross = 1; gross <= 10'000'000; ++gross)
+        wrong += core::VatOfGross(20, Pence(gross)) != Pence((gross + 3) / 6);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Vat, NetAmountsGrossUpAndChargeVatOnTopRoundedTheSameWay)
+{
+    EXPECT_EQ(core::GrossOfNet(17.5, Pence(10000)), Pence(11750));
+    EXPECT_EQ(core::GrossOfNet(20, Pence(3)), Pence(4));   // 0.006 of VAT
+    EXPECT_EQ(core::VatOfNet(10, Pence(5)), Pence(1));     // 0.005
+    EXPECT_EQ(core::VatOfNet(10, Pence(-5)), Pence(-1));
+    EXPECT_EQ(core::VatOfNet(17.5, Pence(1000)), Pence(175));
+}
+
+TEST(Vat, RefusesWhatItCannotWork)
+{
+    EXPECT_EQ(raisedErrorNumber([] { core::VatOfGross(-100, Pence(1000)); }), 11);
+    EXPECT_EQ(raisedErrorNumber([] { core::VatOfGross(20, Pence(INT64_MAX / 2)); }), runtime::Overflow);
+}
+
+// The largest amount a transaction stores, in every record of a full book: its sums keep every penny.
+TEST(Money, SumsOfAFullBookOfTheLargestAmountAreExact)
+{
+    const core::Money largest = core::MoneyOfPounds(99999999.99);
+    ASSERT_EQ(largest, Pence(9'999'999'999));
+    core::QueryTotals totals;
+    core::Money sum;
+    for (int i = 0; i < 32766; ++i) {
+        totals.Add(i % 2 ? largest : -largest);
+        sum += largest;
+    }
+    EXPECT_EQ(sum, Pence(9'999'999'999 * 32766));
+    EXPECT_EQ(totals.Receipts() + totals.Payments(), sum);
+    EXPECT_EQ(totals.Receipts(), Pence(9'999'999'999 * 16383));
+}
+
+// An amount read into a double comes back as the pence it was written with.
+TEST(Money, AmountsReadFromTextAreExactPence)
+{
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"0.29", 29}, {"1234.56", 123456}, {"-0.07", -7}, {"99999999.99", 9999999999}, {"00000117.50", 11750},
+        {"12.5", 1250}, {"", 0}, {"1,234.00", 100}, {"48488756.61", 4848875661},
+    };
+    for (const auto& [text, pence] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(core::MoneyOfText(text), Pence(pence));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeDataFileWindow.h"
+#include "core/Money.h"
 #include "core/BookTest.h"
 #include "core/CodeTableEdits.h"
 #include "core/TransactionEdits.h"
@@ -87,8 +88,8 @@ TEST_F(ArchiveTest, ARangeGoesToTheFileWithItsReconciledAmountsAndComesBack)
     for (int record : {1, 4, 2, 5})
         expected += before[static_cast<std::size_t>(record - 1)] + "\r\n";
     EXPECT_EQ(readBytes(archive), expected);
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "CASH01"), 50.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(940.00));
+    EXPECT_EQ(core::GetBankAccount(book, "CASH01"), core::MoneyOfPounds(50.00));
     EXPECT_EQ(liveNumbers(), std::vector<std::string>{"000015"});
     EXPECT_EQ(book.ledger.Transactions.UpperBound(), 1);
 
@@ -101,7 +102,7 @@ TEST_F(ArchiveTest, ARangeGoesToTheFileWithItsReconciledAmountsAndComesBack)
     for (int record : {1, 4, 2, 5})
         EXPECT_NE(std::find(tableLines().begin(), tableLines().end(), before[static_cast<std::size_t>(record - 1)]),
                   tableLines().end());
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 1000.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(1000.00));
     EXPECT_EQ(book.ledger.Filters.CurrentFilter, filter);
     EXPECT_EQ(book.ledger.Filters.PreviousFilter, filter);
 }
@@ -119,7 +120,7 @@ TEST_F(ArchiveTest, AWriteFailureLeavesTheBookAndAnOlderArchiveAlone)
     EXPECT_EQ(readBytes(archive), "older archive");
     EXPECT_EQ(tableLines(), before);
     EXPECT_EQ(liveNumbers(), (std::vector<std::string>{"000010", "000013", "000011", "000014", "000015"}));
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 1000.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(1000.00));
 }
 
 TEST_F(ArchiveTest, RestoreRefusesOtherFilesAndAFullTableWithoutChangingTheBook)
@@ -145,7 +146,7 @@ TEST_F(ArchiveTest, RestoreRefusesOtherFilesAndAFullTableWithoutChangingTheBook)
     EXPECT_EQ(texts[1], "Restore error : File not found");
     EXPECT_EQ(runtime::left(texts[2], 44), "Abandoning Restore - unable to add record '0");
     EXPECT_EQ(tableLines(), full);
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(940.00));
 }
 
 TEST_F(ArchiveTest, ARefusedRestoreLeavesTheFilterInForceAndCopiesItIntoThePreviousFilter)
@@ -215,7 +216,7 @@ TEST_F(ArchiveTest, ALineThatIsNotAWholeRecordRefusesTheRestoreBeforeAnythingIsA
         EXPECT_EQ(lastMessage(),
                   "Abandoning Restore - line " + std::to_string(c.line) + " is not a whole record '" + c.shown + "'");
         EXPECT_EQ(tableLines(), before);
-        EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
+        EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(940.00));
     }
     EXPECT_EQ(services.messageTexts().size(), std::size(cases));
 }
@@ -247,7 +248,7 @@ TEST_F(ArchiveTest, ARecordNotInTheFormTheBookStoresRefusesTheRestoreBeforeAnyth
 
         EXPECT_EQ(lastMessage(), "Abandoning Restore - line 4 is not a record as the book stores it '" + record + "'");
         EXPECT_EQ(tableLines(), before);
-        EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
+        EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(940.00));
     }
 }
 
@@ -260,11 +261,11 @@ TEST_F(ArchiveTest, AFolderThatCannotBeSyncedAfterTheArchiveIsInPlaceStillArchiv
     runtime::ClearFileFaults();
     EXPECT_TRUE(archived);
     EXPECT_TRUE(services.messageTexts().empty());
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 940.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(940.00));
     const std::size_t left = book.ledger.DateIndex.entries().size();
     ASSERT_TRUE(datafile::RestoreArchiveFile(archive, book));
     EXPECT_EQ(book.ledger.DateIndex.entries().size(), left + 4);
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 1000.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(1000.00));
 }
 
 TEST_F(ArchiveTest, EmptyLinesOfAnArchiveArePassedOver)
@@ -279,14 +280,14 @@ TEST_F(ArchiveTest, EmptyLinesOfAnArchiveArePassedOver)
 
     EXPECT_EQ(services.messageTexts(), std::vector<std::string>{});
     EXPECT_EQ(liveNumbers(), (std::vector<std::string>{"000010", "000013", "000011", "000014", "000015"}));
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 1000.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(1000.00));
 }
 
 TEST_F(ArchiveTest, AStartBalancePushedPastItsColumnRefusesTheArchiveAndTheRestore)
 {
     // April moves BANK01's start balance by -60.00.
     writeBytes(archive, "older archive");
-    core::ApplyToBankBalance(book, "BANK01", -9999950.00 - 1000.00);
+    core::ApplyToBankBalance(book, "BANK01", core::MoneyOfPounds(-9999950.00 - 1000.00));
     const std::string bankLine = book.codes.ListBankAccounts.List(0);
     const std::vector<std::string> before = tableLines();
     services.answerMessageBox(platform::Answer::OK);
@@ -300,9 +301,9 @@ TEST_F(ArchiveTest, AStartBalancePushedPastItsColumnRefusesTheArchiveAndTheResto
     EXPECT_EQ(book.codes.ListBankAccounts.List(0), bankLine);
 
     // Archived at 1,000.00 and raised close to the top before the restore takes the 60.00 back.
-    core::ApplyToBankBalance(book, "BANK01", 9999950.00 + 1000.00);
+    core::ApplyToBankBalance(book, "BANK01", core::MoneyOfPounds(9999950.00 + 1000.00));
     ASSERT_TRUE(datafile::ArchiveTransactions(archive, "01/Apr/2024", "30/Apr/2024", book));
-    core::ApplyToBankBalance(book, "BANK01", 99999950.00 - 940.00);
+    core::ApplyToBankBalance(book, "BANK01", core::MoneyOfPounds(99999950.00 - 940.00));
     const std::vector<std::string> archived = tableLines();
     services.answerMessageBox(platform::Answer::OK);
 
@@ -311,7 +312,7 @@ TEST_F(ArchiveTest, AStartBalancePushedPastItsColumnRefusesTheArchiveAndTheResto
     EXPECT_EQ(lastMessage(), "Start Balance must be between -9,999,999.99 and 99,999,999.99 : the restore "
                                               "would make that of 'BANK01' 100000010.00");
     EXPECT_EQ(tableLines(), archived);
-    EXPECT_DOUBLE_EQ(core::GetBankAccount(book, "BANK01"), 99999950.00);
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(99999950.00));
 }
 
 } // namespace

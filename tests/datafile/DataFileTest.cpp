@@ -19,6 +19,7 @@
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
+#include "core/Money.h"
 #include "core/BookTest.h"
 #include "datafile/DataFile.h"
 #include "runtime/FileFaults.h"
@@ -118,8 +119,8 @@ TEST_F(DataFileTest, FixtureLoadsEverySection)
     EXPECT_EQ(core::KeyText(ledger.DateIndex.at(1).Key), "20240405INV001000010");
     ASSERT_EQ(ledger.QueryIndex.UpperBound(), 2);
     EXPECT_EQ(ledger.SortOrder, core::QueryOrder::ByReference);
-    EXPECT_EQ(ledger.Totals.Payments(), 70);
-    EXPECT_EQ(ledger.Totals.Receipts(), 117.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(70));
+    EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(117.5));
     EXPECT_EQ(window.scrollMax, 2);
 
     EXPECT_EQ(ledger.Filters.CurrentFilter.Name.str(), "(CURRENT)           ");
@@ -250,14 +251,14 @@ TEST_F(DataFileTest, AQueryIndexThatRepeatsTheDateIndexLoadsAsWritten)
         EXPECT_EQ(ledger.QueryIndex.at(position).RecordNumber, ledger.DateIndex.at(position).RecordNumber);
         EXPECT_EQ(ledger.QueryIndex.at(position).Key, ledger.DateIndex.at(position).Key);
     }
-    EXPECT_EQ(ledger.Totals.Payments(), 70);
-    EXPECT_EQ(ledger.Totals.Receipts(), 117.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(70));
+    EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(117.5));
 
     ASSERT_TRUE(load(fewer));
     ASSERT_EQ(ledger.QueryIndex.UpperBound(), 1);
     EXPECT_EQ(ledger.QueryIndex.at(1).RecordNumber, 1);
-    EXPECT_EQ(ledger.Totals.Payments(), 0);
-    EXPECT_EQ(ledger.Totals.Receipts(), 117.5);
+    EXPECT_EQ(ledger.Totals.Payments(), core::Money());
+    EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(117.5));
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
@@ -494,7 +495,7 @@ TEST_F(DataFileTest, AnAmountBeyondWhatTheBookHoldsIsRefusedBeforeTheBookChanges
     const auto path = folder / "largest.QBD";
     writeBytes(path, joinLines(lines));
     ASSERT_TRUE(load(path));
-    EXPECT_EQ(book.ledger.Totals.Receipts(), 99999999999.0) << "the invoice is the only receipt";
+    EXPECT_EQ(book.ledger.Totals.Receipts(), core::MoneyOfPounds(99999999999.0)) << "the invoice is the only receipt";
 }
 
 // Values the filter dialog or a template can hold, which a save used to write in a form the load

@@ -1,4 +1,5 @@
 #include "MainTest.h"
+#include "core/Money.h"
 #include "core/QueryTotals.h"
 #include "runtime/Format.h"
 
@@ -56,10 +57,10 @@ TEST_F(GridTest, RowShowsTheTransactionInColumns)
     EXPECT_EQ(main.QRYGrid.TextMatrix(2, 8), "      11.00");
     EXPECT_EQ(main.QRYGrid.TextMatrix(3, 8), "      12.00"); // an invoice is a receipt
     EXPECT_EQ(main.QRYGrid.TextMatrix(4, 7), "      13.00"); // a bill is a payment
-    double payments = 0;
-    double receipts = 0;
+    core::Money payments;
+    core::Money receipts;
     for (int i = 0; i < 100; ++i)
-        (i % 4 == 0 || i % 4 == 3 ? payments : receipts) += 10 + i;
+        (i % 4 == 0 || i % 4 == 3 ? payments : receipts) += core::Money::FromPence(100 * (10 + i));
     EXPECT_EQ(main.LblPayTotal.Caption(), core::FormatQueryTotal(payments));
     EXPECT_EQ(main.LblRcpTotal.Caption(), core::FormatQueryTotal(receipts));
 }

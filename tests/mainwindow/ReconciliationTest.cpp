@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CompanyTest.h"
+#include "core/Money.h"
 #include "core/IndexOperations.h"
 #include "core/TransactionEdits.h"
 #include "core/TransactionRecord.h"
@@ -382,8 +383,8 @@ TEST_F(ReconciliationTest, PrintUsesTheStartBalanceTheWindowAccepted)
     EXPECT_EQ(services.messageTexts(),
               (Lines{"'1,0OO.00' is not a valid Start Balance", "'1,0OO.00' is not a valid Start Balance"}));
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].StartBalance, 880);
-    EXPECT_EQ(printed[0].EndBalance, 880);
+    EXPECT_EQ(printed[0].StartBalance, core::MoneyOfPounds(880));
+    EXPECT_EQ(printed[0].EndBalance, core::MoneyOfPounds(880));
 }
 
 TEST_F(ReconciliationTest, PrintHandsTheListToItsJob)
@@ -402,9 +403,9 @@ TEST_F(ReconciliationTest, PrintHandsTheListToItsJob)
     EXPECT_EQ(printed[0].BankText, "BANK01");
     EXPECT_EQ(printed[0].FromDate, "01/Apr/2024");
     EXPECT_EQ(printed[0].ToDate, "30/Apr/2024");
-    EXPECT_EQ(printed[0].StartBalance, 930);
-    EXPECT_EQ(printed[0].EndBalance, 930);
-    const reports::ReconciliationRow cheque{"10/Apr/2024", "CHQ100", "Office supplies", true, true, 70, std::nullopt, 2};
+    EXPECT_EQ(printed[0].StartBalance, core::MoneyOfPounds(930));
+    EXPECT_EQ(printed[0].EndBalance, core::MoneyOfPounds(930));
+    const reports::ReconciliationRow cheque{"10/Apr/2024", "CHQ100", "Office supplies", true, true, core::MoneyOfPounds(70), std::nullopt, 2};
     EXPECT_EQ(printed[0].Rows, std::vector<reports::ReconciliationRow>{cheque});
 }
 
@@ -427,11 +428,11 @@ TEST_F(ReconciliationTest, PrintHandsOverTheTicksMadeInTheWindow)
     EXPECT_EQ(receipt.Memo, "Takings  week 16");
     EXPECT_TRUE(receipt.Reconciled);
     EXPECT_FALSE(receipt.Payment);
-    EXPECT_EQ(receipt.Amount, 100);
-    EXPECT_EQ(receipt.Effect, 1030);
+    EXPECT_EQ(receipt.Amount, core::MoneyOfPounds(100));
+    EXPECT_EQ(receipt.Effect, core::MoneyOfPounds(1030));
     EXPECT_EQ(receipt.RecordNumber, 4);
     EXPECT_EQ(printed[0].Rows[0].Effect, std::nullopt);
-    EXPECT_EQ(printed[0].EndBalance, 1030);
+    EXPECT_EQ(printed[0].EndBalance, core::MoneyOfPounds(1030));
 }
 
 TEST_F(ReconciliationTest, WithNoBankAccountTheWindowDoesNotOpen)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CompanyTest.h"
+#include "core/Money.h"
 #include "core/CodeLines.h"
 #include "core/CodeTableEdits.h"
 #include "mainwindow/dialogs/Splits.h"
@@ -63,6 +64,17 @@ protected:
         return result;
     }
     std::string chequeTail() const { return storedLine(2).substr(156); }
+    // The VAT code "S" at 20 %.
+    void addStandardRate()
+    {
+        core::VatCodeRecord standard;
+        standard.Code = "S";
+        standard.Name = "Standard";
+        standard.Rate = 20;
+        const std::string line = core::FormatVatCodeLine(standard);
+        ASSERT_TRUE(core::AddCodeLine(main.book.messages, main.book.codes.ListVATCodes, main.book.codes.ComboVAT, line,
+                                      "S   Standard", 3));
+    }
 };
 
 TEST_F(SplitsTest, ListsTheSplitsWithTheirTotalsAndOKWithoutChangeStoresNothing)
@@ -111,6 +123,27 @@ TEST_F(SplitsTest, ANetAmountGetsItsVatAndTheChangedSplitsAreStoredWithTheNewTot
     EXPECT_EQ(chequeTail().substr(102), "003Toner                              117.50STD    ");
     EXPECT_EQ(storedLine(2).substr(116, 11), "00000187.50");
     EXPECT_EQ(storedLine(2).substr(152, 3), "003");
+}
+
+// Each line's VAT is rounded to the penny, half a penny up, and the transaction stores their sum:
+// 39.69 and 5.43 at 20 % hold 6.615 and 0.905 of VAT.
+TEST_F(SplitsTest, TheStoredVatIsTheSumOfTheLinesRoundedVat)
+{
+    ASSERT_NO_FATAL_FAILURE(addStandardRate());
+    openCheque([&](Splits& splits) {
+        add(splits, "Desk", "39.69", "S");
+        add(splits, "Lamp", "5.43", "S");
+        EXPECT_EQ(splits.ListSplits.List(2), "Desk                                 33.07 S          6.62       39.69     003");
+        EXPECT_EQ(splits.ListSplits.List(3), "Lamp                                  4.52 S          0.91        5.43     004");
+        EXPECT_EQ(splits.LblNet.Caption(), "     100.59");
+        EXPECT_EQ(splits.LblVat.Caption(), "      14.53");
+        EXPECT_EQ(splits.LblTotal.Caption(), "     115.12");
+        services.answerMessageBox(platform::Answer::Yes);
+        splits.CmdOK.userClick();
+    });
+    EXPECT_EQ(main.TxtVATAmount.Text(), "      14.53");
+    EXPECT_EQ(storedLine(2).substr(141, 11), "      14.53");
+    EXPECT_EQ(storedLine(2).substr(116, 11), "00000115.12");
 }
 
 TEST_F(SplitsTest, ADeletedNumberIsNotReusedAndMovingChangesOnlyTheOrder)
@@ -251,7 +284,7 @@ TEST_F(SplitsTest, TotalsTheTransactionCannotHoldAreRefused)
             }
         }
 
-        splits.ListSplits.AddItem(splits.BuildSplitListLine("009", -9999999.99));
+        splits.ListSplits.AddItem(splits.BuildSplitListLine("009", core::MoneyOfPounds(-9999999.99)));
         services.answerMessageBox(platform::Answer::OK);
         splits.CmdOK.userClick();
         EXPECT_EQ(services.messageTexts().back(), refusal);
@@ -321,13 +354,7 @@ TEST_F(SplitsTest, ATypedAmountIsReadWholeAndOneWiderThanItsColumnIsRefused)
 // A VAT code typed from the keyboard is the code it names, whatever its case and length.
 TEST_F(SplitsTest, AVatCodeTypedInEitherCaseIsAccepted)
 {
-    core::VatCodeRecord standard;
-    standard.Code = "S";
-    standard.Name = "Standard";
-    standard.Rate = 20;
-    const std::string line = core::FormatVatCodeLine(standard);
-    ASSERT_TRUE(core::AddCodeLine(main.book.messages, main.book.codes.ListVATCodes, main.book.codes.ComboVAT, line,
-                                  "S   Standard", 3));
+    ASSERT_NO_FATAL_FAILURE(addStandardRate());
     const struct {
         const char* typed;
         const char* stored; // the code in the list line; empty when refused

@@ -22,7 +22,7 @@ namespace {
 reports::ReconciliationRow ReconcileRow(const std::string& date, const std::string& ref, const std::string& memo,
                                         bool payment, double amount, double effect, int record)
 {
-    return {date, ref, memo, true, payment, amount, effect, record};
+    return {date, ref, memo, true, payment, core::MoneyOfPounds(amount), core::MoneyOfPounds(effect), record};
 }
 
 // The printed reconciliation, by the Qt printer to a PDF file in the proportional report font.
@@ -35,8 +35,8 @@ protected:
         desk.Reconciliation = {"BANK01 Current",
                                "01/Apr/2024",
                                "30/Apr/2024",
-                               1250,
-                               -96249069.99,
+                               core::MoneyOfPounds(1250),
+                               core::MoneyOfPounds(-96249069.99),
                                {ReconcileRow("10/Apr/2024", "BIG001", "Sale of premises", false, 1000000, 1001250, 1),
                                 ReconcileRow("11/Apr/2024", "BIG002", "Building works", true, 99999999.99,
                                              -98998749.99, 2),

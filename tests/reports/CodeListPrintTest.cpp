@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PrintedListTest.h"
+#include "core/Money.h"
 #include "core/CodeLines.h"
 #include "core/CodeTableEdits.h"
 #include "reports/CodeListPrint.h"
@@ -78,7 +79,8 @@ protected:
     // The reconciliation of BANK01 in April 2024 as the window shows it, CHQ100 ticked.
     void showReconciliation(const std::vector<reports::ReconciliationRow>& rows)
     {
-        desk.Reconciliation = {"BANK01 Barclays Current", "01/Apr/2024", "30/Apr/2024", 1000, 930, rows};
+        desk.Reconciliation = {"BANK01 Barclays Current", "01/Apr/2024", "30/Apr/2024", core::MoneyOfPounds(1000),
+                               core::MoneyOfPounds(930), rows};
     }
 
     void addCustomer(const std::string& code, const std::string& address)
@@ -100,7 +102,9 @@ constexpr bool Receipt = false;
 reports::ReconciliationRow ReconcileRow(const std::string& date, const std::string& ref, const std::string& memo,
                                         bool ticked, bool payment, double amount, std::optional<double> effect)
 {
-    return {date, ref, memo, ticked, payment, amount, effect, 11};
+    const std::optional<core::Money> shownEffect =
+        effect ? std::optional(core::MoneyOfPounds(*effect)) : std::nullopt;
+    return {date, ref, memo, ticked, payment, core::MoneyOfPounds(amount), shownEffect, 11};
 }
 
 const reports::ReconciliationRow ChequeRow =

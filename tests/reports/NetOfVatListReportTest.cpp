@@ -109,8 +109,8 @@ TEST_F(NetOfVatListReportTest, VatByCodeRateEecAndSplits)
     core::AddTransaction(book, split);
     ASSERT_TRUE(write());
 
-    // Payments work the VAT in whole pence, receipts do not: 0.96 at 17.5 % differs by a penny.
-    EXPECT_EQ(amountsOn("01/May/2024"), (Lines{"       0.96", "       0.15", "       0.81"}));
+    // Payments and receipts take one VAT rule: 0.96 at 17.5 % holds 0.143 of VAT either way.
+    EXPECT_EQ(amountsOn("01/May/2024"), (Lines{"       0.96", "       0.14", "       0.82"}));
     EXPECT_EQ(amountsOn("04/May/2024"), (Lines{"       0.96", "       0.14", "       0.82"}));
     EXPECT_EQ(amountsOn("02/May/2024"), (Lines{"     100.00", "      20.00", "      80.00"})) << "EEC: VAT on top";
     EXPECT_EQ(amountsOn("03/May/2024"), (Lines{"      50.00", "       0.00", "      50.00"})) << "no VAT code";
@@ -118,7 +118,7 @@ TEST_F(NetOfVatListReportTest, VatByCodeRateEecAndSplits)
     EXPECT_EQ(amountsOn("06/May/2024"), (Lines{"      30.00", "       4.00", "      26.00"})) << "the splits' VAT";
 
     const Lines lines = reportLines();
-    const Lines expectedTotals{TotalsLead + "     150.96\t      20.15\t     130.81",
+    const Lines expectedTotals{TotalsLead + "     150.96\t      20.14\t     130.82",
                                TotalsLead + "      70.96\t       4.14\t      66.82"};
     Lines totals;
     for (const std::string& line : lines)

@@ -370,6 +370,57 @@ const Lines CashDetail{
     "*** End Of\t Report ***",
 };
 
+// Amounts whose VAT at 20 % is exactly half a penny, and a few that are not: each row's VAT is
+// rounded half up and its net is the rest, and each box is the sum of the rows it covers.
+TEST_F(VatReportBookTest, RowsRoundTiesUpAndTheBoxesAddUpTheRows)
+{
+    const double amounts[] = {39.69, 5.43, 54.69, 59.19, 0.03, 48488756.61, 10.00, 117.50};
+    for (int copy = 0; copy < 25; ++copy) {
+        for (const double amount : amounts) {
+            addTransaction("10/Jul/2025", "RCP", amount, "S");
+            addTransaction("11/Jul/2025", "PAY", amount, "S");
+        }
+    }
+    ASSERT_TRUE(run("01/Jul/2025", "31/Jul/2025", false, true, false));
+    const auto pence = [](const std::string& cell) {
+        std::int64_t value = 0;
+        for (const char c : cell)
+            if (c >= '0' && c <= '9')
+                value = value * 10 + (c - '0');
+        return cell.find('-') == std::string::npos ? value : -value;
+    };
+    std::int64_t rowsVat[2] = {};
+    std::int64_t rowsNet[2] = {};
+    int side = -1;
+    for (const std::string& line : reportLines()) {
+        if (line == "INPUTS " || line == "OUTPUTS")
+            ++side;
+        std::vector<std::string> cells;
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = line.find('\t', start);
+            cells.push_back(line.substr(start, end == std::string::npos ? end : end - start));
+        }
+        if (side < 0 || cells.size() != 7 || line.find("Total:") != std::string::npos || cells[4] != "S  ")
+            continue;
+        EXPECT_EQ(pence(cells[3]) + pence(cells[5]), pence(cells[6])) << line;
+        if (cells[6] == "      39.69")
+            EXPECT_EQ(cells[5], "       6.62");
+        if (cells[6] == "48,488,756.61")
+            EXPECT_EQ(cells[5], "8,081,459.44");
+        rowsVat[side] += pence(cells[5]);
+        rowsNet[side] += pence(cells[3]);
+    }
+    // Each side per copy: 6.62 + 0.91 + 9.12 + 9.87 + 0.01 + 8,081,459.44 + 1.67 + 19.58.
+    EXPECT_EQ(rowsVat[0], std::int64_t{25} * 808150722);
+    EXPECT_EQ(rowsVat[1], rowsVat[0]);
+    const Lines boxes = boxLines();
+    const auto box = [&](std::size_t line) { return pence(boxes[line].substr(boxes[line].rfind('\t'))); };
+    EXPECT_EQ(box(0), rowsVat[1]); // (1)
+    EXPECT_EQ(box(3), rowsVat[0]); // (4)
+    EXPECT_EQ(box(7), rowsNet[1]); // (6)
+    EXPECT_EQ(box(8), rowsNet[0]); // (7)
+}
+
 TEST_F(VatReportBookTest, StandardSchemeInDetailWithSplits)
 {
     ASSERT_TRUE(run("01/Mar/2025", "30/Jun/2025", false, true, true));

@@ -1,5 +1,6 @@
 #include "mainwindow/codes/MaintainCodes.h"
 
+#include "core/MoneyFormat.h"
 #include "core/Balances.h"
 #include "core/Book.h"
 #include "core/BusyPointer.h"
@@ -256,6 +257,7 @@ void MaintainCodes::ClearEntryFields(CodeKind kind)
     for (platform::TextBox* box : page(kind).boxes)
         box->setText("");
     if (kind == CodeKind::Bank) {
+        reconciledBalance_ = nominalBalance_ = {};
         LblBankBal.setCaption("");
         LblNomBal.setCaption("");
     }
@@ -267,8 +269,8 @@ void MaintainCodes::ResetEntryFields(CodeKind kind)
     if (kind == CodeKind::Bank) {
         TextDateOpened.setText(runtime::format(services().now(), "dd/Mmm/yyyy"));
         TextStartBal.setText("0.00");
-        LblBankBal.setCaption("0.00");
-        LblNomBal.setCaption("0.00");
+        ShowReconciledBalance({});
+        ShowNominalBalance({});
     } else if (kind == CodeKind::Vat) {
         TextVATRate.setText("0.00");
     }
@@ -307,7 +309,7 @@ void MaintainCodes::ShowListLine(CodeKind kind, const std::string& line)
         TextBankTel.setText(trimmed(CurrentBankAccount.Tel.view()));
         TextDateOpened.setText(trimmed(CurrentBankAccount.DateOpened.view()));
         TextStartBal.setText(runtime::format(CurrentBankAccount.StartBalance, AmountPattern));
-        LblBankBal.setCaption(runtime::format(CurrentBankAccount.Balance, AmountPattern));
+        ShowReconciledBalance(core::MoneyOfPounds(CurrentBankAccount.Balance));
         break;
     case CodeKind::Vat:
         CurrentVatCode = core::ParseVatCodeLine(line);
@@ -335,11 +337,23 @@ void MaintainCodes::ShowListLine(CodeKind kind, const std::string& line)
 // top of the code's start balance, which the box shows.
 void MaintainCodes::ShowBankBalances()
 {
-    double cashTotal = 0;
-    const double reconciledTotal = core::SumBankAccount(book_, CurrentBankAccount.Code.view(), cashTotal);
-    const double startBalance = CurrentBankAccount.StartBalance;
-    LblBankBal.setCaption(runtime::format(startBalance + reconciledTotal, "0.00"));
-    LblNomBal.setCaption(runtime::format(startBalance + cashTotal, "0.00"));
+    core::Money cashTotal;
+    const core::Money reconciledTotal = core::SumBankAccount(book_, CurrentBankAccount.Code.view(), cashTotal);
+    const core::Money startBalance = core::MoneyOfPounds(CurrentBankAccount.StartBalance);
+    ShowReconciledBalance(startBalance + reconciledTotal);
+    ShowNominalBalance(startBalance + cashTotal);
+}
+
+void MaintainCodes::ShowReconciledBalance(core::Money balance)
+{
+    reconciledBalance_ = balance;
+    LblBankBal.setCaption(core::FormatAmountBare(balance));
+}
+
+void MaintainCodes::ShowNominalBalance(core::Money balance)
+{
+    nominalBalance_ = balance;
+    LblNomBal.setCaption(core::FormatAmountBare(balance));
 }
 
 void MaintainCodes::CmdNewBank_Click()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Money.h"
 #include "core/CodeKind.h"
 #include "core/CodeLines.h"
 #include "mainwindow/OneLineListCopy.h"
@@ -169,7 +170,11 @@ private:
     bool ValidateCategoryFields();
     bool ValidatePage(core::CodeKind kind);
     // The accepted start balance less the one the page was loaded with.
-    double StartBalanceChange() const;
+    core::Money StartBalanceChange() const;
+    // Shows a balance and keeps it as money: a saved start balance change is added to the figure,
+    // never to the caption read back.
+    void ShowReconciledBalance(core::Money balance);
+    void ShowNominalBalance(core::Money balance);
     core::BankAccountRecord ReadBankAccountFields() const;
     core::VatCodeRecord ReadVatCodeFields() const;
     core::CustomerRecord ReadCustomerFields() const;
@@ -194,6 +199,9 @@ private:
     // saved holds these, never a figure read again from text.
     double acceptedStartBalance_ = 0;
     double acceptedVatRate_ = 0;
+    // The two balances the labels show.
+    core::Money reconciledBalance_;
+    core::Money nominalBalance_;
 };
 
 // Selects the first item whose first `length` characters equal the key's, letter case ignored;

@@ -61,11 +61,11 @@ bool MaintainCodes::SaveCodeRecord(CodeKind kind)
     if (saved) {
         // The stored balance carries the start balance change; the labels show it only now, so a
         // refused save leaves them and a second Update cannot add the change twice.
-        const double change = kind == CodeKind::Bank ? StartBalanceChange() : 0;
+        const core::Money change = kind == CodeKind::Bank ? StartBalanceChange() : core::Money();
         KeepPageRecord(kind);
         if (kind == CodeKind::Bank) {
-            LblBankBal.setCaption(runtime::format(runtime::val(LblBankBal.Caption()) + change, "0.00"));
-            LblNomBal.setCaption(runtime::format(runtime::val(LblNomBal.Caption()) + change, "0.00"));
+            ShowReconciledBalance(reconciledBalance_ + change);
+            ShowNominalBalance(nominalBalance_ + change);
         }
         SetChangedFlag(kind);
     }
@@ -162,9 +162,9 @@ bool MaintainCodes::ValidateCategoryFields()
     return Required(TextAnalCode, "Category Code Required") && Required(TextAnalName, "Category Name Required");
 }
 
-double MaintainCodes::StartBalanceChange() const
+core::Money MaintainCodes::StartBalanceChange() const
 {
-    return acceptedStartBalance_ - CurrentBankAccount.StartBalance;
+    return core::MoneyOfPounds(acceptedStartBalance_) - core::MoneyOfPounds(CurrentBankAccount.StartBalance);
 }
 
 core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
@@ -176,7 +176,7 @@ core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
     record.Tel = TextBankTel.Text();
     record.DateOpened = TextDateOpened.Text();
     record.StartBalance = acceptedStartBalance_;
-    record.Balance = runtime::val(LblBankBal.Caption()) + StartBalanceChange();
+    record.Balance = (reconciledBalance_ + StartBalanceChange()).Pounds();
     return record;
 }
 

@@ -220,12 +220,12 @@ int Reconform::LoadReconciliation()
         const auto count = static_cast<int>(lines.size());
         ListReconcile.AddItems(std::exchange(lines, {}));
 
-        double cash = 0;
-        const double reconciled = core::SumBankAccount(book, code, cash);
-        const std::string balance = runtime::format(core::GetBankAccount(book, code) + reconciled, "0.00");
-        ShowCurrentBalance(balance);
-        TextStartBal.setText(balance);
-        ReconStartBalance = runtime::val(balance);
+        core::Money cash;
+        const core::Money balance = core::GetBankAccount(book, code) + core::SumBankAccount(book, code, cash);
+        const std::string shown = core::FormatAmountBare(balance);
+        ShowCurrentBalance(balance, shown);
+        TextStartBal.setText(shown);
+        ReconStartBalance = balance;
         return count;
     } catch (const runtime::Error& error) {
         ListReconcile.AddItems(std::exchange(lines, {}));
@@ -246,7 +246,7 @@ reports::ReconciliationRow Reconform::ReadReconRow(int recordNumber) const
     row.Memo.resize(row.Memo.find_last_not_of(' ') + 1);
     row.Reconciled = core::RecordFlag(record, core::RecordColumns::Reconciled);
     row.Payment = core::RecordField(record, core::RecordColumns::Type) == "PAY";
-    row.Amount = core::RecordAmount(record);
+    row.Amount = core::RecordMoney(record);
     row.RecordNumber = recordNumber;
     return row;
 }
@@ -285,7 +285,8 @@ void Reconform::ListReconcile_DblClick()
     if (reconciled && book.messages.AskYesNo("Do you wish to De-Reconcile this transaction?") != platform::Answer::Yes)
         return;
     record[static_cast<std::size_t>(core::RecordColumns::Reconciled.start - 1)] = reconciled ? ' ' : 'Y';
-    const double delta = (reconciled ? -1 : 1) * core::GetSignedAmount(record);
+    const core::Money amount = core::GetSignedAmount(record);
+    const core::Money delta = reconciled ? -amount : amount;
     book.ledger.Transactions.Replace(row.RecordNumber, record);
 
     AddToCurrentBalance(delta);
@@ -296,29 +297,30 @@ void Reconform::ListReconcile_DblClick()
     book.ledger.FileChanged = true;
 }
 
-void Reconform::ShowCurrentBalance(const std::string& shown)
+void Reconform::ShowCurrentBalance(core::Money balance, const std::string& shown)
 {
     LblCurrBal.setCaption(shown);
-    currentBalance_ = runtime::val(shown);
+    currentBalance_ = balance;
 }
 
-void Reconform::AddToCurrentBalance(double delta)
+void Reconform::AddToCurrentBalance(core::Money delta)
 {
-    ShowCurrentBalance(runtime::signedText(currentBalance_ + delta));
+    const core::Money balance = currentBalance_ + delta;
+    ShowCurrentBalance(balance, runtime::signedText(balance.Pounds()));
 }
 
 void Reconform::TextStartBal_LostFocus()
 {
     // Refused, the balances stay as they were.
     if (const std::optional<double> balance = core::LeaveAmountBox(book_.messages, TextStartBal, "Start Balance"))
-        ApplyStartBalance(*balance);
+        ApplyStartBalance(core::MoneyOfPounds(*balance));
 }
 
-void Reconform::ApplyStartBalance(double balance)
+void Reconform::ApplyStartBalance(core::Money balance)
 {
     if (balance == ReconStartBalance)
         return;
-    const double delta = balance - ReconStartBalance;
+    const core::Money delta = balance - ReconStartBalance;
     ReconStartBalance = balance;
     AddToCurrentBalance(delta);
 }
@@ -333,7 +335,7 @@ void Reconform::CmdPrint_Click()
     const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return;
-    ApplyStartBalance(*startBalance);
+    ApplyStartBalance(core::MoneyOfPounds(*startBalance));
     reports::ReconciliationPrintout& printout = reportDesk_.Reconciliation;
     printout.BankText = ComboReconBank.Text();
     printout.FromDate = TextReconFrom.Text();

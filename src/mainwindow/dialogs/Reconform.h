@@ -39,7 +39,7 @@ public:
 
     // The criteria of the last load, and the start balance as last loaded or changed.
     core::FilterSetup ReconFilter;
-    double ReconStartBalance = 0;
+    core::Money ReconStartBalance;
 
     platform::Frame FrameReconcile{*this, "FrameReconcile"};
     platform::ComboBox ComboReconBank{FrameReconcile, "ComboReconBank"};
@@ -64,7 +64,7 @@ private:
     void ListReconcile_DblClick();
     void TextStartBal_LostFocus();
     // The start balance accepted: the current balance moves with it.
-    void ApplyStartBalance(double balance);
+    void ApplyStartBalance(core::Money balance);
     void CmdPrint_Click();
     void CmdDone_Click();
     // What closing does, by the Close button or the close box: the grid shows the marks, and an
@@ -73,16 +73,16 @@ private:
     bool PrintJobShowing();
     // Shows the current balance and keeps it as the figure shown, so the effects in the list and
     // the printed ending balance are the label's figure.
-    void ShowCurrentBalance(const std::string& shown);
+    void ShowCurrentBalance(core::Money balance, const std::string& shown);
     // Moves the current balance by `delta`, written as a plain number (" 1030").
-    void AddToCurrentBalance(double delta);
+    void AddToCurrentBalance(core::Money delta);
 
     core::Book& book_;
     reports::ReportDesk& reportDesk_;
     BookViewHost& host_;
     // The list's rows, in its order.
     std::vector<reports::ReconciliationRow> rows_;
-    double currentBalance_ = 0;
+    core::Money currentBalance_;
 };
 
 } // namespace mainwindow

@@ -35,19 +35,20 @@ constexpr int VatCodeColumn = 44;
 constexpr int VatColumn = 48;
 constexpr int GrossColumn = 60;
 
-double lineAmount(const std::string& line, int column)
+core::Money lineAmount(const std::string& line, int column)
 {
-    return runtime::val(runtime::mid(line, column, core::AmountWidth));
+    return core::MoneyOfText(runtime::mid(line, column, core::AmountWidth));
 }
 
 // The transaction takes the splits' totals into its own amount columns, 11 characters each.
 constexpr const char* TotalRefusal = "The totals of the splits must lie between -9999999.99 and 99999999.99";
 
-// The totals of list lines' net, VAT and gross columns.
+// The totals of list lines' net, VAT and gross columns: each line's VAT is rounded to the penny, and
+// the transaction keeps their sum as its VAT.
 struct SplitTotals {
-    double net = 0;
-    double vat = 0;
-    double gross = 0;
+    core::Money net;
+    core::Money vat;
+    core::Money gross;
 
     void add(const std::string& line)
     {
@@ -74,7 +75,7 @@ SplitTotals totalsOf(const platform::ListBox& list, int leftOut = -1)
 } // namespace
 
 Splits::Splits(core::Book& book, SplitsHost& host, double transactionTotal)
-    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(transactionTotal)
+    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(core::MoneyOfPounds(transactionTotal))
 {
     setCaption("Edit Transaction Splits");
     Move(0, 0, 9420, 5580);
@@ -172,15 +173,15 @@ void Splits::Form_Load()
     }
 }
 
-std::string Splits::SplitLine(const std::string& memo, double gross, const std::string& vatCode,
+std::string Splits::SplitLine(const std::string& memo, core::Money gross, const std::string& vatCode,
                               const std::string& number) const
 {
     const std::string code = runtime::padRight(vatCode, 3);
     std::string net = runtime::space(core::AmountWidth);
     std::string vat = net;
     std::string total = net;
-    if (gross != 0) {
-        const double vatPart = core::CalcVatOfGross(core::GetCodeListValue(book_.codes.ListVATCodes, code), gross);
+    if (gross != core::Money()) {
+        const core::Money vatPart = core::VatOfGross(core::GetCodeListValue(book_.codes.ListVATCodes, code), gross);
         net = core::FormatAmountPlain(gross - vatPart);
         vat = core::FormatAmountPlain(vatPart);
         total = core::FormatAmountPlain(gross);
@@ -189,7 +190,7 @@ std::string Splits::SplitLine(const std::string& memo, double gross, const std::
            number;
 }
 
-std::string Splits::BuildSplitListLine(const std::string& number, double gross)
+std::string Splits::BuildSplitListLine(const std::string& number, core::Money gross)
 {
     try {
         return SplitLine(TxtMemo.Text(), gross,
@@ -273,7 +274,7 @@ int Splits::RemoveSplitLine(const std::string& number)
     return index;
 }
 
-void Splits::StoreEditedSplit(int number, double gross)
+void Splits::StoreEditedSplit(int number, core::Money gross)
 {
     SplitFields.Number = runtime::format(number, "000");
     SplitFields.Memo = TxtMemo.Text();
@@ -303,9 +304,11 @@ void Splits::FillSplitVatCodes()
 void Splits::RecalcSplitTotals()
 {
     const SplitTotals totals = totalsOf(ListSplits);
+    totalVat_ = totals.vat;
+    totalGross_ = totals.gross;
     LblNet.setCaption(core::FormatAmountPlain(totals.net));
-    LblVat.setCaption(core::FormatAmountPlain(totals.vat));
-    LblTotal.setCaption(core::FormatAmountPlain(totals.gross));
+    LblVat.setCaption(core::FormatAmountPlain(totalVat_));
+    LblTotal.setCaption(core::FormatAmountPlain(totalGross_));
 }
 
 bool Splits::TotalsFitWith(const std::string& line, int replaced)
@@ -318,7 +321,7 @@ bool Splits::TotalsFitWith(const std::string& line, int replaced)
     return false;
 }
 
-std::optional<double> Splits::ValidateSplitFields()
+std::optional<core::Money> Splits::ValidateSplitFields()
 {
     core::Messages& messages = book_.messages;
     const std::string code = runtime::rtrim(runtime::left(runtime::ucase(ComboVATCodes.Text()), VatCodeWidth));
@@ -331,17 +334,14 @@ std::optional<double> Splits::ValidateSplitFields()
     const std::optional<core::NetOrGrossAmount> typed = core::ReadNetOrGrossAmountBox(messages, TxtAmount, "Amount");
     if (!typed)
         return std::nullopt;
-    std::optional<double> amount = typed->figure;
+    core::Money amount = core::MoneyOfPounds(typed->figure);
     if (typed->net) {
         // The box shows the gross at the code's rate, and the split keeps the gross it shows.
-        const double rate = core::GetCodeListValue(book_.codes.ListVATCodes, code);
-        TxtAmount.setText(runtime::format(core::GrossOfNet(rate, typed->figure), "0.00"));
-        amount = core::ReadAmountBox(messages, TxtAmount, "Amount");
-        if (!amount)
-            return std::nullopt;
+        amount = core::GrossOfNet(core::GetCodeListValue(book_.codes.ListVATCodes, code), amount);
+        TxtAmount.setText(core::FormatAmountBare(amount));
     }
     // The stored amount column keeps 11 characters.
-    if (!core::FitsAmountColumn(*amount)) {
+    if (!core::FitsAmountColumn(amount)) {
         messages.Refuse("Split amounts must lie between -9999999.99 and 99999999.99", TxtAmount);
         return std::nullopt;
     }
@@ -377,7 +377,7 @@ void Splits::CmdNew_Click()
 
 void Splits::CmdUpdate_Click()
 {
-    const std::optional<double> gross = ValidateSplitFields();
+    const std::optional<core::Money> gross = ValidateSplitFields();
     if (!gross)
         return;
     try {
@@ -427,12 +427,12 @@ void Splits::CmdOK_Click()
     // Splits read from a file may add up to more than the transaction's columns hold.
     if (!TotalsFitWith({}, -1))
         return;
-    const std::string total = runtime::ltrim(LblTotal.Caption());
+    const std::string total = runtime::ltrim(core::FormatAmountPlain(totalGross_));
     const std::string pound = Pound;
-    if (runtime::val(LblTranTotal.Caption()) != runtime::val(LblTotal.Caption())) {
+    if (transactionTotal_ != totalGross_) {
         const platform::Answer answer = book_.messages.AskYesNoCancel(
             "The value of these splits = " + pound + total + ", but the total for the transaction = " + pound +
-            runtime::ltrim(LblTranTotal.Caption()) + ". Do you wish to update the transaction amount on the main "
+            runtime::ltrim(core::FormatAmountPlain(transactionTotal_)) + ". Do you wish to update the transaction amount on the main "
             "screen to " + pound + total + " ?");
         if (answer == platform::Answer::Cancel)
             return;
@@ -445,7 +445,7 @@ void Splits::CmdOK_Click()
         for (int i = 0; i < ListSplits.ListCount(); ++i)
             tail += BuildSplitEntry(i) + runtime::space(4);
         book_.SplitTail = tail;
-        host_.setEntryVatAmount(LblVat.Caption());
+        host_.setEntryVatAmount(core::FormatAmountPlain(totalVat_));
         const int count = core::SplitEntryCount(tail);
         host_.setEntrySplitCount(count);
         if (count <= 0)

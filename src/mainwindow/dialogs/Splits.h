@@ -28,7 +28,7 @@ public:
 
     // Procedures of the window over its list lines: each line holds the memo (1-30), net (32-42),
     // VAT code (44-46), VAT (48-58), gross (60-70) and, last, the split number.
-    std::string BuildSplitListLine(const std::string& number, double gross);
+    std::string BuildSplitListLine(const std::string& number, core::Money gross);
     std::string SplitListLineFromTail(int entry);
     core::SplitEntry ExtractSplitEntry(int entry);
     core::SplitEntry ParseSplitListLine(int index);
@@ -39,13 +39,13 @@ public:
     int FindSplitLine(const std::string& number);
     // The index the removed line had; -1 when no line carries the number.
     int RemoveSplitLine(const std::string& number);
-    void StoreEditedSplit(int number, double gross);
+    void StoreEditedSplit(int number, core::Money gross);
     void ClearSplitRecord();
     void ClearSplitFields();
     void FillSplitVatCodes();
     void RecalcSplitTotals();
     // The split's gross amount, or nothing after a refusal.
-    std::optional<double> ValidateSplitFields();
+    std::optional<core::Money> ValidateSplitFields();
 
     // The split being edited; a blank number means none, so that Update adds one.
     core::SplitEntry SplitFields;
@@ -83,7 +83,7 @@ private:
     void CmdOK_Click();
     void CmdCancel_Click();
     // A list line of the given fields: net and VAT worked at the code's rate.
-    std::string SplitLine(const std::string& memo, double gross, const std::string& vatCode,
+    std::string SplitLine(const std::string& memo, core::Money gross, const std::string& vatCode,
                           const std::string& number) const;
     void ShowTooManySplits();
     // Whether the list's totals, with `line` added in place of the line at `replaced` (-1: none),
@@ -92,7 +92,10 @@ private:
 
     core::Book& book_;
     SplitsHost& host_;
-    const double transactionTotal_;
+    const core::Money transactionTotal_;
+    // The list's VAT and gross totals as RecalcSplitTotals last worked them.
+    core::Money totalVat_;
+    core::Money totalGross_;
 };
 
 } // namespace mainwindow

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/MoneyFormat.h"
 #include "core/CodeList.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
@@ -114,7 +115,7 @@ std::string Main::GrossAmountText() const
     if (!net || *net < 0)
         return TextAmount.Text();
     const double rate = core::GetCodeListValue(book.codes.ListVATCodes, runtime::left(runtime::ucase(ComboVAT.Text()), 3));
-    return runtime::format(core::GrossOfNet(rate, *net), "0.00");
+    return core::FormatAmountBare(core::GrossOfNet(rate, core::MoneyOfPounds(*net)));
 }
 
 } // namespace mainwindow
