@@ -79,6 +79,28 @@ TEST_F(FieldValuesTest, ASplitTransactionShowsItsStoredVatAndItsSplitColumns)
     EXPECT_EQ(GetTemplateFieldValue(book, 2, "~GT"), "      50.00\r\n      20.00\r\n      70.00");
 }
 
+// A VAT of exactly half a penny rounds up, and net and VAT add up to the gross.
+TEST_F(FieldValuesTest, TheVatOfAHalfPennyRoundsUpAndTheNetTakesTheRest)
+{
+    addVatCode("T", 20, "Twenty");
+    const struct {
+        double gross;
+        const char* vat;
+        const char* net;
+    } cases[] = {
+        {39.69, "       6.62", "      33.07"},
+        {0.03, "       0.01", "       0.02"},
+        {10, "       1.67", "       8.33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gross);
+        ASSERT_NO_FATAL_FAILURE(addInvoice("INV900", "INV", c.gross, "T"));
+        const auto id = static_cast<std::int16_t>(book.ledger.Transactions.UpperBound());
+        EXPECT_EQ(GetTemplateFieldValue(book, id, "~TV"), c.vat);
+        EXPECT_EQ(GetTemplateFieldValue(book, id, "~TN"), c.net);
+    }
+}
+
 TEST_F(FieldValuesTest, AVatCodeMissingFromTheListCountsAsRateZero)
 {
     onShow.VAT = "Q   Unknown";

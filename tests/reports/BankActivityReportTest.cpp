@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "BalanceReportTest.h"
+#include "core/MoneyFormat.h"
+#include "core/TransactionEdits.h"
 #include "reports/ReportTitle.h"
 
 namespace {
@@ -66,6 +68,42 @@ TEST_F(BankActivityReportTest, StartBalanceIsReadWhole)
         const std::vector<std::string> lines = reportLines();
         EXPECT_NE(std::find(lines.begin(), lines.end(), "Starting\t Balance : \t" + c.opening), lines.end()) << c.typed;
     }
+}
+
+// Thousands of the largest amount a transaction stores: every running balance keeps its pennies
+// where a sum of binary fractions of a pound drifts by several.
+TEST_F(BankActivityReportTest, RunningBalancesOfLargeAmountsAreExact)
+{
+    constexpr int Count = 3000;
+    constexpr std::int64_t Largest = 9'999'999'999; // 99,999,999.99 in pence
+    for (int i = 0; i < Count; ++i) {
+        core::TransactionFields fields;
+        fields.Date = "10/Jul/2025";
+        fields.Type = "RCP";
+        fields.Amount = 99999999.99;
+        fields.Bank = "CURR01";
+        core::AddTransaction(book, fields);
+    }
+    run(reports::BankActivityKind, [](reports::ReportForm& f) {
+        f.ComboListBanks.userSelect(1);
+        f.TextBankFrom.setText("01/Jul/2025");
+        f.TextBankTo.setText("31/Jul/2025");
+        f.TextStartBal.setText("0.01");
+        f.ChkSumUnRecon.setValue(1);
+    });
+    std::int64_t expected = 1;
+    int rows = 0;
+    for (const std::string& line : reportLines()) {
+        if (!line.starts_with("10/Jul/2025"))
+            continue;
+        expected += Largest;
+        ++rows;
+        const std::string balance = line.substr(line.rfind('\t') + 1);
+        ASSERT_EQ(balance, core::FormatAmountGrouped(core::Money::FromPence(expected))) << "row " << rows;
+    }
+    EXPECT_EQ(rows, Count);
+    const std::vector<std::string> lines = reportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Ending\t Balance : \t299,999,999,970.01"), lines.end());
 }
 
 TEST_F(BankActivityReportTest, BothEndsOfThePeriodAreListed)
