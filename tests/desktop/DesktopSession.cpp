@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,8 +143,10 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const std::string& name)
 }
 
 // Whether a window manager runs on the display: it names its check window on the root window.
-bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t check)
+bool windowManagerRuns(xcb_connection_t* connection)
 {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t check = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool runs = reply && xcb_get_property_value_length(reply) == 4;
@@ -153,39 +156,24 @@ bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root, xcb_atom
 
 enum class Outcome { Runs, Ended, TooLong };
 
-// Waits for the window manager to name its check window on the root window, or for it to end.
-Outcome awaitWindowManager(xcb_connection_t* connection, pid_t windowManager)
+// Waits until the window manager has started: it runs its start-up command, which writes to
+// `started`, once it handles windows. A window mapped before that, while it only names its check
+// window on the root, may stay unmanaged and unmapped.
+Outcome awaitWindowManager(int started, pid_t windowManager)
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t check = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
-    // Told of every change of the root's properties from here on, then looks: none is missed.
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
     const int ended = static_cast<int>(::syscall(SYS_pidfd_open, windowManager, 0));
     if (ended < 0)
         throw std::runtime_error("cannot watch openbox");
-    pollfd watched[] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {ended, POLLIN, 0}};
+    pollfd watched[] = {{started, POLLIN, 0}, {ended, POLLIN, 0}};
+    int ready = 0;
     const auto limit = std::chrono::steady_clock::now() + StartLimit;
-    Outcome outcome = Outcome::TooLong;
-    while (!xcb_connection_has_error(connection)) {
-        if (windowManagerRuns(connection, root, check)) {
-            outcome = Outcome::Runs;
-            break;
-        }
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-            std::free(event);
-        if (::poll(watched, 2, millisecondsLeft(limit)) <= 0)
-            break;
-        if (watched[1].revents != 0) {
-            outcome = windowManagerRuns(connection, root, check) ? Outcome::Runs : Outcome::Ended;
-            break;
-        }
-    }
+    do
+        ready = ::poll(watched, 2, millisecondsLeft(limit));
+    while (ready < 0 && errno == EINTR);
     ::close(ended);
-    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &none);
-    xcb_flush(connection);
-    return outcome;
+    if (ready <= 0)
+        return Outcome::TooLong;
+    return watched[0].revents != 0 ? Outcome::Runs : Outcome::Ended;
 }
 
 } // namespace
@@ -218,19 +206,34 @@ DesktopSession::~DesktopSession()
 
 void DesktopSession::startWindowManager()
 {
+    char folder[] = "/tmp/desktop-session-XXXXXX";
+    if (!::mkdtemp(folder))
+        throw std::runtime_error("no folder for openbox's start");
+    const std::string signal = std::string(folder) + "/started";
     for (int start = 1; start <= WindowManagerStarts; ++start) {
-        windowManager_ = spawn({"openbox", "--sm-disable"}, nullptr);
-        const Outcome outcome = awaitWindowManager(connection_, windowManager_);
+        ::unlink(signal.c_str());
+        const int started = ::mkfifo(signal.c_str(), 0600) == 0 ? ::open(signal.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        if (started < 0) {
+            ::rmdir(folder);
+            throw std::runtime_error("cannot make " + signal);
+        }
+        windowManager_ = spawn({"openbox", "--sm-disable", "--startup", "sh -c 'echo > " + signal + "'"}, nullptr);
+        Outcome outcome = awaitWindowManager(started, windowManager_);
+        ::close(started);
+        if (outcome == Outcome::Runs && !windowManagerRuns(connection_))
+            outcome = Outcome::Ended;
         if (outcome == Outcome::Runs)
-            return;
+            break;
         end(windowManager_);
         windowManager_ = 0;
         if (outcome == Outcome::TooLong)
-            throw std::runtime_error("openbox did not take " + display_ + " in " + std::to_string(StartLimit.count())
-                                     + " seconds");
+            break;
     }
-    throw std::runtime_error("openbox ended " + std::to_string(WindowManagerStarts) + " times without taking "
-                             + display_);
+    ::unlink(signal.c_str());
+    ::rmdir(folder);
+    if (windowManager_ == 0)
+        throw std::runtime_error("openbox did not take " + display_ + " (" + std::to_string(WindowManagerStarts)
+                                 + " starts, at most " + std::to_string(StartLimit.count()) + " seconds each)");
 }
 
 void DesktopSession::stop()
