@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -206,6 +207,8 @@ void FormPeer::showVisibility()
     if (visible) {
         frameUnseen_ = true;
         window_->show();
+        // Its first exposure may come after the last move of its framing.
+        window_->windowHandle()->installEventFilter(this);
         // Qt shows a window again at its inside's last place: the frame goes to the form's place.
         showPosition();
         window_->raise();
@@ -333,27 +336,42 @@ void FormPeer::userMoved()
 {
     if (isApplying() || !form_->Visible())
         return;
-    // The first move after the window manager framed the window: a window shown minimised is
-    // minimised now; else the frame's real size is known, and the window is kept whole on the
-    // screen by it.
-    if (const QWindow* shown = window_->windowHandle(); frameUnseen_ && shown && !shown->frameMargins().isNull()) {
-        frameUnseen_ = false;
-        if (form_->WindowState() == platform::Minimized) {
-            applying([this] { showWindowState(); });
-            return;
-        }
-        const QPoint place(toPixels(form_->Left()), toPixels(form_->Top()));
-        if (keptOnScreen(place) != place) {
-            applying([this] { showPosition(); });
-            return;
-        }
-    }
+    if (userSawFrame())
+        return;
     // The desktop placing the window where code put it is no move of the user's: the twips the
     // code set stay exact.
     const QPoint at = window_->pos();
     if (at.x() == toPixels(form_->Left()) && at.y() == toPixels(form_->Top()))
         return;
     form_->userMove(toTwips(at.x()), toTwips(at.y()));
+}
+
+bool FormPeer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == window_->windowHandle() && !isApplying() && form_ && form_->Visible())
+        userSawFrame();
+    return QObject::eventFilter(watched, event);
+}
+
+bool FormPeer::userSawFrame()
+{
+    // Framed and shown by the window manager: its frame's size is known and it is exposed. A frame's
+    // size alone is no sign, as openbox tells it on request for a window it has not framed yet and
+    // ignores what is asked for that window. A window shown minimised is minimised now; else the
+    // window is kept whole on the screen by its frame's real size.
+    const QWindow* shown = window_->windowHandle();
+    if (!frameUnseen_ || !shown || shown->frameMargins().isNull() || !shown->isExposed())
+        return false;
+    frameUnseen_ = false;
+    if (form_->WindowState() == platform::Minimized) {
+        applying([this] { showWindowState(); });
+        return true;
+    }
+    const QPoint place(toPixels(form_->Left()), toPixels(form_->Top()));
+    if (keptOnScreen(place) == place)
+        return false;
+    applying([this] { showPosition(); });
+    return true;
 }
 
 void FormPeer::userChangedWindowState()

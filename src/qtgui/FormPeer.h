@@ -61,6 +61,7 @@ public:
 
     void propertyChanged(std::string_view property) override;
     void released() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // The form was hidden or unloaded.
@@ -84,6 +85,8 @@ private:
     void userClosing(QCloseEvent& event);
     void userResized();
     void userMoved();
+    // The window manager has framed and shown the window, when it has: answers whether it has.
+    bool userSawFrame();
     void userChangedWindowState();
 
     platform::Form* form_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +32,7 @@ QString xdotool(const QStringList& arguments)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(5000);
+    tool.waitForFinished(static_cast<int>(std::chrono::milliseconds(DesktopWaitLimit).count()));
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
