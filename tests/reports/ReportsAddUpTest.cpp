@@ -590,4 +590,34 @@ TEST_F(ReportsAddUpTest, EveryReportsRowsAddToItsTotals)
     }
 }
 
+// The VAT of each transaction in a report's rows, by reference, where the rows hold the reference in
+// `reference` and the VAT in `vat`.
+std::map<std::string, std::int64_t> VatByReference(const Lines& lines, std::size_t reference, std::size_t vat)
+{
+    std::map<std::string, std::int64_t> found;
+    for (const std::string& line : lines) {
+        const Lines cells = CellsOf(line);
+        if (cells.size() > std::max(reference, vat) && cells[reference].starts_with('T') && PenceIn(cells[vat]))
+            found[cells[reference]] = *PenceIn(cells[vat]);
+    }
+    return found;
+}
+
+// A transaction shows one VAT wherever it appears: in the VAT return and in the list net of VAT.
+TEST_F(ReportsAddUpTest, ATransactionHasOneVatInEveryReport)
+{
+    runVatReturn(false);
+    const std::map<std::string, std::int64_t> inReturn = VatByReference(reportLines(), 1, 5);
+    ASSERT_TRUE(reports::WriteNetOfVatListReport(desk));
+    const std::map<std::string, std::int64_t> inList = VatByReference(reportLines(), 1, 7);
+    int compared = 0;
+    for (const auto& [reference, vat] : inReturn) {
+        const auto listed = inList.find(reference);
+        ASSERT_NE(listed, inList.end()) << reference;
+        EXPECT_EQ(listed->second, vat) << reference;
+        ++compared;
+    }
+    EXPECT_GE(compared, 250);
+}
+
 } // namespace
