@@ -104,8 +104,8 @@ void ReadFilterSetupFromValues(const FilterFormValues& values, FilterSetup& setu
     setup.AmountOp = GetOperatorCode(values.CmdAmtOp);
     // The dialog refuses an amount that does not read while it shows the box; a hidden box may still
     // hold such text, and the set-up then keeps its amount rather than take another figure.
-    if (const std::optional<double> amount = ReadTypedAmount(values.TextFiltAmount))
-        setup.Amount = *amount;
+    if (const std::optional<Money> amount = ReadTypedAmount(values.TextFiltAmount))
+        setup.Amount = amount->Pounds();
 
     setup.CommentOn = ToFlag(values.OptComOn);
     setup.Comment = values.TextFiltComment;

@@ -410,8 +410,8 @@ void MaintainCodes::AddressBox_LostFocus()
 void MaintainCodes::TextStartBal_LostFocus()
 {
     // Text that is not an amount stays as typed, for Update to refuse.
-    if (const std::optional<double> balance = core::ReadTypedAmount(TextStartBal.Text()))
-        TextStartBal.setText(runtime::format(*balance, "0.00"));
+    if (const std::optional<core::Money> balance = core::ReadTypedAmount(TextStartBal.Text()))
+        TextStartBal.setText(core::FormatAmountBare(*balance));
 }
 
 MaintainCodes::CodePage MaintainCodes::pageOf(core::CodeKind kind)

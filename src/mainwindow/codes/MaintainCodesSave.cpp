@@ -105,10 +105,10 @@ bool MaintainCodes::ValidateBankAccountFields()
         TextStartBal.setText(" 0.00");
     // A balance wider than its column would push the rest of the line out of place.
     const std::string range = core::AmountColumnRange;
-    const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
+    const std::optional<core::Money> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return false;
-    acceptedStartBalance_ = *startBalance;
+    acceptedStartBalance_ = startBalance->Pounds();
     if (!core::FitsAmountColumn(*startBalance)) {
         book_.messages.Refuse("Start Balance must be between " + range, TextStartBal);
         return false;
@@ -139,14 +139,16 @@ bool MaintainCodes::ValidateVatCodeFields()
         acceptedVatRate_ = 0;
         return true;
     }
-    const std::optional<double> rate = core::ReadAmountBox(book_.messages, TextVATRate, "VAT Rate");
-    if (!rate)
+    // A rate is typed as an amount is, to two decimals, and kept as the percentage it reads as.
+    const std::optional<core::Money> typedRate = core::ReadAmountBox(book_.messages, TextVATRate, "VAT Rate");
+    if (!typedRate)
         return false;
-    if (*rate < 0 || *rate > HighestVatRate) {
+    const double rate = typedRate->Pounds();
+    if (rate < 0 || rate > HighestVatRate) {
         book_.messages.Refuse("VAT Rate must be between 0.00 and 99,999,999.99", TextVATRate);
         return false;
     }
-    acceptedVatRate_ = *rate;
+    acceptedVatRate_ = rate;
     return true;
 }
 

@@ -334,7 +334,7 @@ std::optional<core::Money> Splits::ValidateSplitFields()
     const std::optional<core::NetOrGrossAmount> typed = core::ReadNetOrGrossAmountBox(messages, TxtAmount, "Amount");
     if (!typed)
         return std::nullopt;
-    core::Money amount = core::MoneyOfPounds(typed->figure);
+    core::Money amount = typed->figure;
     if (typed->net) {
         // The box shows the gross at the code's rate, and the split keeps the gross it shows.
         amount = core::GrossOfNet(core::GetCodeListValue(book_.codes.ListVATCodes, code), amount);

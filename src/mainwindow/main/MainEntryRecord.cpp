@@ -111,11 +111,11 @@ void Main::EditBoxToRecord(core::TransactionFields& fields)
 std::string Main::GrossAmountText() const
 {
     // A net amount the box refuses (a negative one too) stays as typed, for validation to name it.
-    const std::optional<double> net = core::ReadTypedNetAmount(TextAmount.Text());
-    if (!net || *net < 0)
+    const std::optional<core::Money> net = core::ReadTypedNetAmount(TextAmount.Text());
+    if (!net || net->Pence() < 0)
         return TextAmount.Text();
     const double rate = core::GetCodeListValue(book.codes.ListVATCodes, runtime::left(runtime::ucase(ComboVAT.Text()), 3));
-    return core::FormatAmountBare(core::GrossOfNet(rate, core::MoneyOfPounds(*net)));
+    return core::FormatAmountBare(core::GrossOfNet(rate, *net));
 }
 
 } // namespace mainwindow
