@@ -62,7 +62,7 @@ protected:
         cheque.Date = "10/Apr/2024";
         cheque.Reference = "CHQ100";
         cheque.Type = "PAY";
-        cheque.Amount = 70;
+        cheque.Amount = core::MoneyOfPounds(70);
         cheque.Bank = "BANK01";
         cheque.Reconciled = true;
         core::AddTransaction(book, cheque);

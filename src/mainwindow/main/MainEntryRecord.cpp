@@ -102,9 +102,9 @@ void Main::EditBoxToRecord(core::TransactionFields& fields)
         fields.Paid = true;
     if (CheckDeleted.Value() == 1)
         fields.Deleted = true;
-    fields.VATAmount = runtime::val(TxtVATAmount.Text());
+    fields.VATAmount = core::MoneyOfText(TxtVATAmount.Text());
     fields.SplitCount = runtime::toInt16(runtime::val(TxtNumSplits.Text()));
-    fields.AmountPaid = 0;
+    fields.AmountPaid = core::Money();
     fields.EEC = EditLabel[7].Visible();
 }
 

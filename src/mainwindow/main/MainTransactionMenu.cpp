@@ -65,7 +65,7 @@ void Main::ItemCopyTran_Click()
     const std::optional<core::Money> amount = core::ReadAmountBox(book.messages, TextAmount, "Amount");
     if (!amount)
         return;
-    copied.Amount = amount->Pounds();
+    copied.Amount = *amount;
     CopiedTransaction = copied;
     CopiedSplitTail = book.SplitTail;
     CopiedTransaction.Deleted = false;

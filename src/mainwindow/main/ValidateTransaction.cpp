@@ -98,7 +98,7 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
         core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
     if (!amount)
         return false;
-    fields.Amount = amount->figure.Pounds();
+    fields.Amount = amount->figure;
     if (amount->figure.Pence() < 0)
         return refuse("Amount '" + TextAmount.Text() + "' may not be negative: the transaction type gives its sign",
                       TextAmount);
