@@ -114,7 +114,7 @@ void AddFullBookCodes(core::Book& book)
         record.Code = code;
         record.Name = "Account " + std::string(code);
         record.DateOpened = "01/Jan/2015";
-        record.StartBalance = 1000;
+        record.StartBalance = core::Money::FromPence(100000);
         const std::string line = core::FormatBankAccountLine(record);
         core::AddCodeLine(book.messages, codes.ListBankAccounts, codes.ComboBank, line,
                           runtime::left(line, CodeAndNameWidth), 6);

@@ -68,7 +68,7 @@ public:
             record.Address = "Kernow Bank\r\nMarket Street\r\nFalmouth";
             record.Tel = "01326 555 0100";
             record.DateOpened = dateText(1, 1);
-            record.StartBalance = bank.start;
+            record.StartBalance = core::MoneyOfPounds(bank.start);
             const std::string line = core::FormatBankAccountLine(record);
             core::AddCodeLine(book_.messages, codes.ListBankAccounts, codes.ComboBank, line,
                               runtime::left(line, BankMirrorWidth), 6);

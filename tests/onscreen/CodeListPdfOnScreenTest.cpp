@@ -76,7 +76,7 @@ protected:
         account.Code = code;
         account.Name = name;
         account.DateOpened = "01/Apr/2024";
-        account.StartBalance = startBalance;
+        account.StartBalance = core::MoneyOfPounds(startBalance);
         book.codes.ListBankAccounts.AddItem(core::FormatBankAccountLine(account));
     }
 

@@ -108,7 +108,7 @@ bool MaintainCodes::ValidateBankAccountFields()
     const std::optional<core::Money> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return false;
-    acceptedStartBalance_ = startBalance->Pounds();
+    acceptedStartBalance_ = *startBalance;
     if (!core::FitsAmountColumn(*startBalance)) {
         book_.messages.Refuse("Start Balance must be between " + range, TextStartBal);
         return false;
@@ -166,7 +166,7 @@ bool MaintainCodes::ValidateCategoryFields()
 
 core::Money MaintainCodes::StartBalanceChange() const
 {
-    return core::MoneyOfPounds(acceptedStartBalance_) - core::MoneyOfPounds(CurrentBankAccount.StartBalance);
+    return acceptedStartBalance_ - CurrentBankAccount.StartBalance;
 }
 
 core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
@@ -178,7 +178,7 @@ core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
     record.Tel = TextBankTel.Text();
     record.DateOpened = TextDateOpened.Text();
     record.StartBalance = acceptedStartBalance_;
-    record.Balance = (reconciledBalance_ + StartBalanceChange()).Pounds();
+    record.Balance = reconciledBalance_ + StartBalanceChange();
     return record;
 }
 
