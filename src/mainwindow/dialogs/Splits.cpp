@@ -74,8 +74,8 @@ SplitTotals totalsOf(const platform::ListBox& list, int leftOut = -1)
 
 } // namespace
 
-Splits::Splits(core::Book& book, SplitsHost& host, double transactionTotal)
-    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(core::MoneyOfPounds(transactionTotal))
+Splits::Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal)
+    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(transactionTotal)
 {
     setCaption("Edit Transaction Splits");
     Move(0, 0, 9420, 5580);

@@ -23,7 +23,7 @@ void Main::ItemSplits_Click()
         return;
     const std::string before = book.SplitTail;
     {
-        Splits splits(book, *this, amount->figure.Pounds());
+        Splits splits(book, *this, amount->figure);
         splits.LblOrigVATCode.setCaption(ComboVAT.Text());
         splits.Show(true);
     }
