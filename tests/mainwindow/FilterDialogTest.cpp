@@ -454,7 +454,7 @@ TEST_F(FilterDialogTest, AnAmountThatIsNotOneIsRefusedAndNothingIsStored)
 {
     core::FilterStore& filters = main.book.ledger.Filters;
     const std::string before = filters.CurrentFilter.Name.str();
-    const double amountBefore = filters.CurrentFilter.Amount;
+    const core::Money amountBefore = filters.CurrentFilter.Amount;
     services.answerMessageBox(platform::Answer::OK);
     services.answerMessageBox(platform::Answer::OK);
     withFullFilter([&](Filter& f) {
