@@ -95,7 +95,7 @@ void Split(GeneratedTransaction& generated, Random& random)
         const std::string_view code = VatCodes[static_cast<std::size_t>(random.below(3))];
         fields.VATAmount += VatOf(code, amount);
         generated.splitTail += runtime::format(i + 1, "000") + runtime::padRight("Part " + std::to_string(i + 1), 30) +
-                               core::FormatAmountPlain(amount) + runtime::padRight(code, 3) + "    ";
+                               core::FormatAmountPlain(core::MoneyOfPounds(amount)) + runtime::padRight(code, 3) + "    ";
     }
     fields.VAT = "SPL";
     fields.SplitCount = static_cast<std::int16_t>(count);

@@ -325,7 +325,7 @@ private:
 
     static std::string split(int number, const std::string& memo, double amount, const std::string& vat)
     {
-        return runtime::format(number, "000") + runtime::padRight(memo, 30) + core::FormatAmountPlain(amount) +
+        return runtime::format(number, "000") + runtime::padRight(memo, 30) + core::FormatAmountPlain(core::MoneyOfPounds(amount)) +
                runtime::padRight(vat, 3) + "    ";
     }
 
