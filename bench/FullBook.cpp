@@ -69,9 +69,9 @@ constexpr double StandardRate = 20;
 constexpr int Customers = 150;
 constexpr int Years = 10;
 
-double VatOf(std::string_view code, double gross)
+core::Money VatOf(std::string_view code, double gross)
 {
-    return code == "S" ? core::VatOfGross(StandardRate, core::MoneyOfPounds(gross)).Pounds() : 0;
+    return code == "S" ? core::VatOfGross(StandardRate, core::MoneyOfPounds(gross)) : core::Money();
 }
 
 std::string TypeFor(const Purpose& purpose, Random& random)
@@ -87,15 +87,15 @@ void Split(GeneratedTransaction& generated, Random& random)
 {
     core::TransactionFields& fields = generated.fields;
     const int count = 2 + random.below(3);
-    double rest = fields.Amount;
-    fields.VATAmount = 0;
+    double rest = fields.Amount.Pounds();
+    fields.VATAmount = core::Money();
     for (int i = 0; i < count; ++i) {
         const double amount = i + 1 == count ? rest : random.pounds(1, static_cast<int>(rest / count) + 2);
         rest -= amount;
         const std::string_view code = VatCodes[static_cast<std::size_t>(random.below(3))];
         fields.VATAmount += VatOf(code, amount);
         generated.splitTail += runtime::format(i + 1, "000") + runtime::padRight("Part " + std::to_string(i + 1), 30) +
-                               core::FormatAmountPlain(amount) + runtime::padRight(code, 3) + "    ";
+                               core::FormatAmountPlain(core::MoneyOfPounds(amount)) + runtime::padRight(code, 3) + "    ";
     }
     fields.VAT = "SPL";
     fields.SplitCount = static_cast<std::int16_t>(count);
@@ -114,7 +114,7 @@ void AddFullBookCodes(core::Book& book)
         record.Code = code;
         record.Name = "Account " + std::string(code);
         record.DateOpened = "01/Jan/2015";
-        record.StartBalance = 1000;
+        record.StartBalance = core::Money::FromPence(100000);
         const std::string line = core::FormatBankAccountLine(record);
         core::AddCodeLine(book.messages, codes.ListBankAccounts, codes.ComboBank, line,
                           runtime::left(line, CodeAndNameWidth), 6);
@@ -167,9 +167,9 @@ std::vector<GeneratedTransaction> GenerateTransactions(int count)
         fields.Bank = std::string(Banks[static_cast<std::size_t>(random.below(10) < 7 ? 0 : 1 + random.below(3))]);
         fields.Category = std::string(purpose.category);
         fields.Memo = std::string(purpose.memo) + " " + std::to_string(1 + random.below(500));
-        fields.Amount = random.pounds(5, 2500);
+        fields.Amount = core::MoneyOfPounds(random.pounds(5, 2500));
         fields.VAT = std::string(VatCodes[static_cast<std::size_t>(random.below(3))]);
-        fields.VATAmount = VatOf(fields.VAT, fields.Amount);
+        fields.VATAmount = VatOf(fields.VAT, fields.Amount.Pounds());
         fields.Reconciled = i < recent && random.below(20) != 0;
         fields.Paid = i < recent && (fields.Type == "INV" || fields.Type == "BIL");
         if (random.below(30) == 0)

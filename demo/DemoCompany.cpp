@@ -68,7 +68,7 @@ public:
             record.Address = "Kernow Bank\r\nMarket Street\r\nFalmouth";
             record.Tel = "01326 555 0100";
             record.DateOpened = dateText(1, 1);
-            record.StartBalance = bank.start;
+            record.StartBalance = core::MoneyOfPounds(bank.start);
             const std::string line = core::FormatBankAccountLine(record);
             core::AddCodeLine(book_.messages, codes.ListBankAccounts, codes.ComboBank, line,
                               runtime::left(line, BankMirrorWidth), 6);
@@ -129,8 +129,8 @@ public:
         fields.Category = category;
         fields.Memo = memo;
         datafile::EscapeLineBreaks(fields.Memo);
-        fields.Amount = amount;
-        fields.VATAmount = core::VatOfGross(rateOf(vat), core::MoneyOfPounds(amount)).Pounds();
+        fields.Amount = core::MoneyOfPounds(amount);
+        fields.VATAmount = core::VatOfGross(rateOf(vat), fields.Amount);
         fields.Paid = true;
         fields.Reconciled = month < 4 && bank != "CASH";
         return fields;
@@ -167,7 +167,7 @@ public:
         const double zero = 24.50;
         core::TransactionFields fields = fieldsOf(month, day, "PAY", "CURR", "EVANS", "SPL", "TOOL",
                                                   "Screws, hinges and a site guide book", standard + zero);
-        fields.VATAmount = core::VatOfGross(20, core::MoneyOfPounds(standard)).Pounds();
+        fields.VATAmount = core::VatOfGross(20, core::MoneyOfPounds(standard));
         fields.SplitCount = 2;
         store(fields, split(1, "Screws and hinges", standard, "S") + split(2, "Site guide book", zero, "Z"));
     }
@@ -207,7 +207,7 @@ public:
         rent.VAT = "E";
         rent.Category = "RENT";
         rent.Memo = "Workshop rent";
-        rent.Amount = 650;
+        rent.Amount = core::Money::FromPence(65000);
         std::string secondBank;
         if (const auto line = core::AssembleStandingOrderLine(book_, rent, secondBank))
             book_.codes.ListSTOs.AddItem(*line);
@@ -325,7 +325,7 @@ private:
 
     static std::string split(int number, const std::string& memo, double amount, const std::string& vat)
     {
-        return runtime::format(number, "000") + runtime::padRight(memo, 30) + core::FormatAmountPlain(amount) +
+        return runtime::format(number, "000") + runtime::padRight(memo, 30) + core::FormatAmountPlain(core::MoneyOfPounds(amount)) +
                runtime::padRight(vat, 3) + "    ";
     }
 

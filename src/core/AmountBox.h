@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Money.h"
+
 namespace platform {
 class TextBox;
 }
@@ -17,17 +19,17 @@ class Messages;
 
 // Before a box's amount is used (Update, OK, Print): its amount, 0 when it is blank. Refused, the
 // focus goes back to the box when it can take it.
-std::optional<double> ReadAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
+std::optional<Money> ReadAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
 
 // Leaving a box: its amount, which it then shows as "0.00". Refused, the focus goes on where it was
 // going: on screen a control clicked while the message shows keeps the focus, so taking it back
 // would leave the box again and refuse again without end.
-std::optional<double> LeaveAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
+std::optional<Money> LeaveAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
 
 // What a box that also takes a net amount holds: the figure typed, and whether it is the net
 // amount before VAT ("1,175.00N") rather than the gross.
 struct NetOrGrossAmount {
-    double figure = 0;
+    Money figure;
     bool net = false;
 };
 

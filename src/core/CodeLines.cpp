@@ -14,13 +14,18 @@ std::string column(std::string_view line, int start, int width)
     return runtime::mid(line, start, width);
 }
 
-double amountColumn(std::string_view line, int start)
+double numberColumn(std::string_view line, int start)
 {
     return runtime::val(column(line, start, AmountWidth));
 }
 
-// The amount in its 11 columns; one that needs more is refused rather than cut.
-std::string amountText(double amount)
+Money moneyColumn(std::string_view line, int start)
+{
+    return MoneyOfPounds(numberColumn(line, start));
+}
+
+// The amount (or a rate) in its 11 columns; one that needs more is refused rather than cut.
+template <class Amount> std::string amountText(Amount amount)
 {
     if (!FitsAmountColumn(amount))
         throw runtime::Error(runtime::Overflow);
@@ -63,11 +68,11 @@ BankAccountRecord ParseBankAccountLine(std::string_view line)
     BankAccountRecord r;
     r.Code = column(line, 1, 6);
     r.Name = column(line, 8, 20);
-    r.Balance = amountColumn(line, 29);
+    r.Balance = moneyColumn(line, 29);
     r.Address = column(line, 41, 80);
     r.Tel = column(line, 121, 15);
     r.DateOpened = column(line, 136, 11);
-    r.StartBalance = amountColumn(line, 147);
+    r.StartBalance = moneyColumn(line, 147);
     return r;
 }
 
@@ -86,7 +91,7 @@ VatCodeRecord ParseVatCodeLine(std::string_view line)
 {
     VatCodeRecord r;
     r.Code = column(line, 1, 3);
-    r.Rate = amountColumn(line, 5);
+    r.Rate = numberColumn(line, 5);
     r.Name = column(line, 17, 20);
     return r;
 }

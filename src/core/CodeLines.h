@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/FixedText.h"
+#include "core/Money.h"
 
 // The fixed-column lines of the four code tables and their records. The very same line text is
 // what the table lists hold and what the data file stores. Amounts are "#######0.00"
@@ -18,12 +19,12 @@ inline constexpr int CategoryLineLength = 25;
 // Text fields start blank, as a cleared code record is.
 struct BankAccountRecord {
     FixedText<6> Code{""};
-    double Balance = 0; // the balance the code-maintenance window shows
+    Money Balance; // the balance the code-maintenance window shows
     FixedText<20> Name{""};
     FixedText<80> Address{""}; // may hold CR LF
     FixedText<15> Tel{""};
     FixedText<11> DateOpened{""}; // "dd/Mmm/yyyy"
-    double StartBalance = 0;      // the opening balance reports start from
+    Money StartBalance;           // the opening balance reports start from
 };
 
 struct CustomerRecord {

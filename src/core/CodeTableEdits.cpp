@@ -245,7 +245,7 @@ void ApplyToBankBalance(Book& book, std::string_view bankCode, Money amount)
     const std::string line = accounts.List(index);
     BankAccountRecord account = ParseBankAccountLine(line);
     // Added in pence: a balance moved many times keeps its pennies.
-    account.StartBalance = (MoneyOfPounds(account.StartBalance) + amount).Pounds();
+    account.StartBalance += amount;
     const std::string newLine = FormatBankAccountLine(account);
     ReplaceCodeLine(book, accounts, book.codes.ComboBank, newLine, runtime::left(newLine, BankMirrorWidth),
                     runtime::left(line, CodeWidth(CodeKind::Bank)), CodeWidth(CodeKind::Bank), CodeKind::Bank);
@@ -271,7 +271,7 @@ Money GetBankAccount(const Book& book, std::string_view code)
 {
     const platform::ListModel& accounts = book.codes.ListBankAccounts;
     const int index = findCode(accounts, code, CodeWidth(CodeKind::Bank));
-    return index < 0 ? Money() : MoneyOfPounds(ParseBankAccountLine(accounts.List(index)).StartBalance);
+    return index < 0 ? Money() : ParseBankAccountLine(accounts.List(index)).StartBalance;
 }
 
 } // namespace core

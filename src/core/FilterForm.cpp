@@ -104,7 +104,7 @@ void ReadFilterSetupFromValues(const FilterFormValues& values, FilterSetup& setu
     setup.AmountOp = GetOperatorCode(values.CmdAmtOp);
     // The dialog refuses an amount that does not read while it shows the box; a hidden box may still
     // hold such text, and the set-up then keeps its amount rather than take another figure.
-    if (const std::optional<double> amount = ReadTypedAmount(values.TextFiltAmount))
+    if (const std::optional<Money> amount = ReadTypedAmount(values.TextFiltAmount))
         setup.Amount = *amount;
 
     setup.CommentOn = ToFlag(values.OptComOn);
@@ -138,7 +138,7 @@ void ShowFilterSetupInValues(const FilterSetup& setup, FilterFormValues& values)
 
     values.OptAmtOn = IsOn(setup.AmountOn);
     values.CmdAmtOp = OperatorText(setup.AmountOp);
-    values.TextFiltAmount = runtime::rtrim(runtime::signedText(setup.Amount));
+    values.TextFiltAmount = runtime::rtrim(runtime::signedText(setup.Amount.Pounds()));
 
     values.OptComOn = IsOn(setup.CommentOn);
     values.TextFiltComment = runtime::rtrim(ShownFilterText(setup.Comment.view()));

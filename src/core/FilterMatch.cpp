@@ -74,7 +74,7 @@ int FilterMatcher::Match(std::string_view record, IndexKind kind) const
         return FilterFails;
     if (!PassesType(record) || !PassesCodes(record))
         return FilterFails;
-    if (IsOn(setup.AmountOn) && !AmountPasses(setup.AmountOp, RecordAmount(record), setup.Amount))
+    if (IsOn(setup.AmountOn) && !AmountPasses(setup.AmountOp, RecordMoney(record), setup.Amount))
         return FilterFails;
     if (IsOn(setup.RecOn) && ToFlag(RecordFlag(record, RecordColumns::Reconciled)) != setup.RecState)
         return FilterFails;
@@ -135,7 +135,7 @@ std::string DescribeFilterSetup(const FilterSetup& setup)
     if (IsOn(setup.CommentOn))
         AppendClause(s, " Comment contains " + quoted(runtime::ucase(setup.Comment.view())));
     if (IsOn(setup.AmountOn))
-        AppendClause(s, " Amount " + OperatorText(setup.AmountOp) + " " + runtime::signedText(setup.Amount));
+        AppendClause(s, " Amount " + OperatorText(setup.AmountOp) + " " + runtime::signedText(setup.Amount.Pounds()));
     if (IsOn(setup.RecOn))
         AppendClause(s, IsOn(setup.RecState) ? " transaction is reconciled" : " transaction is unreconciled");
 

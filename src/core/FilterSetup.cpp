@@ -62,7 +62,7 @@ std::string NextOperatorCaption(std::string_view caption)
     return std::string(caption);
 }
 
-bool AmountPasses(std::int16_t op, double amount, double limit)
+bool AmountPasses(std::int16_t op, Money amount, Money limit)
 {
     switch (op) {
     case AmountEqual: return amount == limit;

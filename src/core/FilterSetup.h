@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/FixedText.h"
+#include "core/Money.h"
 
 namespace core {
 
@@ -47,7 +48,7 @@ struct FilterSetup {
     FixedText<20> Comment; // the memo must contain it, letter case ignored
     Flag AmountOn = 0;
     std::int16_t AmountOp = 0; // an AmountOperator code
-    double Amount = 0;
+    Money Amount;
     Flag RecOn = 0;
     Flag RecState = 0; // -1 reconciled only, 0 unreconciled only; other values match nothing
     Flag PaidA = 0;    // written by the dialog mapping, never consulted
@@ -77,6 +78,6 @@ std::string OperatorText(std::int16_t code);
 // caption is kept.
 std::string NextOperatorCaption(std::string_view caption);
 // True when `amount` passes `op` against `limit`; codes outside the table pass everything.
-bool AmountPasses(std::int16_t op, double amount, double limit);
+bool AmountPasses(std::int16_t op, Money amount, Money limit);
 
 } // namespace core

@@ -20,7 +20,8 @@ public:
     }
 
     constexpr std::int64_t Pence() const { return pence_; }
-    // In pounds, for the few places that still take a double (a filter's comparison).
+    // In pounds, for the few texts written by the general number format (a filter's amount, the
+    // edit box's VAT, the reconciliation's balance), which keep the form they have always had.
     double Pounds() const { return static_cast<double>(pence_) / 100; }
 
     constexpr Money operator-() const { return FromPence(-pence_); }

@@ -155,9 +155,24 @@ std::string FormatAmountBare(Money amount)
     return text;
 }
 
+std::string FormatAmountZeroFilled(Money amount)
+{
+    return Formatted<Money, AppendAmountZeroFilled>(amount);
+}
+
+void AppendAmountZeroFilled(std::string& text, Money amount)
+{
+    AppendPence(text, amount.Pence(), AmountWidth - 3, false, 0);
+}
+
 bool FitsAmountColumn(Money amount)
 {
     return FormatAmountPlainUncut(amount).size() <= static_cast<std::size_t>(AmountWidth);
+}
+
+bool FitsUnsignedAmountColumn(Money amount)
+{
+    return FormatAmountZeroFilled(Abs(amount)).size() <= static_cast<std::size_t>(AmountWidth);
 }
 
 } // namespace core

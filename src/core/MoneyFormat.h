@@ -40,7 +40,10 @@ std::string FormatAmountGrouped(Money amount);
 void AppendAmountGrouped(std::string& text, Money amount);
 std::string FormatAmountPlainUncut(Money amount);
 void AppendAmountPlainUncut(std::string& text, Money amount);
+std::string FormatAmountZeroFilled(Money amount);
+void AppendAmountZeroFilled(std::string& text, Money amount);
 bool FitsAmountColumn(Money amount);
+bool FitsUnsignedAmountColumn(Money amount);
 // "0.00": the figure alone, as a box shows it ("-1234.50").
 std::string FormatAmountBare(Money amount);
 

@@ -16,13 +16,4 @@ bool RecordCodeIs(std::string_view line, RecordColumn column, std::string_view c
     return code.substr(0, field.size()) == field && code.find_first_not_of(' ', field.size()) == std::string_view::npos;
 }
 
-double RecordAmount(std::string_view line)
-{
-    // The written form's ten digits in pence, read straight, give the same double as the
-    // leading-number rule.
-    if (const std::int64_t pence = WrittenAmountPence(line); pence != NotWrittenForm)
-        return static_cast<double>(pence) / 100;
-    return RecordNumber(line, RecordColumns::Amount);
-}
-
 } // namespace core

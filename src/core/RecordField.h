@@ -86,10 +86,8 @@ inline double RecordNumber(std::string_view line, RecordColumn column)
     return runtime::valWithinRange(RecordField(line, column));
 }
 
-// The amount as stored: never negative in a record the program wrote; the type gives the sign.
-double RecordAmount(std::string_view line);
 // The amount in whole pence when it is in the form the program writes ("00000000.00"), else
-// NotWrittenForm: any other form RecordAmount reads by the leading-number rule.
+// NotWrittenForm: any other form is read by the leading-number rule.
 inline constexpr std::int64_t NotWrittenForm = -1;
 inline std::int64_t WrittenAmountPence(std::string_view line)
 {
@@ -105,7 +103,8 @@ inline std::int64_t WrittenAmountPence(std::string_view line)
     return std::int64_t{*pounds} * 100 + tens * 10 + units;
 }
 
-// The amount as stored, exactly: the written form's pence, else the leading-number rule's figure
+// The amount as stored, exactly (never negative in a record the program wrote; the type gives the
+// sign): the written form's pence, else the leading-number rule's figure
 // taken to the penny.
 inline Money RecordMoney(std::string_view line)
 {
@@ -129,7 +128,7 @@ inline bool RecordAmountInRange(std::string_view line)
     // Without an exponent eleven characters cannot reach the limit, so most columns need no reading.
     if (!record_detail::HoldsExponent(RecordField(line, RecordColumns::Amount)))
         return true;
-    return std::fabs(RecordAmount(line)) < RecordAmountLimit;
+    return std::fabs(RecordNumber(line, RecordColumns::Amount)) < RecordAmountLimit;
 }
 
 } // namespace core

@@ -14,8 +14,7 @@ namespace core {
 
 std::optional<std::string> AssembleStandingOrderLine(Book& book, TransactionFields& fields, std::string& secondBank)
 {
-    if (fields.Amount < 0)
-        fields.Amount = -fields.Amount;
+    fields.Amount = Abs(fields.Amount);
     if (runtime::rtrim(secondBank).empty())
         secondBank = runtime::space(6);
 

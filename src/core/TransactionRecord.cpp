@@ -86,7 +86,7 @@ template <class Text> void appendFixedPart(std::string& line, const TransactionF
     appendFixed(line, fields.Category, C::Category);
     appendFixed(line, fields.Type, C::Type);
     appendFixed(line, fields.Memo, C::Memo);
-    AppendAmountZeroFilled(line, fields.Amount < 0 ? -fields.Amount : fields.Amount);
+    AppendAmountZeroFilled(line, Abs(fields.Amount));
     appendFlag(line, fields.Reconciled);
     appendFlag(line, fields.Paid);
     appendFlag(line, fields.Deleted);
@@ -120,8 +120,7 @@ template <class Text> bool appendRecord(Book& book, const TransactionFieldsOf<Te
 
 void makeAmountPositive(TransactionFields& fields)
 {
-    if (fields.Amount < 0)
-        fields.Amount = -fields.Amount;
+    fields.Amount = Abs(fields.Amount);
 }
 
 // The fixed part, written into a line with room for `tailLength` more characters.
@@ -152,6 +151,7 @@ struct RecordLayout {
     }
     // A damaged column never stops a parse: one past the range of a double is held at its limit.
     double number(std::string_view line, RecordColumn at) const { return runtime::valWithinRange(column(line, at)); }
+    Money money(std::string_view line, RecordColumn at) const { return MoneyOfPounds(number(line, at)); }
     bool flag(std::string_view line, RecordColumn at) const { return column(line, at) == "Y"; }
 };
 
@@ -177,12 +177,12 @@ void readFixedPart(const RecordLayout& layout, std::string_view line, Transactio
     fields.Category = layout.text(line, C::Category);
     fields.Type = layout.text(line, C::Type);
     fields.Memo = layout.text(line, C::Memo);
-    fields.Amount = layout.number(line, C::Amount);
+    fields.Amount = layout.money(line, C::Amount);
     fields.Reconciled = layout.flag(line, C::Reconciled);
     fields.Paid = layout.flag(line, C::Paid);
     fields.Deleted = layout.flag(line, C::Deleted);
-    fields.AmountPaid = layout.number(line, C::AmountPaid);
-    fields.VATAmount = layout.number(line, C::VATAmount);
+    fields.AmountPaid = layout.money(line, C::AmountPaid);
+    fields.VATAmount = layout.money(line, C::VATAmount);
     fields.SplitCount = splitCountOf(layout.number(line, C::SplitCount));
     fields.EEC = layout.flag(line, C::EEC);
 }

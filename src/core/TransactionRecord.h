@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Money.h"
+
 namespace core {
 
 class Book;
@@ -42,12 +44,12 @@ inline constexpr int OlderRecordFixedLength = 154;
 
 // The fields of one transaction that are no text.
 struct TransactionAmountsAndFlags {
-    double Amount = 0;
+    Money Amount;
     bool Reconciled = false;
     bool Paid = false;
     bool Deleted = false;
-    double AmountPaid = 0;
-    double VATAmount = 0;
+    Money AmountPaid;
+    Money VATAmount;
     std::int16_t SplitCount = 0;
     bool EEC = false;
 };

@@ -9,19 +9,19 @@ namespace core {
 
 namespace {
 
-// More digits than a double keeps exactly: no amount of the book has them, and reading them could
-// overflow.
+// No amount of the book has more digits, and pence of more could overflow.
 constexpr int MostAmountDigits = 15;
 constexpr int MostDecimals = 2;
 
-// The digits of a typed amount without its commas, when its commas stand where thousands commas
-// do; nothing otherwise. `text` holds no blank at either end.
-std::optional<std::string> digitsWithoutCommas(std::string_view text)
+// A typed amount in pence, when its commas stand where thousands commas do; nothing otherwise.
+// `text` holds no blank at either end. Read digit by digit, so the figure is exactly the one typed.
+std::optional<Money> pencePastCommas(std::string_view text)
 {
     std::size_t pos = 0;
-    std::string plain;
+    bool negative = false;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
-        plain += text[pos++];
+        negative = text[pos++] == '-';
+    std::int64_t pence = 0;
     const std::size_t firstDigit = pos;
     std::size_t groupStart = pos;
     bool grouped = false;
@@ -34,13 +34,14 @@ std::optional<std::string> digitsWithoutCommas(std::string_view text)
             // An amount is in pence: a third decimal other than 0 would be stored as another figure.
             if (point && ++decimals > MostDecimals && c != '0')
                 return std::nullopt;
-            ++digits;
-            plain += c;
+            if (++digits > MostAmountDigits)
+                return std::nullopt;
+            if (decimals <= MostDecimals)
+                pence = pence * 10 + (c - '0');
         } else if (c == '.' && !point) {
             point = true;
             if (grouped && pos - groupStart != 3)
                 return std::nullopt;
-            plain += c;
         } else if (c == ',' && !point) {
             const std::size_t groupLength = pos - groupStart;
             const bool firstGroup = !grouped;
@@ -54,29 +55,28 @@ std::optional<std::string> digitsWithoutCommas(std::string_view text)
     }
     if (grouped && !point && pos - groupStart != 3)
         return std::nullopt;
-    if (digits == 0 || digits > MostAmountDigits)
+    if (digits == 0)
         return std::nullopt;
-    return plain;
+    for (; decimals < MostDecimals; ++decimals)
+        pence *= 10;
+    return Money::FromPence(negative ? -pence : pence);
 }
 
 } // namespace
 
-std::optional<double> ParseTypedAmount(std::string_view text)
+std::optional<Money> ParseTypedAmount(std::string_view text)
 {
-    const std::optional<std::string> plain = digitsWithoutCommas(runtime::trim(text));
-    if (!plain)
-        return std::nullopt;
-    return runtime::val(*plain);
+    return pencePastCommas(runtime::trim(text));
 }
 
-std::optional<double> ReadTypedAmount(std::string_view text)
+std::optional<Money> ReadTypedAmount(std::string_view text)
 {
     if (IsBlank(text))
-        return 0.0;
+        return Money();
     return ParseTypedAmount(text);
 }
 
-std::optional<double> ReadTypedNetAmount(std::string_view text)
+std::optional<Money> ReadTypedNetAmount(std::string_view text)
 {
     const std::string typed = runtime::rtrim(text);
     if (typed.empty() || (typed.back() != 'N' && typed.back() != 'n'))

@@ -10,6 +10,7 @@
 #include "core/CodeTableEdits.h"
 #include "core/DateText.h"
 #include "core/ListSearch.h"
+#include "core/Money.h"
 #include "core/StandingOrderLine.h"
 #include "core/TextTests.h"
 #include "core/TransactionEdits.h"
@@ -134,9 +135,9 @@ bool parseEntry(core::Book& book, std::string_view entry, const EntryColumns& co
     const std::size_t amountEnd = entry.find(AmountEnd);
     if (amountEnd == std::string::npos)
         return refused("no amount");
-    const double amount = runtime::val(between(entry, memoEnd + 1, amountEnd, std::string_view::npos));
-    fields.Amount = amount < 0 ? -amount : amount;
-    fields.Type = amount < 0 ? "PAY" : "RCP";
+    const core::Money amount = core::MoneyOfText(between(entry, memoEnd + 1, amountEnd, std::string_view::npos));
+    fields.Amount = core::Abs(amount);
+    fields.Type = amount.Pence() < 0 ? "PAY" : "RCP";
     const char vatLetter = amountEnd + 1 < entry.size() ? entry[amountEnd + 1] : ' ';
     fields.VAT = lookUpVat ? coinjar43Vat(book, vatLetter) : std::string{runtime::ucaseOf(vatLetter), ' ', ' '};
     fields.Number = book.counters.TakeNextTransactionNumber();

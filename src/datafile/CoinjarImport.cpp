@@ -90,7 +90,7 @@ void importCode(core::Book& book, core::CodeKind kind, const CodeEntry& entry)
         record.Code = code;
         record.Name = entry.name;
         record.DateOpened = runtime::format(book.services().now(), "dd/Mmm/yyyy");
-        record.StartBalance = entry.amount;
+        record.StartBalance = core::MoneyOfPounds(entry.amount);
         line = core::FormatBankAccountLine(record);
         codes.BankListChanged = true;
         codes.TransferBankListChanged = true;

@@ -16,6 +16,7 @@ public:
     void name(const core::FixedText<20>& field) { text(field); }
     void date(const core::FixedText<8>& field) { text(field); }
     void number(double value) { file_.writeLine(runtime::storedNumberText(value)); }
+    void number(core::Money value) { number(value.Pounds()); }
 
 private:
     runtime::TextWriter& file_;
@@ -42,6 +43,7 @@ public:
     }
     void number(std::int16_t& value) { value = runtime::toInt16(runtime::val(file_.readLine())); }
     void number(double& value) { value = runtime::val(file_.readLine()); }
+    void number(core::Money& value) { value = core::MoneyOfText(file_.readLine()); }
     // Dates of older files are "yymmdd" on a line of their own. This program writes the field at
     // its full width, and such a line is kept as it was written, whatever it holds, so a date
     // comes back from a save as it was held.

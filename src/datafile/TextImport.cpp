@@ -157,11 +157,11 @@ core::TransactionFieldViews transactionItems(ImportItems values, const Transacti
     for (std::size_t k = 0; k < std::size(codeFields); ++k)
         *codeFields[k] = item(values, TransactionCodeItems[k].number);
     fields.Memo = item(values, 8);
-    fields.Amount = std::fabs(read.amount);
+    fields.Amount = core::Abs(core::MoneyOfPounds(read.amount));
     fields.Reconciled = flag(values, 10);
     fields.Paid = flag(values, 11);
-    fields.AmountPaid = std::fabs(read.amountPaid);
-    fields.VATAmount = read.vatAmount;
+    fields.AmountPaid = core::Abs(core::MoneyOfPounds(read.amountPaid));
+    fields.VATAmount = core::MoneyOfPounds(read.vatAmount);
     // The file carries no split lines: a count without them would promise splits the record lacks.
     fields.SplitCount = 0;
     fields.EEC = flag(values, 15);

@@ -82,7 +82,7 @@ void PrintBankCodeList(ReportDesk& desk)
                 // Only reconciled transactions count; the balance column of the line is not used.
                 core::Money cashTotal;
                 const core::Money current =
-                    core::MoneyOfPounds(account.StartBalance) + core::SumBankAccount(book, account.Code.view(), cashTotal);
+                    account.StartBalance + core::SumBankAccount(book, account.Code.view(), cashTotal);
                 printed.PrintAmountCell(BankCurrent, core::FormatAmountGrouped(current));
                 grandTotal += current;
             });

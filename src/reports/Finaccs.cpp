@@ -223,7 +223,7 @@ void Finaccs::SaveFinaccsSettings()
 void Finaccs::CmdOK_Click()
 {
     core::Messages& messages = desk_.book().messages;
-    const std::optional<double> profitBroughtForward = core::ReadAmountBox(messages, TxtProfitFwd, "Amount");
+    const std::optional<core::Money> profitBroughtForward = core::ReadAmountBox(messages, TxtProfitFwd, "Amount");
     if (!profitBroughtForward)
         return;
     for (platform::TextBox* box : {&TxtFrom, &TxtTo}) {
@@ -233,7 +233,7 @@ void Finaccs::CmdOK_Click()
     if (!core::CheckDateBoxes(messages, {&TxtFrom, &TxtTo}))
         return;
     SaveFinaccsSettings();
-    WriteFinalAccounts(core::MoneyOfPounds(*profitBroughtForward));
+    WriteFinalAccounts(*profitBroughtForward);
 }
 
 void Finaccs::CmdCancel_Click()

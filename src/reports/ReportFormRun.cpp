@@ -79,11 +79,11 @@ bool ReportForm::ValidateBankReport()
     if (RefuseBlank(ComboListBanks, ComboListBanks.Text(), "Bank Code Required") ||
         !ValidatePeriod(TextBankFrom, TextBankTo))
         return false;
-    const std::optional<double> startBalance =
+    const std::optional<core::Money> startBalance =
         core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return false;
-    AcceptedStartBalance = core::MoneyOfPounds(*startBalance);
+    AcceptedStartBalance = *startBalance;
     return true;
 }
 

@@ -35,10 +35,10 @@ TEST_F(Balances, AmountsReadAsTheLeadingNumberRuleReadsThem)
         SCOPED_TRACE(amount);
         std::string record = stored;
         record.replace(116, 11, amount);
-        EXPECT_EQ(core::RecordAmount(record), runtime::valWithinRange(amount));
+        EXPECT_EQ(core::RecordMoney(record), core::MoneyOfPounds(runtime::valWithinRange(amount)));
         EXPECT_EQ(core::GetSignedAmount(record), core::MoneyOfPounds(runtime::valWithinRange(amount)));
     }
-    EXPECT_EQ(core::RecordAmount(stored.substr(0, 120)), 0) << "a cut column reads as far as it goes";
+    EXPECT_EQ(core::RecordMoney(stored.substr(0, 120)), core::Money()) << "a cut column reads as far as it goes";
 }
 
 // Only an amount with an exponent can reach the limit, wherever the E stands in the column and in
@@ -76,7 +76,7 @@ TEST_F(Balances, SignedPenceAreThePenceOfTheSignedAmount)
             SCOPED_TRACE(std::string(type) + " " + amount);
             std::string record = stored;
             record.replace(116, 11, amount);
-            EXPECT_EQ(core::RecordAmount(record), runtime::valWithinRange(amount));
+            EXPECT_EQ(core::RecordMoney(record), core::MoneyOfPounds(runtime::valWithinRange(amount)));
             EXPECT_EQ(core::GetSignedPence(record), core::GetSignedAmount(record).Pence());
             const double pounds = runtime::valWithinRange(amount);
             EXPECT_EQ(std::abs(core::GetSignedPence(record)), core::MoneyOfPounds(std::fabs(pounds)).Pence());

@@ -66,11 +66,11 @@ TEST(CodeLines, LinesHaveTheirFixedColumns)
     BankAccountRecord bank;
     bank.Code = "BANK01";
     bank.Name = "Barclays";
-    bank.Balance = 1500;
+    bank.Balance = core::MoneyOfPounds(1500);
     bank.Address = "1 Bank St\r\nLeeds";
     bank.Tel = "0113";
     bank.DateOpened = "01/Apr/2024";
-    bank.StartBalance = -25.5;
+    bank.StartBalance = core::MoneyOfPounds(-25.5);
     const std::string line = FormatBankAccountLine(bank);
     ASSERT_EQ(line.size(), 157u);
     EXPECT_EQ(line.substr(0, 28), "BANK01 Barclays             ");
@@ -80,7 +80,7 @@ TEST(CodeLines, LinesHaveTheirFixedColumns)
     EXPECT_EQ(runtime::mid(line, 147, 11), "     -25.50");
     const BankAccountRecord back = ParseBankAccountLine(line);
     EXPECT_EQ(FormatBankAccountLine(back), line);
-    EXPECT_EQ(back.StartBalance, -25.5);
+    EXPECT_EQ(back.StartBalance, core::Money::FromPence(-2550));
 
     CustomerRecord customer;
     customer.Code = "ACME01";
@@ -127,9 +127,9 @@ TEST(CodeLines, AnAmountWiderThanItsColumnIsRefusedNotCut)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         BankAccountRecord balance;
-        balance.Balance = c.amount;
+        balance.Balance = core::MoneyOfPounds(c.amount);
         BankAccountRecord start;
-        start.StartBalance = c.amount;
+        start.StartBalance = core::MoneyOfPounds(c.amount);
         VatCodeRecord rate;
         rate.Rate = c.amount;
         if (*c.column == 0) {
@@ -370,7 +370,7 @@ TEST_F(CodeTablesTest, ApplyToBankBalanceMovesTheStartBalanceWithoutAQuestion)
     BankAccountRecord bank;
     bank.Code = "BANK01";
     bank.Name = "Barclays";
-    bank.StartBalance = 100;
+    bank.StartBalance = core::MoneyOfPounds(100);
     const std::string line = FormatBankAccountLine(bank);
     AddCodeLine(book.messages, book.codes.ListBankAccounts, book.codes.ComboBank, line, line.substr(0, 27), 6);
 

@@ -74,7 +74,7 @@ TEST_F(FilterFormMapping, ReadingTakesEachControlIntoItsField)
     EXPECT_EQ(setup.CatOn, -1);
     EXPECT_EQ(setup.AmountOn, -1);
     EXPECT_EQ(setup.AmountOp, 6);
-    EXPECT_DOUBLE_EQ(setup.Amount, 250.75);
+    EXPECT_EQ(setup.Amount, core::Money::FromPence(25075));
     EXPECT_EQ(setup.CommentOn, -1);
     EXPECT_EQ(setup.Comment.str(), "Diesel for the van a");
     EXPECT_EQ(setup.Name.str(), "Fuel bills          ");
@@ -101,16 +101,16 @@ TEST_F(FilterFormMapping, AnAmountIsReadWholeAndTextThatIsNoneKeepsTheSetUpsAmou
 {
     const struct {
         const char* typed;
-        double amount;
-    } cases[] = {{"1,150.00", 1150}, {" 250.75", 250.75}, {"-3", -3}, {"", 0}, {"12a", 42.5}, {"12,34", 42.5}};
+        std::int64_t pence;
+    } cases[] = {{"1,150.00", 115000}, {" 250.75", 25075}, {"-3", -300}, {"", 0}, {"12a", 4250}, {"12,34", 4250}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         FilterFormValues v = EveryCriterionOn();
         v.TextFiltAmount = c.typed;
         FilterSetup setup;
-        setup.Amount = 42.5;
+        setup.Amount = core::Money::FromPence(4250);
         core::ReadFilterSetupFromValues(v, setup);
-        EXPECT_DOUBLE_EQ(setup.Amount, c.amount);
+        EXPECT_EQ(setup.Amount, core::Money::FromPence(c.pence));
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(FilterFormMapping, ShowingSetsTheTypeCriterionOnAndKeepsAChosenName)
     setup.Types = "RY";
     setup.Name = "Receipts";
     setup.AmountOp = 0;
-    setup.Amount = -3;
+    setup.Amount = core::Money::FromPence(-300);
     setup.RecState = 0;
     form.values.ComboListFilters = "Mine";
     form.values.ChkPay = true;

@@ -75,15 +75,15 @@ TEST_F(FilterMatch, EachCriterionOnAndOff)
         {"category equal", NoChange, [](FilterSetup& s) { s.CatOn = FlagTrue; s.CatCode = "SALE"; }, -1},
         {"category different", NoChange, [](FilterSetup& s) { s.CatOn = FlagTrue; s.CatCode = "FUEL"; }, 0},
         {"category off", NoChange, [](FilterSetup& s) { s.CatCode = "FUEL"; }, -1},
-        {"amount =", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 1; s.Amount = 117.5; }, -1},
-        {"amount <>", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 2; s.Amount = 117.5; }, 0},
-        {"amount >", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 3; s.Amount = 117.5; }, 0},
-        {"amount >=", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 4; s.Amount = 117.5; }, -1},
-        {"amount <", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 5; s.Amount = 200; }, -1},
-        {"amount <=", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 6; s.Amount = 117.49; }, 0},
-        {"amount of a payment is compared unsigned", [](Txn& t) { t.type = "PAY"; }, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 3; s.Amount = 0; }, -1},
-        {"amount operator 0 tests nothing", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 0; s.Amount = 1; }, -1},
-        {"amount off", NoChange, [](FilterSetup& s) { s.AmountOp = 1; s.Amount = 1; }, -1},
+        {"amount =", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 1; s.Amount = core::Money::FromPence(11750); }, -1},
+        {"amount <>", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 2; s.Amount = core::Money::FromPence(11750); }, 0},
+        {"amount >", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 3; s.Amount = core::Money::FromPence(11750); }, 0},
+        {"amount >=", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 4; s.Amount = core::Money::FromPence(11750); }, -1},
+        {"amount <", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 5; s.Amount = core::Money::FromPence(20000); }, -1},
+        {"amount <=", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 6; s.Amount = core::Money::FromPence(11749); }, 0},
+        {"amount of a payment is compared unsigned", [](Txn& t) { t.type = "PAY"; }, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 3; s.Amount = core::Money::FromPence(0); }, -1},
+        {"amount operator 0 tests nothing", NoChange, [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 0; s.Amount = core::Money::FromPence(100); }, -1},
+        {"amount off", NoChange, [](FilterSetup& s) { s.AmountOp = 1; s.Amount = core::Money::FromPence(100); }, -1},
         {"reconciled asked, reconciled", NoChange, [](FilterSetup& s) { s.RecOn = FlagTrue; s.RecState = -1; }, -1},
         {"unreconciled asked, reconciled", NoChange, [](FilterSetup& s) { s.RecOn = FlagTrue; s.RecState = 0; }, 0},
         {"unreconciled asked, unreconciled", [](Txn& t) { t.reconciled = false; }, [](FilterSetup& s) { s.RecOn = FlagTrue; s.RecState = 0; }, -1},
@@ -195,7 +195,7 @@ TEST(FilterDescription, ClausesWithTheirExactBlanks)
              s.CatOn = FlagTrue; s.CatCode = "SALE";
              s.TypeOn = FlagTrue; s.Types = "R";
              s.CommentOn = FlagTrue; s.Comment = "window";
-             s.AmountOn = FlagTrue; s.AmountOp = 4; s.Amount = 100;
+             s.AmountOn = FlagTrue; s.AmountOp = 4; s.Amount = core::Money::FromPence(10000);
              s.RecOn = FlagTrue; s.RecState = -1;
          },
          head + "Date between 01/Jan/2024 and 31/Dec/2024\r\n"
@@ -209,7 +209,7 @@ TEST(FilterDescription, ClausesWithTheirExactBlanks)
                 " AND  Amount >=  100\r\n"
                 " AND  transaction is reconciled\r\n"},
         {"first clause without AND, negative amount, unknown operator",
-         [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 0; s.Amount = -5.5; },
+         [](FilterSetup& s) { s.AmountOn = FlagTrue; s.AmountOp = 0; s.Amount = core::Money::FromPence(-550); },
          head + " Amount = -5.5\r\n"},
     };
     for (const DescriptionCase& c : cases) {

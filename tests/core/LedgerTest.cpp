@@ -24,7 +24,7 @@ core::TransactionFields FieldsOf(const Txn& txn)
     fields.Category = txn.cat;
     fields.Type = txn.type;
     fields.Memo = txn.memo;
-    fields.Amount = txn.amount;
+    fields.Amount = core::MoneyOfPounds(txn.amount);
     fields.Reconciled = txn.reconciled;
     fields.Paid = txn.paid;
     fields.Deleted = txn.deleted;

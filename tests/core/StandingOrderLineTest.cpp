@@ -18,13 +18,13 @@ core::TransactionFields transfer()
     fields.Date = "07/Apr/2025";
     fields.Reference = "SO1";
     fields.Type = "XFR";
-    fields.Amount = -250;
+    fields.Amount = core::MoneyOfPounds(-250);
     fields.Memo = "Monthly savings";
     fields.Bank = "CURR";
     fields.Customer = "";
     fields.VAT = "Z";
     fields.Category = "SAVE";
-    fields.VATAmount = -1.25;
+    fields.VATAmount = core::MoneyOfPounds(-1.25);
     fields.EEC = true;
     return fields;
 }
@@ -58,7 +58,7 @@ TEST_F(StandingOrderLine, LaysOutTheOrderDayFirst)
         EXPECT_EQ(line->substr(135, 6), c.columns136to141);
         EXPECT_EQ(line->substr(142, 11), "      -1.25");
         EXPECT_EQ(secondBank, c.secondBankAfter);
-        EXPECT_EQ(fields.Amount, 250) << "the caller's amount is made positive";
+        EXPECT_EQ(fields.Amount, core::Money::FromPence(25000)) << "the caller's amount is made positive";
     }
     EXPECT_TRUE(services.messageBoxes().empty());
 }
@@ -79,8 +79,8 @@ TEST_F(StandingOrderLine, ATabInItsTextIsStoredAsABlank)
 TEST_F(StandingOrderLine, AnOverLongLineIsReportedAndNotHandedBack)
 {
     const std::pair<const char*, void (*)(core::TransactionFields&)> cases[] = {
-        {"amount of 100,000,000", [](core::TransactionFields& f) { f.Amount = 100000000; }},
-        {"VAT amount of -10,000,000", [](core::TransactionFields& f) { f.VATAmount = -10000000; }},
+        {"amount of 100,000,000", [](core::TransactionFields& f) { f.Amount = core::MoneyOfPounds(100000000); }},
+        {"VAT amount of -10,000,000", [](core::TransactionFields& f) { f.VATAmount = core::MoneyOfPounds(-10000000); }},
         {"date that does not read", [](core::TransactionFields& f) { f.Date = "32/Jan/2025"; }},
     };
     for (const auto& [name, change] : cases) {

@@ -113,7 +113,7 @@ TEST_F(TransactionEdits, ARecordThatDoesNotAssembleGivesOutNoNumber)
     EXPECT_EQ(fields.Number, "");
     EXPECT_FALSE(ledger.FileChanged);
 
-    fields.Amount = 10;
+    fields.Amount = core::MoneyOfPounds(10);
     ASSERT_TRUE(core::AddTransaction(book, fields));
     EXPECT_EQ(ledger.Transactions.Line(1).substr(0, 6), "000042");
 }

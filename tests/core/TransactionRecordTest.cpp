@@ -44,9 +44,9 @@ TransactionFields payment()
     fields.Category = "FUEL";
     fields.Type = "PAY";
     fields.Memo = "Diesel";
-    fields.Amount = -117.5;
+    fields.Amount = core::MoneyOfPounds(-117.5);
     fields.Reconciled = true;
-    fields.VATAmount = -17.5;
+    fields.VATAmount = core::MoneyOfPounds(-17.5);
     fields.EEC = true;
     return fields;
 }
@@ -67,12 +67,12 @@ void expectSameFields(const TransactionFields& a, const TransactionFields& b)
     EXPECT_EQ(a.Category, b.Category);
     EXPECT_EQ(a.Type, b.Type);
     EXPECT_EQ(a.Memo, b.Memo);
-    EXPECT_DOUBLE_EQ(a.Amount, b.Amount);
+    EXPECT_EQ(a.Amount, b.Amount);
     EXPECT_EQ(a.Reconciled, b.Reconciled);
     EXPECT_EQ(a.Paid, b.Paid);
     EXPECT_EQ(a.Deleted, b.Deleted);
-    EXPECT_DOUBLE_EQ(a.AmountPaid, b.AmountPaid);
-    EXPECT_DOUBLE_EQ(a.VATAmount, b.VATAmount);
+    EXPECT_EQ(a.AmountPaid, b.AmountPaid);
+    EXPECT_EQ(a.VATAmount, b.VATAmount);
     EXPECT_EQ(a.SplitCount, b.SplitCount);
     EXPECT_EQ(a.EEC, b.EEC);
 }
@@ -86,7 +86,7 @@ TEST_F(TransactionRecord, AssemblesTheFixedColumnsAndMakesTheAmountPositive)
     const auto record = core::AssembleTransactionRecord(book, fields);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(*record, PaymentRecord);
-    EXPECT_EQ(fields.Amount, 117.5) << "the caller's amount is made positive";
+    EXPECT_EQ(fields.Amount, core::Money::FromPence(11750)) << "the caller's amount is made positive";
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
@@ -105,14 +105,14 @@ TEST_F(TransactionRecord, FieldViewsAssembleAsTheirFixedWidthFieldsDo)
     views.Category = "FUEL";
     views.Type = "PAYMENT";
     views.Memo = longMemo;
-    views.Amount = -117.5;
+    views.Amount = core::MoneyOfPounds(-117.5);
     views.Reconciled = true;
-    views.VATAmount = -17.5;
+    views.VATAmount = core::MoneyOfPounds(-17.5);
     services.answerMessageBox(platform::Answer::OK);
     services.answerMessageBox(platform::Answer::OK);
     for (const double amount : {-117.5, 100000000.0}) {
         SCOPED_TRACE(amount);
-        views.Amount = amount;
+        views.Amount = core::MoneyOfPounds(amount);
         TransactionFields fields = core::FixedWidthFields(views);
         EXPECT_EQ(fields.Reference, "CHQ123");
         EXPECT_EQ(fields.VAT, "   ");
@@ -122,9 +122,9 @@ TEST_F(TransactionRecord, FieldViewsAssembleAsTheirFixedWidthFieldsDo)
         EXPECT_EQ(core::AppendTransactionRecord(book, views, text), assembled.has_value());
         EXPECT_EQ(text, "PREV" + assembled.value_or(""));
     }
-    EXPECT_EQ(views.Amount, 100000000.0);
+    EXPECT_EQ(views.Amount, core::Money::FromPence(10000000000));
     EXPECT_EQ(services.messageTexts().size(), 2u) << "the amount too large is refused from both";
-    views.Amount = -117.5;
+    views.Amount = core::MoneyOfPounds(-117.5);
     std::string text;
     ASSERT_TRUE(core::AppendTransactionRecord(book, views, text));
     const std::string storedMemo = "Diesel for the van" + std::string(56, '.'); // the TABs stored as blanks
@@ -140,19 +140,19 @@ TEST_F(TransactionRecord, ParseAndAssembleRoundTrip)
     invoice.Number = "999999";
     invoice.Date = "31/Dec/2079";
     invoice.Memo = std::string(74, 'M');
-    invoice.Amount = 99999999.99;
+    invoice.Amount = core::MoneyOfPounds(99999999.99);
     invoice.Paid = true;
     invoice.Deleted = true;
     invoice.Reconciled = false;
-    invoice.AmountPaid = 12.34;
-    invoice.VATAmount = 99999999.99;
+    invoice.AmountPaid = core::MoneyOfPounds(12.34);
+    invoice.VATAmount = core::MoneyOfPounds(99999999.99);
     invoice.VAT = "SPL";
     invoice.SplitCount = 2;
     invoice.EEC = false;
 
     TransactionFields lowest = payment();
     lowest.Date = "01/Jan/1950";
-    lowest.VATAmount = -9999999.99;
+    lowest.VATAmount = core::MoneyOfPounds(-9999999.99);
     lowest.Customer = "";
 
     struct Case {
@@ -199,7 +199,7 @@ TEST_F(TransactionRecord, ParsingReadsColumnsLeniently)
     core::ParseTransactionRecord(book, PaymentRecord + "trailing", fields);
     EXPECT_EQ(book.SplitTail, "");
     EXPECT_EQ(fields.Date, "05/Mar/2024");
-    EXPECT_DOUBLE_EQ(fields.VATAmount, -17.5);
+    EXPECT_EQ(fields.VATAmount, core::Money::FromPence(-1750));
 
     // A short line reads its missing columns as blanks and zero.
     core::ParseTransactionRecord(book, "000007" "20240101" "REF", fields);
@@ -207,7 +207,7 @@ TEST_F(TransactionRecord, ParsingReadsColumnsLeniently)
     EXPECT_EQ(fields.Date, "01/Jan/2024");
     EXPECT_EQ(fields.Reference, "REF   ");
     EXPECT_EQ(fields.Memo, std::string(74, ' '));
-    EXPECT_EQ(fields.Amount, 0);
+    EXPECT_EQ(fields.Amount, core::Money::FromPence(0));
     EXPECT_EQ(fields.SplitCount, 0);
     EXPECT_FALSE(fields.Reconciled);
     EXPECT_EQ(book.SplitTail, "");
@@ -237,11 +237,11 @@ struct OverLongCase {
 };
 
 const OverLongCase OverLongCases[] = {
-    {"amount of 100,000,000", [](TransactionFields& f) { f.Amount = 100000000; }, 157},
-    {"amount that rounds up to 100,000,000", [](TransactionFields& f) { f.Amount = -99999999.999; }, 157},
-    {"negative amount paid", [](TransactionFields& f) { f.AmountPaid = -10; }, 157},
-    {"VAT amount of 100,000,000", [](TransactionFields& f) { f.VATAmount = 100000000; }, 157},
-    {"VAT amount of -10,000,000", [](TransactionFields& f) { f.VATAmount = -10000000; }, 157},
+    {"amount of 100,000,000", [](TransactionFields& f) { f.Amount = core::MoneyOfPounds(100000000); }, 157},
+    {"amount that rounds up to 100,000,000", [](TransactionFields& f) { f.Amount = core::MoneyOfPounds(-99999999.999); }, 157},
+    {"negative amount paid", [](TransactionFields& f) { f.AmountPaid = core::MoneyOfPounds(-10); }, 157},
+    {"VAT amount of 100,000,000", [](TransactionFields& f) { f.VATAmount = core::MoneyOfPounds(100000000); }, 157},
+    {"VAT amount of -10,000,000", [](TransactionFields& f) { f.VATAmount = core::MoneyOfPounds(-10000000); }, 157},
     {"split count of 1000", [](TransactionFields& f) { f.SplitCount = 1000; }, 157},
     {"negative split count", [](TransactionFields& f) { f.SplitCount = -1; }, 157},
     {"seven-digit number", [](TransactionFields& f) { f.Number = "1000000"; }, 157},
@@ -285,7 +285,7 @@ TEST_F(TransactionRecord, AnOverLongRecordIsRefusedEvenWhileMessagesAreOff)
 {
     book.messages.MessagesEnabled = false;
     TransactionFields fields = payment();
-    fields.Amount = 100000000;
+    fields.Amount = core::MoneyOfPounds(100000000);
     EXPECT_FALSE(core::AssembleTransactionRecord(book, fields).has_value());
     EXPECT_EQ(core::AssembleTransactionRecordMarked(book, fields).substr(0, 7), "\xBB" "000042");
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -313,7 +313,7 @@ TEST_F(TransactionRecord, OlderRecordsReadAtTheirOwnColumns)
     TransactionFields fields;
     core::ParseOldTransactionRecord(book, line, fields);
     TransactionFields expected = payment();
-    expected.Amount = 117.5;
+    expected.Amount = core::MoneyOfPounds(117.5);
     expected.Reference = "CHQ12 ";
     expected.Bank = "BANK1 ";
     expected.Customer = "SMITH ";
@@ -385,9 +385,9 @@ TEST_F(TransactionRecord, NumbersPastTheRangeOfADoubleAreHeldAtItsLimit)
     damaged.replace(141, 11, "9E999      ");
     TransactionFields fields;
     core::ParseTransactionRecord(book, damaged, fields);
-    EXPECT_EQ(fields.Amount, Largest);
-    EXPECT_EQ(fields.AmountPaid, -Largest);
-    EXPECT_EQ(fields.VATAmount, Largest);
+    EXPECT_EQ(fields.Amount, core::MoneyOfPounds(Largest));
+    EXPECT_EQ(fields.AmountPaid, -core::MoneyOfPounds(Largest));
+    EXPECT_EQ(fields.VATAmount, core::MoneyOfPounds(Largest));
     EXPECT_EQ(core::GetSignedAmount(damaged), -core::MoneyOfPounds(Largest)) << "a payment";
 }
 

@@ -44,7 +44,7 @@ protected:
         f.Category = "SALE";
         f.Type = type;
         f.Memo = runtime::padRight("Added", 74);
-        f.Amount = amount;
+        f.Amount = core::MoneyOfPounds(amount);
         f.Reconciled = reconciled;
         book.SplitTail.clear();
         core::AddTransaction(book, f);

@@ -45,7 +45,7 @@ protected:
             EXPECT_EQ(f.Type, e.type);
             EXPECT_EQ(f.Memo, runtime::padRight(e.memo, 74));
             EXPECT_EQ(f.VAT, runtime::padRight(e.vat, 3));
-            EXPECT_DOUBLE_EQ(f.Amount, e.amount);
+            EXPECT_EQ(f.Amount, core::MoneyOfPounds(e.amount));
             EXPECT_EQ(f.Reconciled, e.reconciled);
             EXPECT_TRUE(f.Paid);
             EXPECT_FALSE(f.Deleted);
@@ -299,7 +299,7 @@ TEST_F(CoinjarImportTest, AUtf8FileIsReadAsItsWindows1252Characters)
         EXPECT_EQ(f.Reference, "\x80" "1    ");
         EXPECT_EQ(f.Memo, runtime::padRight("Cr\xE8me br\xFBl\xE9" "e", 74));
         EXPECT_EQ(f.Type, "PAY");
-        EXPECT_DOUBLE_EQ(f.Amount, 4.20);
+        EXPECT_EQ(f.Amount, core::Money::FromPence(420));
     }
 
     // A character Windows-1252 has no place for stops the import, which changes nothing.

@@ -126,7 +126,7 @@ TEST_F(DataFileTest, FixtureLoadsEverySection)
     EXPECT_EQ(ledger.Filters.CurrentFilter.Name.str(), "(CURRENT)           ");
     EXPECT_EQ(ledger.Filters.PreviousFilter, core::FilterSetup{}) << "never-filled fields stay characters of code 0";
     ASSERT_EQ(ledger.Filters.Count(), 1);
-    EXPECT_EQ(ledger.Filters.At(1).Amount, 12.5);
+    EXPECT_EQ(ledger.Filters.At(1).Amount, core::Money::FromPence(1250));
     EXPECT_EQ(ledger.Filters.At(1).FromDate.str(), "20240401");
     ASSERT_EQ(ledger.Filters.Names.ListCount(), 2);
     EXPECT_EQ(ledger.Filters.Names.List(1), "Big April           ");
@@ -520,8 +520,8 @@ TEST_F(DataFileTest, WhateverIsSavedLoadsBackAsItWasHeld)
          nullptr},
         {"the largest filter amounts",
          [](core::Book& b) {
-             b.ledger.Filters.CurrentFilter.Amount = LargestDouble;
-             b.ledger.Filters.PreviousFilter.Amount = -LargestDouble;
+             b.ledger.Filters.CurrentFilter.Amount = core::MoneyOfPounds(LargestDouble);
+             b.ledger.Filters.PreviousFilter.Amount = -core::MoneyOfPounds(LargestDouble);
          },
          nullptr},
         {"the largest template positions",

@@ -24,7 +24,7 @@ TEST(FilterSetupBlock, WritesFixedTextsAsHeldAndNumbersSigned)
     setup.DateOn = core::FlagTrue;
     setup.FromDate = "20240401";
     setup.AmountOp = core::AmountGreater;
-    setup.Amount = -0.5;
+    setup.Amount = core::Money::FromPence(-50);
     const auto path = folder / "block.txt";
     {
         runtime::TextWriter out(path);

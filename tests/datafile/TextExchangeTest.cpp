@@ -215,11 +215,11 @@ TEST_F(TextExchangeTest, RecordItemsMapOntoTheTransaction)
     EXPECT_EQ(fields.Reference, "REFERE");
     EXPECT_EQ(fields.Customer, "      ");
     EXPECT_EQ(fields.Memo, runtime::padRight("memo", 74));
-    EXPECT_EQ(fields.Amount, 12.5);
+    EXPECT_EQ(fields.Amount, core::Money::FromPence(1250));
     EXPECT_FALSE(fields.Reconciled); // only an upper-case Y sets a flag
     EXPECT_TRUE(fields.Paid);
-    EXPECT_EQ(fields.AmountPaid, 3);
-    EXPECT_EQ(fields.VATAmount, -1.25);
+    EXPECT_EQ(fields.AmountPaid, core::Money::FromPence(300));
+    EXPECT_EQ(fields.VATAmount, core::Money::FromPence(-125));
     EXPECT_EQ(fields.SplitCount, 0); // the file carries no split lines
     EXPECT_FALSE(fields.EEC);
     EXPECT_EQ(fields.Type, "PAY");
@@ -362,7 +362,7 @@ TEST_F(TextExchangeTest, NumericItemsAreSignDigitsAndOnePointOnly)
         datafile::ImportRecord record = {"", "01/Feb/2025", "R", "BANK01", "", "STD", "SALE", "m", c.text, "", "",
                                          "0", "0", "0", "", "PAY"};
         const std::vector<std::string_view> items(record.begin(), record.end());
-        EXPECT_EQ(datafile::FieldsToTransaction(datafile::ImportItems(items), 2025).Amount, c.read);
+        EXPECT_EQ(datafile::FieldsToTransaction(datafile::ImportItems(items), 2025).Amount, core::MoneyOfPounds(c.read));
 
         platform::ScriptedServices otherServices;
         core::Book other{otherServices};
@@ -374,7 +374,7 @@ TEST_F(TextExchangeTest, NumericItemsAreSignDigitsAndOnePointOnly)
             ASSERT_EQ(other.ledger.Transactions.UpperBound(), 1);
             core::TransactionFields stored;
             core::ParseTransactionRecord(other, other.ledger.Transactions.Line(1), stored);
-            EXPECT_EQ(stored.Amount, c.read);
+            EXPECT_EQ(stored.Amount, core::MoneyOfPounds(c.read));
         } catch (const datafile::ExchangeFileError& error) {
             EXPECT_FALSE(c.imported);
             EXPECT_EQ(error.description(), "line 1 holds '" + std::string(c.text) + "' in field 9, which is not a number");

@@ -67,14 +67,14 @@ protected:
         fields.Date = "01/Jun/2025";
         fields.Reference = reference;
         fields.Type = type;
-        fields.Amount = amount;
+        fields.Amount = core::MoneyOfPounds(amount);
         fields.VAT = vat;
         fields.Customer = "ACME";
         fields.Memo = "Widgets as ordered";
         fields.Bank = "BANK01";
         fields.Category = "SALE";
         fields.SplitCount = static_cast<std::int16_t>(splits);
-        fields.VATAmount = vatAmount;
+        fields.VATAmount = core::MoneyOfPounds(vatAmount);
         fields.Paid = paid;
         fields.Deleted = deleted;
         if (splits == 0)

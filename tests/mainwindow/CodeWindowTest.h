@@ -64,8 +64,8 @@ protected:
         core::BankAccountRecord record;
         record.Code = code;
         record.Name = name;
-        record.StartBalance = startBalance;
-        record.Balance = startBalance;
+        record.StartBalance = core::MoneyOfPounds(startBalance);
+        record.Balance = core::MoneyOfPounds(startBalance);
         addLine(core::CodeKind::Bank, core::FormatBankAccountLine(record));
     }
     void addCategoryLine(const std::string& code, const std::string& name)

@@ -48,8 +48,8 @@ TEST_F(EditBoxTest, LoadedTransactionShowsItsMemoLinesAndEecStatus)
     fields.Bank = "BANK1 ";
     fields.Type = "PAY";
     fields.Memo = "First line\xFC\xFDSecond line   ";
-    fields.Amount = 1234.5;
-    fields.VATAmount = 205.75;
+    fields.Amount = core::MoneyOfPounds(1234.5);
+    fields.VATAmount = core::MoneyOfPounds(205.75);
     fields.SplitCount = 2;
     fields.Reconciled = true;
     fields.EEC = true;

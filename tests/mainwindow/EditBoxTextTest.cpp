@@ -95,7 +95,7 @@ TEST_F(EditBoxTextTest, EnterStoresAgainOnceARefusedFieldIsMended)
     main.TextAmount.userSetText("7.25");
     main.userKeyDown(platform::KeyReturn);
     ASSERT_EQ(transactionCount(), 1);
-    EXPECT_EQ(fieldsOf(1).Amount, 7.25);
+    EXPECT_EQ(fieldsOf(1).Amount, core::Money::FromPence(725));
 }
 
 TEST_F(EditBoxTextTest, ATabInAnyTextOfTheRecordIsStoredAsABlankAndLineBreaksKeepTheirEscape)
@@ -151,7 +151,7 @@ TEST_F(EditBoxTextTest, ANetAmountPrintedBeforeUpdateShowsWhatUpdateStores)
 
     store();
     ASSERT_EQ(transactionCount(), 1);
-    EXPECT_EQ(fieldsOf(1).Amount, 117.5);
+    EXPECT_EQ(fieldsOf(1).Amount, core::Money::FromPence(11750));
 }
 
 } // namespace

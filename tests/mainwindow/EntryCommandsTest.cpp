@@ -73,7 +73,7 @@ TEST_F(EntryCommandsTest, ANetAmountGetsTheVatOfItsCode)
     main.ComboVAT.setText("S");
     store();
     ASSERT_EQ(transactionCount(), 1);
-    EXPECT_EQ(fieldsOf(1).Amount, 117.5);
+    EXPECT_EQ(fieldsOf(1).Amount, core::Money::FromPence(11750));
     EXPECT_EQ(main.TextAmount.Text(), "117.50");
 
     main.PayItem.userClick();
@@ -101,7 +101,7 @@ TEST_F(EntryCommandsTest, StoringTwiceAddsThenReplacesAndTheGridFollows)
     store();
 
     ASSERT_EQ(transactionCount(), 1);
-    EXPECT_EQ(fieldsOf(1).Amount, 20);
+    EXPECT_EQ(fieldsOf(1).Amount, core::Money::FromPence(2000));
     EXPECT_EQ(fieldsOf(1).Number, "000001");
     EXPECT_EQ(runtime::trim(main.LblPayTotal.Caption()), "20.00");
     EXPECT_EQ(main.QRYGrid.Row(), 1);
@@ -129,7 +129,7 @@ TEST_F(EntryCommandsTest, ATransferIsStoredAsAPaymentAndAReceipt)
     EXPECT_EQ(payment.Number, "000001");
     EXPECT_EQ(receipt.Number, "000002");
     for (const core::TransactionFields* half : {&payment, &receipt}) {
-        EXPECT_EQ(half->Amount, 50);
+        EXPECT_EQ(half->Amount, core::Money::FromPence(5000));
         EXPECT_EQ(half->Date, "15/Jun/2025");
         EXPECT_EQ(half->Category, "XFR ");
     }
@@ -204,7 +204,7 @@ TEST_F(EntryCommandsTest, PayingAnInvoiceStoresItPaidAndAddsAReceiptDatedToday)
         EXPECT_EQ(runtime::rtrim(receipt.Memo), "VS Widgets");
         EXPECT_EQ(receipt.Customer, "ACME  ");
         EXPECT_EQ(receipt.Reference, invoice.Reference);
-        EXPECT_EQ(receipt.Amount, 117.5);
+        EXPECT_EQ(receipt.Amount, core::Money::FromPence(11750));
         EXPECT_TRUE(receipt.Paid);
         EXPECT_EQ(receipt.VAT, keepVat == platform::Answer::Yes ? "S  " : "   ");
         EXPECT_EQ(lastMessage(),
@@ -299,7 +299,7 @@ TEST_F(EntryCommandsTest, ACopiedReconciledTransactionPastesUnreconciledWithItsS
     fields.VAT = "SPL";
     fields.Type = "PAY";
     fields.Memo = "Split bill";
-    fields.Amount = 30;
+    fields.Amount = core::MoneyOfPounds(30);
     fields.Reconciled = true;
     fields.Paid = true;
     fields.SplitCount = 1;

@@ -44,7 +44,7 @@ void FilterDialogTest::SetUp()
         core::TransactionFields fields;
         fields.Reference = a.reference;
         fields.Type = a.type;
-        fields.Amount = a.amount;
+        fields.Amount = core::MoneyOfPounds(a.amount);
         fields.Date = a.date;
         fields.Bank = a.bank;
         fields.Customer = a.customer;
@@ -404,7 +404,7 @@ TEST_F(FilterDialogTest, ATypedAmountIsReadWholeByEveryOperator)
     core::TransactionFields fields;
     fields.Reference = "CHQ102";
     fields.Type = "PAY";
-    fields.Amount = 1150;
+    fields.Amount = core::MoneyOfPounds(1150);
     fields.Date = "04/May/2024";
     fields.Bank = "BANK01";
     main.book.SplitTail.clear();
@@ -454,7 +454,7 @@ TEST_F(FilterDialogTest, AnAmountThatIsNotOneIsRefusedAndNothingIsStored)
 {
     core::FilterStore& filters = main.book.ledger.Filters;
     const std::string before = filters.CurrentFilter.Name.str();
-    const double amountBefore = filters.CurrentFilter.Amount;
+    const core::Money amountBefore = filters.CurrentFilter.Amount;
     services.answerMessageBox(platform::Answer::OK);
     services.answerMessageBox(platform::Answer::OK);
     withFullFilter([&](Filter& f) {

@@ -47,7 +47,7 @@ std::filesystem::path MainTest::writeCompany(const std::string& name, int count)
         fields.VAT = "S";
         fields.Category = "SALE";
         fields.Memo = "Item " + std::to_string(i + 1);
-        fields.Amount = 10 + i;
+        fields.Amount = core::MoneyOfPounds(10 + i);
         core::AddTransaction(book, fields);
     }
     const std::filesystem::path path = folder / name;

@@ -495,7 +495,7 @@ TEST(CodeRecords, ARecordIsEmptyOnlyWithEveryFieldBlankAndNoAmount)
 {
     core::BankAccountRecord bank;
     EXPECT_TRUE(mainwindow::IsBankAccountRecordEmpty(bank));
-    bank.StartBalance = 0.01;
+    bank.StartBalance = core::MoneyOfPounds(0.01);
     EXPECT_FALSE(mainwindow::IsBankAccountRecordEmpty(bank));
     bank = {};
     bank.DateOpened = "01/Jan/2024";

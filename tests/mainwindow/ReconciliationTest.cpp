@@ -75,7 +75,7 @@ protected:
         fields.Bank = "BANK01";
         fields.Type = "RCP";
         fields.Memo = "Takings\xFC\xFDweek 16";
-        fields.Amount = 100;
+        fields.Amount = core::MoneyOfPounds(100);
         main.book.SplitTail.clear();
         core::AddTransaction(main.book, fields);
         ASSERT_EQ(main.book.ledger.Transactions.UpperBound(), 4);
@@ -269,14 +269,14 @@ TEST_F(ReconciliationTest, TheWidestAmountsKeepTheirColumnsUnderTheirHeadings)
     fields.Bank = "BANK01";
     fields.Type = "RCP";
     fields.Memo = "Sale of premises";
-    fields.Amount = 2500000;
+    fields.Amount = core::MoneyOfPounds(2500000);
     main.book.SplitTail.clear();
     core::AddTransaction(main.book, fields);
     fields.Date = "22/Apr/2024";
     fields.Reference = "BIG002";
     fields.Type = "PAY";
     fields.Memo = "Purchase";
-    fields.Amount = 99999999.99;
+    fields.Amount = core::MoneyOfPounds(99999999.99);
     core::AddTransaction(main.book, fields);
 
     openReconciliation([&](Reconform& window) {

@@ -108,7 +108,7 @@ TEST_F(SmartStartTest, TheNewCompanyPathEndsInASavedCompanyWithItsCodes)
     ASSERT_EQ(reopened.codes.ListBankAccounts.ListCount(), 1);
     const core::BankAccountRecord bank = core::ParseBankAccountLine(reopened.codes.ListBankAccounts.List(0));
     EXPECT_EQ(bank.Code.str(), "CURR  ");
-    EXPECT_EQ(bank.StartBalance, 250);
+    EXPECT_EQ(bank.StartBalance, core::Money::FromPence(25000));
     EXPECT_EQ(reopened.ledger.Filters.Count(), 8);
     EXPECT_EQ(reopened.ledger.Filters.CurrentFilter.Name.str(), "All Off             ");
     EXPECT_TRUE(services.allScriptsUsed());

@@ -59,7 +59,7 @@ TEST_F(SplitsHostTest, ReadsTheEntryAndWritesTheSplitsTotalsBackThroughItsHost)
     });
     // "Update the transaction amount on the main screen to 47.00?"
     services.answerMessageBox(platform::Answer::Yes);
-    mainwindow::Splits dialog(book, host, 70);
+    mainwindow::Splits dialog(book, host, core::Money::FromPence(7000));
     dialog.Show(true);
 
     ASSERT_TRUE(services.allScriptsUsed());
@@ -85,7 +85,7 @@ TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
     });
     // "Update the transaction amount on the main screen to 0.00?": No keeps it.
     services.answerMessageBox(platform::Answer::No);
-    mainwindow::Splits dialog(book, host, 47);
+    mainwindow::Splits dialog(book, host, core::Money::FromPence(4700));
     dialog.Show(true);
 
     ASSERT_TRUE(services.allScriptsUsed());

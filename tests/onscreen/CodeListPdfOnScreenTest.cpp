@@ -62,7 +62,7 @@ protected:
         cheque.Date = "10/Apr/2024";
         cheque.Reference = "CHQ100";
         cheque.Type = "PAY";
-        cheque.Amount = 70;
+        cheque.Amount = core::MoneyOfPounds(70);
         cheque.Bank = "BANK01";
         cheque.Reconciled = true;
         core::AddTransaction(book, cheque);
@@ -76,7 +76,7 @@ protected:
         account.Code = code;
         account.Name = name;
         account.DateOpened = "01/Apr/2024";
-        account.StartBalance = startBalance;
+        account.StartBalance = core::MoneyOfPounds(startBalance);
         book.codes.ListBankAccounts.AddItem(core::FormatBankAccountLine(account));
     }
 

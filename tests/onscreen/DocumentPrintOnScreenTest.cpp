@@ -33,7 +33,7 @@ TEST_F(DocumentPrintOnScreen, AnInvoicePrintsToAPdfFile)
     invoice.Date = "01/Jun/2025";
     invoice.Reference = "000123";
     invoice.Type = "INV";
-    invoice.Amount = 117.50;
+    invoice.Amount = core::MoneyOfPounds(117.50);
     invoice.VAT = "S";
     invoice.Customer = "ACME";
     invoice.Bank = "BANK01";

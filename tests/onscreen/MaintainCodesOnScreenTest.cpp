@@ -21,7 +21,7 @@ protected:
         core::BankAccountRecord bank;
         bank.Code = "BANK1";
         bank.Name = "Current";
-        bank.StartBalance = 100;
+        bank.StartBalance = core::MoneyOfPounds(100);
         const std::string line = core::FormatBankAccountLine(bank);
         core::AddCodeLine(book.messages, book.codes.ListBankAccounts, book.codes.ComboBank, line, line.substr(0, 27), 6);
         codes.FrameAccount.setVisible(true);

@@ -80,7 +80,7 @@ TEST_F(BankActivityReportTest, RunningBalancesOfLargeAmountsAreExact)
         core::TransactionFields fields;
         fields.Date = "10/Jul/2025";
         fields.Type = "RCP";
-        fields.Amount = 99999999.99;
+        fields.Amount = core::MoneyOfPounds(99999999.99);
         fields.Bank = "CURR01";
         core::AddTransaction(book, fields);
     }

@@ -26,7 +26,7 @@ protected:
         core::TransactionFields fields;
         fields.Date = date;
         fields.Type = type;
-        fields.Amount = amount;
+        fields.Amount = core::MoneyOfPounds(amount);
         fields.Bank = "CURR01";
         fields.Category = category;
         book.SplitTail.clear();

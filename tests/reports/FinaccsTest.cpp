@@ -149,7 +149,7 @@ protected:
         core::TransactionFields fields;
         fields.Date = date;
         fields.Type = type;
-        fields.Amount = amount;
+        fields.Amount = core::MoneyOfPounds(amount);
         fields.VAT = vat;
         fields.Category = category;
         fields.Paid = paid;

@@ -48,9 +48,9 @@ TEST_F(IncomeExpenditureReportTest, ACreditAmongTheExpensesShowsItsSign)
     bill.Category = "SALE";
     bill.Type = "BIL";
     bill.Memo = "Paid bill";
-    bill.Amount = 54;
+    bill.Amount = core::MoneyOfPounds(54);
     bill.Paid = true;
-    bill.AmountPaid = 54;
+    bill.AmountPaid = core::MoneyOfPounds(54);
     book.SplitTail.clear();
     core::AddTransaction(book, bill);
     runSpring(1, 0);

@@ -103,9 +103,9 @@ TEST_F(NetOfVatListReportTest, VatByCodeRateEecAndSplits)
     core::TransactionFields split;
     split.Date = "06/May/2024";
     split.Type = "RCP";
-    split.Amount = 30;
+    split.Amount = core::MoneyOfPounds(30);
     split.VAT = "SPL";
-    split.VATAmount = -4;
+    split.VATAmount = core::MoneyOfPounds(-4);
     core::AddTransaction(book, split);
     ASSERT_TRUE(write());
 

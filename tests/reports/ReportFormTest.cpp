@@ -83,7 +83,7 @@ protected:
         core::TransactionFields fields;
         fields.Date = date;
         fields.Type = type;
-        fields.Amount = amount;
+        fields.Amount = core::MoneyOfPounds(amount);
         fields.VAT = "ZER";
         fields.Bank = "BANK01";
         fields.Customer = customer;

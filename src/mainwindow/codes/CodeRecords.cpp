@@ -8,8 +8,8 @@ namespace mainwindow {
 bool IsBankAccountRecordEmpty(const core::BankAccountRecord& record)
 {
     return core::IsBlank(record.Code.view()) && core::IsBlank(record.Name.view()) && core::IsBlank(record.Address.view())
-        && core::IsBlank(record.Tel.view()) && core::IsBlank(record.DateOpened.view()) && record.Balance == 0
-        && record.StartBalance == 0;
+        && core::IsBlank(record.Tel.view()) && core::IsBlank(record.DateOpened.view()) && record.Balance == core::Money()
+        && record.StartBalance == core::Money();
 }
 
 bool IsVatCodeRecordEmpty(const core::VatCodeRecord& record)

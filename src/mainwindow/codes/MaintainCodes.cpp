@@ -308,8 +308,8 @@ void MaintainCodes::ShowListLine(CodeKind kind, const std::string& line)
         TextBankAddress.setText(trimmed(CurrentBankAccount.Address.view()));
         TextBankTel.setText(trimmed(CurrentBankAccount.Tel.view()));
         TextDateOpened.setText(trimmed(CurrentBankAccount.DateOpened.view()));
-        TextStartBal.setText(runtime::format(CurrentBankAccount.StartBalance, AmountPattern));
-        ShowReconciledBalance(core::MoneyOfPounds(CurrentBankAccount.Balance));
+        TextStartBal.setText(core::FormatAmountBare(CurrentBankAccount.StartBalance));
+        ShowReconciledBalance(CurrentBankAccount.Balance);
         break;
     case CodeKind::Vat:
         CurrentVatCode = core::ParseVatCodeLine(line);
@@ -339,7 +339,7 @@ void MaintainCodes::ShowBankBalances()
 {
     core::Money cashTotal;
     const core::Money reconciledTotal = core::SumBankAccount(book_, CurrentBankAccount.Code.view(), cashTotal);
-    const core::Money startBalance = core::MoneyOfPounds(CurrentBankAccount.StartBalance);
+    const core::Money startBalance = CurrentBankAccount.StartBalance;
     ShowReconciledBalance(startBalance + reconciledTotal);
     ShowNominalBalance(startBalance + cashTotal);
 }
@@ -410,8 +410,8 @@ void MaintainCodes::AddressBox_LostFocus()
 void MaintainCodes::TextStartBal_LostFocus()
 {
     // Text that is not an amount stays as typed, for Update to refuse.
-    if (const std::optional<double> balance = core::ReadTypedAmount(TextStartBal.Text()))
-        TextStartBal.setText(runtime::format(*balance, "0.00"));
+    if (const std::optional<core::Money> balance = core::ReadTypedAmount(TextStartBal.Text()))
+        TextStartBal.setText(core::FormatAmountBare(*balance));
 }
 
 MaintainCodes::CodePage MaintainCodes::pageOf(core::CodeKind kind)

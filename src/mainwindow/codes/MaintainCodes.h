@@ -197,7 +197,7 @@ private:
     bool firstPaintPending_ = false;
     // The start balance and VAT rate the boxes' reader accepted at the last validation: the record
     // saved holds these, never a figure read again from text.
-    double acceptedStartBalance_ = 0;
+    core::Money acceptedStartBalance_;
     double acceptedVatRate_ = 0;
     // The two balances the labels show.
     core::Money reconciledBalance_;

@@ -105,7 +105,7 @@ bool MaintainCodes::ValidateBankAccountFields()
         TextStartBal.setText(" 0.00");
     // A balance wider than its column would push the rest of the line out of place.
     const std::string range = core::AmountColumnRange;
-    const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
+    const std::optional<core::Money> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return false;
     acceptedStartBalance_ = *startBalance;
@@ -139,14 +139,16 @@ bool MaintainCodes::ValidateVatCodeFields()
         acceptedVatRate_ = 0;
         return true;
     }
-    const std::optional<double> rate = core::ReadAmountBox(book_.messages, TextVATRate, "VAT Rate");
-    if (!rate)
+    // A rate is typed as an amount is, to two decimals, and kept as the percentage it reads as.
+    const std::optional<core::Money> typedRate = core::ReadAmountBox(book_.messages, TextVATRate, "VAT Rate");
+    if (!typedRate)
         return false;
-    if (*rate < 0 || *rate > HighestVatRate) {
+    const double rate = typedRate->Pounds();
+    if (rate < 0 || rate > HighestVatRate) {
         book_.messages.Refuse("VAT Rate must be between 0.00 and 99,999,999.99", TextVATRate);
         return false;
     }
-    acceptedVatRate_ = *rate;
+    acceptedVatRate_ = rate;
     return true;
 }
 
@@ -164,7 +166,7 @@ bool MaintainCodes::ValidateCategoryFields()
 
 core::Money MaintainCodes::StartBalanceChange() const
 {
-    return core::MoneyOfPounds(acceptedStartBalance_) - core::MoneyOfPounds(CurrentBankAccount.StartBalance);
+    return acceptedStartBalance_ - CurrentBankAccount.StartBalance;
 }
 
 core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
@@ -176,7 +178,7 @@ core::BankAccountRecord MaintainCodes::ReadBankAccountFields() const
     record.Tel = TextBankTel.Text();
     record.DateOpened = TextDateOpened.Text();
     record.StartBalance = acceptedStartBalance_;
-    record.Balance = (reconciledBalance_ + StartBalanceChange()).Pounds();
+    record.Balance = reconciledBalance_ + StartBalanceChange();
     return record;
 }
 

@@ -312,8 +312,8 @@ void Reconform::AddToCurrentBalance(core::Money delta)
 void Reconform::TextStartBal_LostFocus()
 {
     // Refused, the balances stay as they were.
-    if (const std::optional<double> balance = core::LeaveAmountBox(book_.messages, TextStartBal, "Start Balance"))
-        ApplyStartBalance(core::MoneyOfPounds(*balance));
+    if (const std::optional<core::Money> balance = core::LeaveAmountBox(book_.messages, TextStartBal, "Start Balance"))
+        ApplyStartBalance(*balance);
 }
 
 void Reconform::ApplyStartBalance(core::Money balance)
@@ -332,10 +332,10 @@ void Reconform::CmdPrint_Click()
         return;
     }
     // The printout counts from the balance the window counts from: text the box refuses prints nothing.
-    const std::optional<double> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
+    const std::optional<core::Money> startBalance = core::ReadAmountBox(book_.messages, TextStartBal, "Start Balance");
     if (!startBalance)
         return;
-    ApplyStartBalance(core::MoneyOfPounds(*startBalance));
+    ApplyStartBalance(*startBalance);
     reports::ReconciliationPrintout& printout = reportDesk_.Reconciliation;
     printout.BankText = ComboReconBank.Text();
     printout.FromDate = TextReconFrom.Text();

@@ -1,6 +1,7 @@
 #include "mainwindow/dialogs/STOForm.h"
 
 #include "core/Book.h"
+#include "core/Money.h"
 #include "core/StandingOrderLine.h"
 #include "core/TransactionEdits.h"
 #include "core/TransactionRecord.h"
@@ -166,14 +167,14 @@ bool STOForm::ApplyStandingOrder(const std::string& line, runtime::Date today)
     fields.Reference = field(line, 4, 6);
     if (runtime::trim(fields.Reference).empty())
         fields.Reference = type == "INV" ? book.counters.TakeNextInvoiceNumber() : fields.Number;
-    fields.Amount = runtime::val(runtime::mid(line, 27, 11));
+    fields.Amount = core::MoneyOfText(runtime::mid(line, 27, 11));
     fields.Memo = field(line, 39, 74);
     datafile::EscapeLineBreaks(fields.Memo);
     fields.Bank = field(line, 114, 6);
     fields.Customer = field(line, 121, 6);
     fields.VAT = field(line, 128, 3);
     fields.Category = field(line, 132, 4);
-    fields.VATAmount = runtime::val(runtime::mid(line, 143, 11));
+    fields.VATAmount = core::MoneyOfText(runtime::mid(line, 143, 11));
     fields.EEC = runtime::right(line, 1) == "Y";
     fields.Paid = type == "PAY" || type == "RCP" || transfer;
 

@@ -74,8 +74,8 @@ SplitTotals totalsOf(const platform::ListBox& list, int leftOut = -1)
 
 } // namespace
 
-Splits::Splits(core::Book& book, SplitsHost& host, double transactionTotal)
-    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(core::MoneyOfPounds(transactionTotal))
+Splits::Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal)
+    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(transactionTotal)
 {
     setCaption("Edit Transaction Splits");
     Move(0, 0, 9420, 5580);
@@ -334,7 +334,7 @@ std::optional<core::Money> Splits::ValidateSplitFields()
     const std::optional<core::NetOrGrossAmount> typed = core::ReadNetOrGrossAmountBox(messages, TxtAmount, "Amount");
     if (!typed)
         return std::nullopt;
-    core::Money amount = core::MoneyOfPounds(typed->figure);
+    core::Money amount = typed->figure;
     if (typed->net) {
         // The box shows the gross at the code's rate, and the split keeps the gross it shows.
         amount = core::GrossOfNet(core::GetCodeListValue(book_.codes.ListVATCodes, code), amount);

@@ -22,7 +22,7 @@ class SplitsHost;
 class Splits : public platform::Form {
 public:
     // `transactionTotal` is the edit box's amount as the main window read it, net or gross.
-    Splits(core::Book& book, SplitsHost& host, double transactionTotal);
+    Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal);
 
     static constexpr int MaxSplits = 30;
 

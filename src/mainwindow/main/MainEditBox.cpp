@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "core/ListSearch.h"
+#include "core/MoneyFormat.h"
 #include "datafile/LineBreakEscape.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Format.h"
@@ -88,14 +89,14 @@ void Main::ShowRecordInEditBox(const core::TransactionFields& fields)
     std::string memo = fields.Memo;
     datafile::UnescapeLineBreaks(memo);
     TextComment.setText(runtime::rtrim(memo));
-    TextAmount.setText(runtime::format(fields.Amount, "0.00"));
+    TextAmount.setText(core::FormatAmountBare(fields.Amount));
     ComboCustomer.setText(runtime::rtrim(fields.Customer));
     ComboVAT.setText(runtime::rtrim(fields.VAT));
     ComboAnal.setText(runtime::rtrim(fields.Category));
     CheckReconciled.setValue(fields.Reconciled ? 1 : 0);
     CheckPaid.setValue(fields.Paid ? 1 : 0);
     CheckDeleted.setValue(fields.Deleted ? 1 : 0);
-    TxtVATAmount.setText(runtime::trim(runtime::signedText(fields.VATAmount)));
+    TxtVATAmount.setText(runtime::trim(runtime::signedText(fields.VATAmount.Pounds())));
     TxtNumSplits.setText(std::to_string(fields.SplitCount));
 }
 

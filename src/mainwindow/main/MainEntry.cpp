@@ -8,6 +8,7 @@
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
 #include "mainwindow/main/Main.h"
+#include "core/MoneyFormat.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 
@@ -99,8 +100,8 @@ void Main::TextDate_LostFocus()
 void Main::TextAmount_LostFocus()
 {
     CmdChange.setDefault(false);
-    if (const std::optional<double> amount = core::ParseTypedAmount(TextAmount.Text()))
-        TextAmount.setText(runtime::format(*amount, "0.00"));
+    if (const std::optional<core::Money> amount = core::ParseTypedAmount(TextAmount.Text()))
+        TextAmount.setText(core::FormatAmountBare(*amount));
 }
 
 } // namespace mainwindow

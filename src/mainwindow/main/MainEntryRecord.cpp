@@ -102,20 +102,20 @@ void Main::EditBoxToRecord(core::TransactionFields& fields)
         fields.Paid = true;
     if (CheckDeleted.Value() == 1)
         fields.Deleted = true;
-    fields.VATAmount = runtime::val(TxtVATAmount.Text());
+    fields.VATAmount = core::MoneyOfText(TxtVATAmount.Text());
     fields.SplitCount = runtime::toInt16(runtime::val(TxtNumSplits.Text()));
-    fields.AmountPaid = 0;
+    fields.AmountPaid = core::Money();
     fields.EEC = EditLabel[7].Visible();
 }
 
 std::string Main::GrossAmountText() const
 {
     // A net amount the box refuses (a negative one too) stays as typed, for validation to name it.
-    const std::optional<double> net = core::ReadTypedNetAmount(TextAmount.Text());
-    if (!net || *net < 0)
+    const std::optional<core::Money> net = core::ReadTypedNetAmount(TextAmount.Text());
+    if (!net || net->Pence() < 0)
         return TextAmount.Text();
     const double rate = core::GetCodeListValue(book.codes.ListVATCodes, runtime::left(runtime::ucase(ComboVAT.Text()), 3));
-    return core::FormatAmountBare(core::GrossOfNet(rate, core::MoneyOfPounds(*net)));
+    return core::FormatAmountBare(core::GrossOfNet(rate, *net));
 }
 
 } // namespace mainwindow

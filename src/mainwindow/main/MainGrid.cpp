@@ -5,6 +5,7 @@
 #include "core/IndexOperations.h"
 #include "core/MoneyFormat.h"
 #include "core/QueryTotals.h"
+#include "core/RecordField.h"
 #include "datafile/LineBreakEscape.h"
 #include "mainwindow/main/Main.h"
 #include "reports/FilteredListReport.h"
@@ -67,7 +68,7 @@ std::string Main::FormatQueryGridRow(std::string_view record)
     std::string memo = field(record, columns::Memo);
     datafile::FlattenLineBreaks(memo);
     const std::string type = field(record, columns::Type);
-    const std::string amount = runtime::rtrim(core::FormatAmountGrouped(runtime::val(field(record, columns::Amount))));
+    const std::string amount = runtime::rtrim(core::FormatAmountGrouped(core::RecordMoney(record)));
     const bool payment = type == "PAY" || type == "BIL";
     const std::string cells[] = {
         " ",

@@ -62,7 +62,7 @@ void Main::ItemCopyTran_Click()
     core::TransactionFields copied;
     EditBoxToRecord(copied);
     // A copy keeps the amount the box shows, or is not made.
-    const std::optional<double> amount = core::ReadAmountBox(book.messages, TextAmount, "Amount");
+    const std::optional<core::Money> amount = core::ReadAmountBox(book.messages, TextAmount, "Amount");
     if (!amount)
         return;
     copied.Amount = *amount;

@@ -99,7 +99,7 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
     if (!amount)
         return false;
     fields.Amount = amount->figure;
-    if (amount->figure < 0)
+    if (amount->figure.Pence() < 0)
         return refuse("Amount '" + TextAmount.Text() + "' may not be negative: the transaction type gives its sign",
                       TextAmount);
     // An amount wider than its column could not be stored.
