@@ -465,13 +465,13 @@ protected:
                                       runtime::padRight(code, 3) + "    ";
                 }
                 fields.VAT = "SPL";
-                fields.VATAmount = static_cast<double>(vat) / 100;
+                fields.VATAmount = core::Money::FromPence(vat);
                 fields.SplitCount = static_cast<std::int16_t>(entries.size());
             } else {
                 fields.VAT = codes[i % 7];
                 fields.EEC = i % 13 == 6;
             }
-            fields.Amount = static_cast<double>(amount) / 100;
+            fields.Amount = core::Money::FromPence(amount);
             if ((fields.Type == "INV" || fields.Type == "BIL") && i % 4 < 2) {
                 fields.Paid = true;
                 fields.AmountPaid = fields.Amount;
