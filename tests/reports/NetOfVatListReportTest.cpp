@@ -14,16 +14,6 @@ using Lines = std::vector<std::string>;
 const std::string SectionRuler = "         \t      \t   \t   \t\t\t___________\t___________\t___________";
 const std::string TotalsLead = "         \t      \t   \t   \t\t      \t";
 
-Lines cellsOf(const std::string& row)
-{
-    Lines cells;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = row.find('\t', start)) != std::string::npos; start = tab + 1)
-        cells.push_back(row.substr(start, tab - start));
-    cells.push_back(row.substr(start));
-    return cells;
-}
-
 class NetOfVatListReportTest : public ReportTest {
 protected:
     bool write() { return reports::WriteNetOfVatListReport(desk); }
@@ -43,7 +33,7 @@ protected:
         for (const std::string& line : reportLines()) {
             if (line.starts_with(date)) {
                 EXPECT_EQ(line.size(), 113u) << line;
-                const Lines cells = cellsOf(line);
+                const Lines cells = TabCells(line);
                 return {cells[6], cells[7], cells[8]};
             }
         }

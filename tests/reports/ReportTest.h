@@ -18,6 +18,17 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
+// The cells of a report line, split at its tabs.
+inline std::vector<std::string> TabCells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        cells.push_back(line.substr(start, tab - start));
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
 // Whether this process holds a file open.
 inline bool IsOpenInThisProcess(const std::filesystem::path& path)
 {

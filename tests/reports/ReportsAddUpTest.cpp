@@ -25,16 +25,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Figure = std::optional<std::int64_t>;
 
-Lines CellsOf(const std::string& line)
-{
-    Lines cells;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
-    return cells;
-}
-
 // A figure as the reports print money ("-1,234.56"), in pence; nothing for any other text.
 Figure PenceIn(std::string_view cell)
 {
@@ -61,7 +51,7 @@ Figure PenceIn(std::string_view cell)
 std::vector<Figure> FiguresOf(const std::string& line)
 {
     std::vector<Figure> figures;
-    for (const std::string& cell : CellsOf(line))
+    for (const std::string& cell : TabCells(line))
         figures.push_back(PenceIn(cell));
     return figures;
 }
@@ -88,7 +78,7 @@ Figure LastFigureAfter(const Lines& lines, const std::string& label)
 {
     for (const std::string& line : lines)
         if (line.starts_with(label))
-            return PenceIn(CellsOf(line).back());
+            return PenceIn(TabCells(line).back());
     ADD_FAILURE() << "no line " << label;
     return std::nullopt;
 }
@@ -107,7 +97,7 @@ void CheckIncomeExpenditure(const Lines& lines)
             sum = 0;
             continue;
         }
-        const Lines cells = CellsOf(line);
+        const Lines cells = TabCells(line);
         if (section.empty() || cells.size() != 3 || !PenceIn(cells[2]))
             continue;
         const std::int64_t figure = *PenceIn(cells[2]);
@@ -137,7 +127,7 @@ void CheckCategoryAnalysis(const Lines& lines)
             ++rules;
             continue;
         }
-        const Lines cells = CellsOf(line);
+        const Lines cells = TabCells(line);
         if (cells.size() < 2 || !PenceIn(cells[1]))
             continue;
         if (rules == 1)
@@ -189,7 +179,7 @@ void CheckGrossVatNetRows(const Lines& lines, std::size_t gross, std::size_t vat
         if (f.size() <= std::max({gross, vat, net}) || !f[gross] || !f[vat] || !f[net])
             continue;
         EXPECT_EQ(*f[net] + *f[vat], *f[gross]) << line;
-        const Lines cells = CellsOf(line);
+        const Lines cells = TabCells(line);
         const bool total = line.find("Total:") != std::string::npos || (Blank(cells[0]) && Blank(cells[2]));
         if (!total && Blank(cells[0]))
             continue; // a split's entry under its transaction
@@ -247,13 +237,13 @@ void CheckSplitsAddToTheirRow(const Lines& lines)
 {
     int splitRows = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Lines cells = CellsOf(lines[i]);
+        const Lines cells = TabCells(lines[i]);
         if (cells.size() != 7 || runtime::trim(cells[4]) != "SPL")
             continue;
         ++splitRows;
         std::int64_t sums[3] = {};
         for (std::size_t j = i + 1;
-             j < lines.size() && CellsOf(lines[j]).size() == 7 && Blank(CellsOf(lines[j])[0]) && !IsRule(lines[j]);
+             j < lines.size() && TabCells(lines[j]).size() == 7 && Blank(TabCells(lines[j])[0]) && !IsRule(lines[j]);
              ++j) {
             const std::vector<Figure> f = FiguresOf(lines[j]);
             sums[0] += f[3].value_or(0);
@@ -279,7 +269,7 @@ void CheckAgedBalances(const Lines& lines)
         if (f.size() != 6 || !f[5])
             continue;
         EXPECT_EQ(*f[1] + *f[2] + *f[3] + *f[4], *f[5]) << line;
-        if (!Blank(CellsOf(line)[0])) {
+        if (!Blank(TabCells(line)[0])) {
             for (std::size_t c = 1; c < 6; ++c)
                 sums[c] += *f[c];
             ++rows;
@@ -300,7 +290,7 @@ void CheckStatement(const Lines& lines)
     std::int64_t bands = 0;
     int rows = 0;
     for (const std::string& line : lines) {
-        const Lines cells = CellsOf(line);
+        const Lines cells = TabCells(line);
         if (cells.size() < 4 || !PenceIn(cells[3]))
             continue;
         const std::int64_t figure = *PenceIn(cells[3]);
@@ -323,7 +313,7 @@ void CheckListTotal(const Lines& lines)
     int rows = 0;
     int totals = 0;
     for (const std::string& line : lines) {
-        const Lines cells = CellsOf(line);
+        const Lines cells = TabCells(line);
         if (cells.size() != 4 || !PenceIn(cells[3]))
             continue;
         if (!Blank(cells[0])) {
@@ -352,7 +342,7 @@ void CheckBankActivity(const Lines& lines)
         const std::vector<Figure> f = FiguresOf(line);
         if (f.size() != 7 || !f[6])
             continue;
-        if (Blank(CellsOf(line)[0])) {
+        if (Blank(TabCells(line)[0])) {
             EXPECT_EQ(f[4], payments);
             EXPECT_EQ(f[5], receipts);
             EXPECT_EQ(f[6], balance);
@@ -596,7 +586,7 @@ std::map<std::string, std::int64_t> VatByReference(const Lines& lines, std::size
 {
     std::map<std::string, std::int64_t> found;
     for (const std::string& line : lines) {
-        const Lines cells = CellsOf(line);
+        const Lines cells = TabCells(line);
         if (cells.size() > std::max(reference, vat) && cells[reference].starts_with('T') && PenceIn(cells[vat]))
             found[cells[reference]] = *PenceIn(cells[vat]);
     }
