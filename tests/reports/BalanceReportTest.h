@@ -14,6 +14,7 @@
 #include "reports/CustomerStatementReport.h"
 #include "reports/IncomeExpenditureReport.h"
 #include "reports/ReportForm.h"
+#include "reports/ReportTitle.h"
 
 // The report chooser over reports.QBD with the balance reports' writers behind its Report button,
 // as the main window wires them. Each report is compared with a file worked out by hand
@@ -40,6 +41,19 @@ protected:
                                                const std::string& start) {
             answers.push_back(reports::WriteCategoryAnalysisReport(desk, f, r, count, months, start));
         };
+    }
+
+    // The bank activity report of the first bank over a period, from a start balance as typed.
+    void runBankActivity(const std::string& from, const std::string& to, const std::string& startBalance,
+                         int sumUnreconciled)
+    {
+        run(reports::BankActivityKind, [&](reports::ReportForm& f) {
+            f.ComboListBanks.userSelect(1);
+            f.TextBankFrom.setText(from);
+            f.TextBankTo.setText(to);
+            f.TextStartBal.setText(startBalance);
+            f.ChkSumUnRecon.setValue(sumUnreconciled);
+        });
     }
 
     // Sets the chooser up for `kind`, lets `fill` set its controls as a user would, and presses Report.

@@ -14,13 +14,7 @@ protected:
     // CURR01 over March to June from a start balance typed with a thousands separator.
     void runCurrentAccount(int sumUnreconciled)
     {
-        run(reports::BankActivityKind, [sumUnreconciled](reports::ReportForm& f) {
-            f.ComboListBanks.userSelect(1);
-            f.TextBankFrom.setText("01/Mar/2025");
-            f.TextBankTo.setText("30/Jun/2025");
-            f.TextStartBal.setText("1,250.00");
-            f.ChkSumUnRecon.setValue(sumUnreconciled);
-        });
+        runBankActivity("01/Mar/2025", "30/Jun/2025", "1,250.00", sumUnreconciled);
     }
 };
 
@@ -84,13 +78,7 @@ TEST_F(BankActivityReportTest, RunningBalancesOfLargeAmountsAreExact)
         fields.Bank = "CURR01";
         core::AddTransaction(book, fields);
     }
-    run(reports::BankActivityKind, [](reports::ReportForm& f) {
-        f.ComboListBanks.userSelect(1);
-        f.TextBankFrom.setText("01/Jul/2025");
-        f.TextBankTo.setText("31/Jul/2025");
-        f.TextStartBal.setText("0.01");
-        f.ChkSumUnRecon.setValue(1);
-    });
+    runBankActivity("01/Jul/2025", "31/Jul/2025", "0.01", 1);
     std::int64_t expected = 1;
     int rows = 0;
     for (const std::string& line : reportLines()) {

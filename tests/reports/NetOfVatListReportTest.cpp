@@ -18,15 +18,6 @@ class NetOfVatListReportTest : public ReportTest {
 protected:
     bool write() { return reports::WriteNetOfVatListReport(desk); }
 
-    void addVatCode(const std::string& code, double rate)
-    {
-        core::VatCodeRecord record;
-        record.Code = code;
-        record.Rate = rate;
-        record.Name = "Rate " + code;
-        book.codes.ListVATCodes.AddItem(core::FormatVatCodeLine(record));
-    }
-
     // The gross, VAT and net cells of the row whose date cell is `date`.
     Lines amountsOn(const std::string& date) const
     {

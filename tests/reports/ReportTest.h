@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Book.h"
+#include "core/CodeLines.h"
 #include "core/TransactionEdits.h"
 #include "core/TransactionRecord.h"
 #include "datafile/DataFile.h"
@@ -84,6 +85,16 @@ protected:
     {
         const double time = (hour * 3600 + minute * 60 + second) / 86400.0;
         services.setNow(runtime::Date(runtime::Date::fromYmd(2025, 6, 15)->serial() + time));
+    }
+
+    // A VAT code named "Rate " + its code.
+    void addVatCode(const std::string& code, double rate)
+    {
+        core::VatCodeRecord record;
+        record.Code = code;
+        record.Rate = rate;
+        record.Name = "Rate " + code;
+        book.codes.ListVATCodes.AddItem(core::FormatVatCodeLine(record));
     }
 
     // tests/data/company.QBD: two live transactions, listed in reference order under "(CURRENT)".

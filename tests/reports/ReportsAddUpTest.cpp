@@ -405,15 +405,6 @@ protected:
         addTransactions();
     }
 
-    void addVatCode(const std::string& code, double rate)
-    {
-        core::VatCodeRecord record;
-        record.Code = code;
-        record.Rate = rate;
-        record.Name = "Rate " + code;
-        book.codes.ListVATCodes.AddItem(core::FormatVatCodeLine(record));
-    }
-
     void addTransactions()
     {
         static const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -547,15 +538,7 @@ TEST_F(ReportsAddUpTest, EveryReportsRowsAddToItsTotals)
         {"filtered list net of VAT", [this] { answers.push_back(reports::WriteNetOfVatListReport(desk)); },
          CheckNetOfVatList},
         {"bank activity",
-         [this] {
-             run(reports::BankActivityKind, [](reports::ReportForm& f) {
-                 f.ComboListBanks.userSelect(1);
-                 f.TextBankFrom.setText("01/Jan/2024");
-                 f.TextBankTo.setText("31/Dec/2025");
-                 f.TextStartBal.setText("1,000.00");
-                 f.ChkSumUnRecon.setValue(1);
-             });
-         },
+         [this] { runBankActivity("01/Jan/2024", "31/Dec/2025", "1,000.00", 1); },
          CheckBankActivity},
         {"EEC sales",
          [this] { answers.push_back(reports::WriteEecListReport(desk, 22, "01/Jan/2024", "31/Dec/2025")); },
