@@ -2,9 +2,9 @@
 
 #include "core/Book.h"
 #include "core/DateText.h"
+#include "core/MoneyFormat.h"
 #include "core/TypedAmount.h"
 #include "runtime/Date.h"
-#include "runtime/Number.h"
 #include "runtime/Text.h"
 
 namespace core {
@@ -138,7 +138,7 @@ void ShowFilterSetupInValues(const FilterSetup& setup, FilterFormValues& values)
 
     values.OptAmtOn = IsOn(setup.AmountOn);
     values.CmdAmtOp = OperatorText(setup.AmountOp);
-    values.TextFiltAmount = runtime::rtrim(runtime::signedText(setup.Amount.Pounds()));
+    values.TextFiltAmount = runtime::rtrim(FormatAmountGeneral(setup.Amount));
 
     values.OptComOn = IsOn(setup.CommentOn);
     values.TextFiltComment = runtime::rtrim(ShownFilterText(setup.Comment.view()));

@@ -2,9 +2,9 @@
 
 #include "core/Book.h"
 #include "core/DateText.h"
+#include "core/MoneyFormat.h"
 #include "core/FilterStore.h"
 #include "core/RecordField.h"
-#include "runtime/Number.h"
 #include "runtime/Text.h"
 
 namespace core {
@@ -135,7 +135,7 @@ std::string DescribeFilterSetup(const FilterSetup& setup)
     if (IsOn(setup.CommentOn))
         AppendClause(s, " Comment contains " + quoted(runtime::ucase(setup.Comment.view())));
     if (IsOn(setup.AmountOn))
-        AppendClause(s, " Amount " + OperatorText(setup.AmountOp) + " " + runtime::signedText(setup.Amount.Pounds()));
+        AppendClause(s, " Amount " + OperatorText(setup.AmountOp) + " " + FormatAmountGeneral(setup.Amount));
     if (IsOn(setup.RecOn))
         AppendClause(s, IsOn(setup.RecState) ? " transaction is reconciled" : " transaction is unreconciled");
 

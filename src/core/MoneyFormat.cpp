@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "runtime/Format.h"
+#include "runtime/Number.h"
 #include "runtime/Text.h"
 
 namespace core {
@@ -173,6 +174,11 @@ bool FitsAmountColumn(Money amount)
 bool FitsUnsignedAmountColumn(Money amount)
 {
     return FormatAmountZeroFilled(Abs(amount)).size() <= static_cast<std::size_t>(AmountWidth);
+}
+
+std::string FormatAmountGeneral(Money amount)
+{
+    return runtime::signedText(amount.Pounds());
 }
 
 } // namespace core

@@ -46,6 +46,9 @@ bool FitsAmountColumn(Money amount);
 bool FitsUnsignedAmountColumn(Money amount);
 // "0.00": the figure alone, as a box shows it ("-1234.50").
 std::string FormatAmountBare(Money amount);
+// The general number form with a leading blank for a positive figure (" 1234.5", "-12"), as the
+// filter's amount, the edit box's VAT and the reconciliation's balance show it.
+std::string FormatAmountGeneral(Money amount);
 
 inline constexpr const char* AmountColumnRange = "-9,999,999.99 and 99,999,999.99";
 inline constexpr const char* UnsignedAmountColumnRange = "-99,999,999.99 and 99,999,999.99";

@@ -28,7 +28,6 @@
 #include "reports/ReportDesk.h"
 #include "runtime/Error.h"
 #include "runtime/Format.h"
-#include "runtime/Number.h"
 #include "runtime/Text.h"
 
 namespace mainwindow {
@@ -306,7 +305,7 @@ void Reconform::ShowCurrentBalance(core::Money balance, const std::string& shown
 void Reconform::AddToCurrentBalance(core::Money delta)
 {
     const core::Money balance = currentBalance_ + delta;
-    ShowCurrentBalance(balance, runtime::signedText(balance.Pounds()));
+    ShowCurrentBalance(balance, core::FormatAmountGeneral(balance));
 }
 
 void Reconform::TextStartBal_LostFocus()

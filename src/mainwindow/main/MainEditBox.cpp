@@ -5,7 +5,6 @@
 #include "datafile/LineBreakEscape.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Format.h"
-#include "runtime/Number.h"
 #include "runtime/Text.h"
 
 namespace mainwindow {
@@ -96,7 +95,7 @@ void Main::ShowRecordInEditBox(const core::TransactionFields& fields)
     CheckReconciled.setValue(fields.Reconciled ? 1 : 0);
     CheckPaid.setValue(fields.Paid ? 1 : 0);
     CheckDeleted.setValue(fields.Deleted ? 1 : 0);
-    TxtVATAmount.setText(runtime::trim(runtime::signedText(fields.VATAmount.Pounds())));
+    TxtVATAmount.setText(runtime::trim(core::FormatAmountGeneral(fields.VATAmount)));
     TxtNumSplits.setText(std::to_string(fields.SplitCount));
 }
 
