@@ -85,7 +85,8 @@ private:
     void userClosing(QCloseEvent& event);
     void userResized();
     void userMoved();
-    // The window manager has framed and shown the window, when it has: answers whether it has.
+    // Once the window manager has framed and shown the window, applies what waited for its frame
+    // (a minimised state, a place kept on the screen): answers whether it applied anything.
     bool userSawFrame();
     void userChangedWindowState();
 
