@@ -2,8 +2,8 @@
 
 #include "FullBook.h"
 #include "StartWizard.h"
-#include "mainwindow/main/Main.h"
 #include "platform/ScriptedServices.h"
+#include "support/MainWindowAccess.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ struct NearlyFullMain {
         bench::CloseStartWizardWhenShown(services);
         main.Show();
         bench::FillFullBook(main.book, core::TransactionTable::MaxTransactions - RoomLeft);
-        main.RefitQueryGrid();
+        datafile::DataFileWindow& window = main;
+        window.RefitQueryGrid();
     }
     static std::filesystem::path folder()
     {
@@ -29,22 +30,23 @@ struct NearlyFullMain {
     // The box as a user leaves it before Update: a payment of `amount` on BANK1.
     void fillPayment(const std::string& amount)
     {
-        main.ComboBank.setText("BANK1");
-        main.TextDate.setText("15/Mar/2020");
-        main.TextAmount.setText(amount);
-        main.TextComment.setText("Stationery");
+        ui.ComboBank.setText("BANK1");
+        ui.TextDate.setText("15/Mar/2020");
+        ui.TextAmount.setText(amount);
+        ui.TextComment.setText("Stationery");
     }
     platform::ScriptedServices services;
     mainwindow::Main main;
+    mainwindow::MainControls& ui = mainwindow::MainWindowAccess(main).controls();
 };
 
 void StoreNewTransactionInFullBook(benchmark::State& state)
 {
     NearlyFullMain book;
     for (auto _ : state) {
-        book.main.PayItem.Click();
+        book.ui.PayItem.Click();
         book.fillPayment("12.50");
-        book.main.CmdChange.Click();
+        book.ui.CmdChange.Click();
     }
     if (book.main.book.ledger.Transactions.UpperBound() != core::TransactionTable::MaxTransactions - RoomLeft +
                                                                static_cast<int>(state.iterations()))
@@ -55,15 +57,15 @@ BENCHMARK(StoreNewTransactionInFullBook)->Iterations(RoomLeft)->Unit(benchmark::
 void ChangeTransactionInFullBook(benchmark::State& state)
 {
     NearlyFullMain book;
-    book.main.PayItem.Click();
+    book.ui.PayItem.Click();
     book.fillPayment("12.50");
-    book.main.CmdChange.Click();
+    book.ui.CmdChange.Click();
     int pence = 1250;
     for (auto _ : state) {
         ++pence;
-        book.main.TextAmount.setText(std::to_string(pence / 100) + "." + std::to_string(pence % 100 / 10) +
+        book.ui.TextAmount.setText(std::to_string(pence / 100) + "." + std::to_string(pence % 100 / 10) +
                                      std::to_string(pence % 10));
-        book.main.CmdChange.Click();
+        book.ui.CmdChange.Click();
     }
     if (book.main.book.ledger.Transactions.UpperBound() != core::TransactionTable::MaxTransactions - RoomLeft + 1)
         state.SkipWithError("the change added a transaction");

@@ -9,8 +9,8 @@
 #include "core/FilterStore.h"
 #include "core/Statistics.h"
 #include "datafile/DataFile.h"
-#include "mainwindow/main/Main.h"
 #include "platform/ScriptedServices.h"
+#include "support/MainWindowAccess.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ const fs::path& FullBookFolder()
         main.book.CurrentDataFilePath = path / "Full.QBD";
         if (!datafile::SaveDataFile(main.book.CurrentDataFilePath, main.book, main))
             throw std::runtime_error("the full book could not be saved");
-        main.WriteSettingsFile();
+        mainwindow::MainWindowAccess(main).writeSettingsFile();
         // The report viewer the settings choose, beside the program.
         std::ofstream(path / "datapeek").put('\n');
         return path;
@@ -54,6 +54,8 @@ struct StartedMain {
     }
     platform::ScriptedServices services;
     mainwindow::Main main;
+    mainwindow::MainWindowAccess access{main};
+    mainwindow::MainControls& ui = access.controls();
 };
 
 void StartUpOnFullBook(benchmark::State& state)
@@ -75,7 +77,7 @@ void HeadlessMainWithoutBook(benchmark::State& state)
         bench::CloseStartWizardWhenShown(services);
         mainwindow::Main main(services, empty);
         main.Show();
-        benchmark::DoNotOptimize(main.PageSize);
+        benchmark::DoNotOptimize(mainwindow::MainWindowAccess(main).pageSize());
     }
 }
 BENCHMARK(HeadlessMainWithoutBook)->Unit(benchmark::kMillisecond);
@@ -83,7 +85,7 @@ BENCHMARK(HeadlessMainWithoutBook)->Unit(benchmark::kMillisecond);
 void OneLineScroll(benchmark::State& state)
 {
     StartedMain started;
-    platform::ScrollBar& scroll = started.main.QRYScroll;
+    platform::ScrollBar& scroll = started.ui.QRYScroll;
     scroll.setValue(16000);
     int step = 1;
     for (auto _ : state) {
@@ -96,11 +98,9 @@ BENCHMARK(OneLineScroll)->Unit(benchmark::kMicrosecond);
 void PageRefillOnFullBook(benchmark::State& state)
 {
     StartedMain started;
-    started.main.QRYScroll.setValue(16000);
-    for (auto _ : state) {
-        started.main.PreviousTopPosition = 0;
-        started.main.RefreshQueryGrid(16000);
-    }
+    started.ui.QRYScroll.setValue(16000);
+    for (auto _ : state)
+        started.access.refillQueryGrid(16000);
 }
 BENCHMARK(PageRefillOnFullBook)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +109,7 @@ void SortSwitch(benchmark::State& state)
     StartedMain started;
     bool byReference = true;
     for (auto _ : state) {
-        (byReference ? started.main.ByRefItem : started.main.ByDateItem).userClick();
+        (byReference ? started.ui.ByRefItem : started.ui.ByDateItem).userClick();
         byReference = !byReference;
     }
 }
@@ -118,7 +118,7 @@ BENCHMARK(SortSwitch)->Unit(benchmark::kMillisecond);
 void NamedFilter(benchmark::State& state)
 {
     StartedMain started;
-    platform::ComboBox& filters = started.main.ComboMainFilters;
+    platform::ComboBox& filters = started.ui.ComboMainFilters;
     int chosen = 0;
     for (auto _ : state) {
         filters.userSelect(chosen);
@@ -139,7 +139,7 @@ void OneMonthThroughTheFilterDialog(benchmark::State& state)
             filter.ToDate.setText("31/Jan/2015");
             filter.CmdFilter.userClick();
         });
-        started.main.FiltAllItem.userClick();
+        started.ui.FiltAllItem.userClick();
         benchmark::DoNotOptimize(started.main.book.ledger.QueryIndex.UpperBound());
     }
 }

@@ -360,7 +360,9 @@ bool WriteDemoCompany(const std::filesystem::path& file)
     demo.addInvoiceTemplate();
     demo.addRemittanceTemplate();
     demo.addLetterTemplate();
-    main.SyncQueryScrollBar(0);
+    // The scroll bar, which the file keeps the place of, fitted to the finished book.
+    mainwindow::BookViewHost& grid = main;
+    grid.SyncQueryScrollBar(0);
     const bool saved = datafile::SaveDataFile(file, book, main);
     std::filesystem::remove_all(scratch);
     return saved;

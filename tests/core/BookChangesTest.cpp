@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BookTest.h"
-#include "FakeBookWindow.h"
+#include "BookChangeCounter.h"
 #include "core/BookChanges.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST_F(AutoSaveTest, AChangedBookIsDueToBeSavedOnlyWithAutoSaveOn)
     };
     const Case cases[] = {{true, true, 1}, {true, false, 0}, {false, true, 0}, {false, false, 0}};
     for (const Case& c : cases) {
-        FakeBookWindow window;
+        BookChangeCounter window;
         book.changes.Subscribe(window);
         book.AutoSave = c.autoSave;
         book.ledger.FileChanged = c.changed;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BookTest.h"
-#include "FakeBookWindow.h"
+#include "BookChangeCounter.h"
 #include "core/Money.h"
 #include "core/CodeLines.h"
 #include "core/CodeTableEdits.h"
@@ -56,7 +56,7 @@ protected:
         return result;
     }
 
-    FakeBookWindow window;
+    BookChangeCounter window;
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BookTest.h"
-#include "FakeBookWindow.h"
+#include "BookChangeCounter.h"
 #include "core/IndexOperations.h"
 #include "core/TransactionEdits.h"
 #include "core/TransactionRecord.h"
@@ -45,5 +45,5 @@ protected:
     std::vector<int> queryOrder() const;
 
     core::Ledger& ledger = book.ledger;
-    FakeBookWindow window;
+    BookChangeCounter window;
 };

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/FakeBookWindow.h"
+#include "core/BookChangeCounter.h"
 #include "datafile/DataFileWindow.h"
 
 // Records what the book's operations ask of the main window, and what the book announces to it.
-class FakeDataFileWindow : public datafile::DataFileWindow, public FakeBookWindow {
+class FakeDataFileWindow : public datafile::DataFileWindow, public BookChangeCounter {
 public:
     void setSaveItemEnabled(bool enabled) override { saveItemEnabled = enabled; }
     void setCaption(const std::string& text) override { caption = text; }

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "DesktopWait.h"
-#include "mainwindow/main/Main.h"
 #include "qtgui/ControlPeerMenu.h"
 #include "qtgui/FormPeer.h"
 #include "qtgui/FormPeers.h"
 #include "qtgui/QtServices.h"
 #include "qtgui/QtTestApplication.h"
+#include "support/MainWindowAccess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST(CalculatorOnDesktop, ASecondCommandActivatesTheRunningCalculatorInsteadOfSt
     closer.start();
     main.Show();
     qtgui::FormPeer& shown = *windows.find(main);
-    QAction& calculator = *dynamic_cast<qtgui::MenuPeer&>(*shown.peerOf(main.ItemCalc)).action();
+    QAction& calculator = *dynamic_cast<qtgui::MenuPeer&>(*shown.peerOf(mainwindow::MainWindowAccess(main).controls().ItemCalc)).action();
     const std::vector<qint64> before = runningChildren();
 
     calculator.trigger();

@@ -65,11 +65,11 @@ TEST_F(AccessKeysTest, TheWindowsThatShowOnePageAtATimeKeepOneTargetPerKeyOnEach
         SCOPED_TRACE(kind);
         expectNoClashWhenShown<reports::ReportForm>("ReportForm", [&] { main.ReportChooser().SetUpReportForm(kind); });
     }
-    for (platform::Menu* codeItem : {&main.BankItem, &main.VatItem, &main.CustItem, &main.CatItem}) {
+    for (platform::Menu* codeItem : {&ui.BankItem, &ui.VatItem, &ui.CustItem, &ui.CatItem}) {
         SCOPED_TRACE(codeItem->Name());
         expectNoClashWhenShown<mainwindow::MaintainCodes>("MaintainCodes", [codeItem] { codeItem->userClick(); });
     }
-    for (platform::Menu* filterItem : {&main.FiltAllItem, &main.FiltDateItem, &main.FiltAmountItem, &main.FiltAnalItem}) {
+    for (platform::Menu* filterItem : {&ui.FiltAllItem, &ui.FiltDateItem, &ui.FiltAmountItem, &ui.FiltAnalItem}) {
         SCOPED_TRACE(filterItem->Name());
         expectNoClashWhenShown<mainwindow::Filter>("Filter", [filterItem] { filterItem->userClick(); });
     }
@@ -88,7 +88,7 @@ TEST_F(AccessKeysTest, TheWindowsThatShowOnePageAtATimeKeepOneTargetPerKeyOnEach
         main.importForm.CmdImport.setCaption(command);
         expectNoClash(main.importForm);
     }
-    for (platform::Menu* companyItem : {&main.NewCoItem, &main.CoEditItem}) {
+    for (platform::Menu* companyItem : {&ui.NewCoItem, &ui.CoEditItem}) {
         SCOPED_TRACE(companyItem->Name());
         expectNoClashWhenShown<mainwindow::NewCompany>("NewCompany", [companyItem] { companyItem->userClick(); });
     }

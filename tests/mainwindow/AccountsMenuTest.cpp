@@ -20,7 +20,7 @@ protected:
 
 TEST_F(AccountsMenuTest, SystemAuditListsTheTableInTheChosenViewer)
 {
-    main.ItemRepSysAudit.userClick();
+    ui.ItemRepSysAudit.userClick();
     EXPECT_NE(report().find("System Audit Report"), std::string::npos);
     EXPECT_NE(report().find("\r\n3 Records\r\n"), std::string::npos);
     ASSERT_EQ(services.startedPrograms().size(), 1u);
@@ -37,7 +37,7 @@ TEST_F(AccountsMenuTest, VatItemOpensTheChooserWhoseReportButtonWritesTheReturn)
         chooser.CmdReport.userClick();
         chooser.CmdCancel.userClick();
     });
-    main.RepVATItem.userClick();
+    ui.RepVATItem.userClick();
     EXPECT_NE(report().find("From 01/Jan/2025  To 31/Jan/2025\r\n"), std::string::npos);
     EXPECT_NE(report().find("(5) Net VAT"), std::string::npos);
     EXPECT_EQ(services.startedPrograms().size(), 1u);
@@ -51,7 +51,7 @@ TEST_F(AccountsMenuTest, FinalAccountsItemShowsTheDialogThatRemembersItsChoices)
         dialog.CmdOK.userClick();
         dialog.CmdCancel.userClick();
     });
-    main.ItemFinaccs.userClick();
+    ui.ItemFinaccs.userClick();
     EXPECT_NE(readBytes(folder / "QBFINACC.INI").find("\r\n10.00\r\n"), std::string::npos);
     EXPECT_NE(report().find("Final Accounts for the Period"), std::string::npos);
     ASSERT_EQ(services.startedPrograms().size(), 1u);
@@ -60,7 +60,7 @@ TEST_F(AccountsMenuTest, FinalAccountsItemShowsTheDialogThatRemembersItsChoices)
     services.onModal<reports::Finaccs>("Finaccs", [](reports::Finaccs& dialog) {
         EXPECT_EQ(dialog.TxtProfitFwd.Text(), "10.00");
     });
-    main.ItemFinaccs.userClick();
+    ui.ItemFinaccs.userClick();
     EXPECT_TRUE(services.allScriptsUsed());
 }
 

@@ -22,7 +22,7 @@ protected:
 TEST_F(BookHealthTest, StatisticsNameTheFileAndCountWhatTheBookHolds)
 {
     services.answerMessageBox(platform::Answer::OK);
-    main.IntegrityItem.userClick();
+    ui.IntegrityItem.userClick();
     const std::string expected = "File : '" + runtime::textOfPath(company) + "'\r" +
                                  "Created : 01/Apr/2024\rAccessed : 42 times\r\r"
                                  "  3 Transactions\r  2 Active\r  1 Deleted\r\r"
@@ -36,7 +36,7 @@ TEST_F(BookHealthTest, EqualKeysAskToRebuildInsteadOfShowingStatistics)
     core::TransactionIndex& dates = main.book.ledger.DateIndex;
     dates.setKey(2, dates.at(1).Key);
     services.answerMessageBox(platform::Answer::No);
-    main.IntegrityItem.userClick();
+    ui.IntegrityItem.userClick();
     EXPECT_EQ(newMessages(0),
               std::vector<std::string>{"Duplicate record key at position  2. Do you wish to rebuild the indexes?"});
 }
@@ -49,11 +49,11 @@ TEST_F(BookHealthTest, PackingRemovesTheDeletedAndKeepsTheAppliedFilter)
     services.answerMessageBox(platform::Answer::Yes);
     services.answerMessageBox(platform::Answer::OK);
     {
-        const GridPageFills fills(main.QRYGrid);
-        main.OptionPackItem.userClick();
+        const GridPageFills fills(ui.QRYGrid);
+        ui.OptionPackItem.userClick();
         EXPECT_EQ(fills.count, 1) << "the packed book's page is drawn";
     }
-    main.OptionPackItem.userClick();
+    ui.OptionPackItem.userClick();
     EXPECT_EQ(newMessages(0), (std::vector<std::string>{"Approximate proportion of deleted records in current file = "
                                                         "33.33%. Do you wish to Pack the database?",
                                                         "No records to pack..."}));
@@ -66,14 +66,13 @@ TEST_F(BookHealthTest, PackingRemovesTheDeletedAndKeepsTheAppliedFilter)
 
 TEST_F(BookHealthTest, GridDefaultsHelpAboutAndTheCalculator)
 {
-    main.GridColumnWidths[6] = 5000;
-    main.SetQueryGridColumnWidths();
-    main.OptionGridItem.userClick();
-    EXPECT_EQ(main.QRYGrid.ColWidth(6), 1845);
+    access.setGridColumnWidth(6, 5000);
+    ui.OptionGridItem.userClick();
+    EXPECT_EQ(ui.QRYGrid.ColWidth(6), 1845);
 
-    main.HelpContentItem.userClick();
-    main.ItemHelpSearch.userClick();
-    main.HelpOnHelpItem.userClick();
+    ui.HelpContentItem.userClick();
+    ui.ItemHelpSearch.userClick();
+    ui.HelpOnHelpItem.userClick();
     std::vector<std::pair<int, long>> calls;
     for (const platform::ShownHelp& help : services.helpShown())
         calls.emplace_back(help.command, help.topic);
@@ -84,19 +83,19 @@ TEST_F(BookHealthTest, GridDefaultsHelpAboutAndTheCalculator)
         title = about.LblTitle.Caption();
         about.CmdOK.userClick();
     });
-    main.AboutItem.userClick();
+    ui.AboutItem.userClick();
     EXPECT_EQ(title, "Quillbook 2000-32");
 
-    main.ItemCalc.userClick();
+    ui.ItemCalc.userClick();
     services.setRunningWindow("SciCalc");
-    main.ItemCalc.userClick();
+    ui.ItemCalc.userClick();
     services.setActivateWindowResult(false);
-    main.ItemCalc.userClick();
+    ui.ItemCalc.userClick();
     EXPECT_EQ(services.activatedWindows(), (std::vector<std::string>{"Calculator", "Calculator"}));
     services.setRunningWindow("SciCalc", false);
     services.setStartProgramResult(false);
     services.answerMessageBox(platform::Answer::OK);
-    main.ItemCalc.userClick();
+    ui.ItemCalc.userClick();
     EXPECT_EQ(services.startedPrograms().size(), 2u) << "not again while one runs, raised or not";
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "CALC.EXE");
     EXPECT_EQ(newMessages(0), std::vector<std::string>{"Unable to run Windows Calculator : File not found"});
@@ -104,14 +103,14 @@ TEST_F(BookHealthTest, GridDefaultsHelpAboutAndTheCalculator)
 
 TEST_F(BookHealthTest, ReportItemsReachTheirReportsAndCapitalItemsSaySo)
 {
-    for (platform::Menu* item : {&main.ItemAssets, &main.ItemLiabilities, &main.ItemMaintStock}) {
+    for (platform::Menu* item : {&ui.ItemAssets, &ui.ItemLiabilities, &ui.ItemMaintStock}) {
         services.answerMessageBox(platform::Answer::OK);
         item->userClick();
     }
     EXPECT_EQ(newMessages(0), (std::vector<std::string>{"Asset Window not enabled yet", "Liability Window not enabled yet",
                                                         "Maintain Stock Items option not enabled yet"}));
 
-    for (platform::Menu* item : {&main.FiltCurrentRepItem, &main.itemHollis}) {
+    for (platform::Menu* item : {&ui.FiltCurrentRepItem, &ui.itemHollis}) {
         const std::size_t started = services.startedPrograms().size();
         item->userClick();
         EXPECT_EQ(services.startedPrograms().size(), started + 1) << item->Name() << " hands its report to the viewer";

@@ -45,14 +45,14 @@ TEST_F(CodeMenuTest, EachMenuItemAndCodeButtonOpensItsPageModally)
         platform::Frame& page;
     };
     const Case cases[] = {
-        {[&] { main.BankItem.userClick(); }, codes.FrameAccount},
-        {[&] { main.VatItem.userClick(); }, codes.FrameVAT},
-        {[&] { main.CustItem.userClick(); }, codes.FrameCustomers},
-        {[&] { main.CatItem.userClick(); }, codes.FrameCategories},
-        {[&] { main.CmdBankAcc.setValue(true); }, codes.FrameAccount},
-        {[&] { main.CmdVATCode.setValue(true); }, codes.FrameVAT},
-        {[&] { main.CmdCustCode.setValue(true); }, codes.FrameCustomers},
-        {[&] { main.CmdAnalCode.setValue(true); }, codes.FrameCategories},
+        {[&] { ui.BankItem.userClick(); }, codes.FrameAccount},
+        {[&] { ui.VatItem.userClick(); }, codes.FrameVAT},
+        {[&] { ui.CustItem.userClick(); }, codes.FrameCustomers},
+        {[&] { ui.CatItem.userClick(); }, codes.FrameCategories},
+        {[&] { ui.CmdBankAcc.setValue(true); }, codes.FrameAccount},
+        {[&] { ui.CmdVATCode.setValue(true); }, codes.FrameVAT},
+        {[&] { ui.CmdCustCode.setValue(true); }, codes.FrameCustomers},
+        {[&] { ui.CmdAnalCode.setValue(true); }, codes.FrameCategories},
     };
     for (const Case& c : cases) {
         std::vector<const platform::Frame*> visible;
@@ -81,12 +81,12 @@ TEST_F(CodeMenuTest, ABankAddedFromTheMenuIsInTheTableAndTheComboMirror)
         nameSaveAndClose(codes, codes.TextBankName, "Current Account");
     });
 
-    main.BankItem.userClick();
+    ui.BankItem.userClick();
 
     ASSERT_EQ(main.book.codes.ListBankAccounts.ListCount(), 1);
     EXPECT_TRUE(main.book.codes.ListBankAccounts.List(0).starts_with("CURR   Current Account"));
-    EXPECT_EQ(main.ComboBank.ListCount(), 1);
-    EXPECT_EQ(main.ComboBank.List(0), "CURR   Current Account");
+    EXPECT_EQ(ui.ComboBank.ListCount(), 1);
+    EXPECT_EQ(ui.ComboBank.List(0), "CURR   Current Account");
     EXPECT_EQ(main.book.codes.LastUsed.Bank.str(), "CURR  ");
 }
 
@@ -102,13 +102,13 @@ TEST_F(CodeMenuTest, AShortTypedTextBecomesTheUpperCasedCodeAndComesBackToTheCom
     });
     std::string typed = "acme";
 
-    main.AddCodeFromMainWindow(core::CodeKind::Customer, typed, main.ComboCustomer);
+    access.addCodeFromMainWindow(core::CodeKind::Customer, typed, ui.ComboCustomer);
 
     EXPECT_EQ(typedCode, "ACME");
     EXPECT_EQ(typed, "ACME");
     ASSERT_EQ(main.book.codes.ListCustCodes.ListCount(), 1);
     EXPECT_TRUE(main.book.codes.ListCustCodes.List(0).starts_with("ACME   Acme Ltd"));
-    EXPECT_EQ(main.ComboCustomer.Text(), "ACME  ");
+    EXPECT_EQ(ui.ComboCustomer.Text(), "ACME  ");
 }
 
 TEST_F(CodeMenuTest, ATextLongerThanACodeBecomesTheName)
@@ -123,12 +123,12 @@ TEST_F(CodeMenuTest, ATextLongerThanACodeBecomesTheName)
     });
     std::string typed = "stationery";
 
-    main.AddCodeFromMainWindow(core::CodeKind::Category, typed, main.ComboAnal);
+    access.addCodeFromMainWindow(core::CodeKind::Category, typed, ui.ComboAnal);
 
     EXPECT_EQ(typedName, "stationery");
     EXPECT_EQ(typed, "stationery");
     EXPECT_TRUE(main.book.codes.ListAnalCodes.List(0).starts_with("STAT stationery"));
-    EXPECT_EQ(main.ComboAnal.Text(), "STAT");
+    EXPECT_EQ(ui.ComboAnal.Text(), "STAT");
 }
 
 TEST_F(CodeMenuTest, ABankCodeGoesBackToTheComboThatWasLeft)
@@ -138,24 +138,24 @@ TEST_F(CodeMenuTest, ABankCodeGoesBackToTheComboThatWasLeft)
         enter(codes, codes.TextBankCode, "CURR");
         nameSaveAndClose(codes, codes.TextBankName, "Current Account");
     });
-    main.BankItem.userClick();
+    ui.BankItem.userClick();
 
     // A transfer from the current account to a savings account not yet known.
-    main.ComboBank.setText("CURR   Current Account");
+    ui.ComboBank.setText("CURR   Current Account");
     std::string receiving = "save";
     onCodeWindow([](MaintainCodes& codes) { nameSaveAndClose(codes, codes.TextBankName, "Savings"); });
-    main.AddCodeFromMainWindow(core::CodeKind::Bank, receiving, main.ComboToBank);
-    EXPECT_EQ(main.ComboBank.Text(), "CURR   Current Account");
-    EXPECT_EQ(main.ComboToBank.Text(), "SAVE  ");
+    access.addCodeFromMainWindow(core::CodeKind::Bank, receiving, ui.ComboToBank);
+    EXPECT_EQ(ui.ComboBank.Text(), "CURR   Current Account");
+    EXPECT_EQ(ui.ComboToBank.Text(), "SAVE  ");
 
     // A new paying bank stays the paying bank, though its code now names an account of the list.
-    main.ComboToBank.setText("");
+    ui.ComboToBank.setText("");
     std::string paying = "cash";
-    main.ComboBank.setText(paying);
+    ui.ComboBank.setText(paying);
     onCodeWindow([](MaintainCodes& codes) { nameSaveAndClose(codes, codes.TextBankName, "Petty Cash"); });
-    main.AddCodeFromMainWindow(core::CodeKind::Bank, paying, main.ComboBank);
-    EXPECT_EQ(main.ComboBank.Text(), "CASH  ");
-    EXPECT_EQ(main.ComboToBank.Text(), "");
+    access.addCodeFromMainWindow(core::CodeKind::Bank, paying, ui.ComboBank);
+    EXPECT_EQ(ui.ComboBank.Text(), "CASH  ");
+    EXPECT_EQ(ui.ComboToBank.Text(), "");
     EXPECT_EQ(main.book.codes.ListBankAccounts.ListCount(), 3);
 }
 
@@ -163,12 +163,12 @@ TEST_F(CodeMenuTest, NothingHappensWhileTheCodeWindowIsAlreadyShown)
 {
     std::string again = "vat";
     onCodeWindow([&](MaintainCodes& codes) {
-        main.AddCodeFromMainWindow(core::CodeKind::Vat, again, main.ComboVAT);
+        access.addCodeFromMainWindow(core::CodeKind::Vat, again, ui.ComboVAT);
         EXPECT_EQ(codes.TextVATCode.Text(), "");
         codes.CmdDone.userClick();
     });
 
-    main.VatItem.userClick();
+    ui.VatItem.userClick();
 
     EXPECT_EQ(again, "vat");
     EXPECT_EQ(services.modalForms().size(), 1u);

@@ -40,7 +40,7 @@ TEST_F(CodeWindowOutputTest, PrintOnTheBankPagePrintsTheBankListInTheReportFont)
 {
     main.reportDesk.Settings.FontName = "COURIER NEW";
     services.answerPrinterDialog();
-    onCodeWindow(main.BankItem, [](MaintainCodes& codes) { codes.CmdPrint.userClick(); });
+    onCodeWindow(ui.BankItem, [](MaintainCodes& codes) { codes.CmdPrint.userClick(); });
 
     const auto& documents = services.recordingPrinter().documents();
     ASSERT_EQ(documents.size(), 1u);
@@ -54,7 +54,7 @@ TEST_F(CodeWindowOutputTest, PrintOnTheBankPagePrintsTheBankListInTheReportFont)
 
 TEST_F(CodeWindowOutputTest, MailLetterPreviewsTheStoredLetterForTheCustomerOnShow)
 {
-    onCodeWindow(main.CustItem, [](MaintainCodes& codes) {
+    onCodeWindow(ui.CustItem, [](MaintainCodes& codes) {
         codes.ListCustCodes.userSelect(0);
         codes.ListCustCodes.userDblClick();
         codes.MailLetter.userClick();

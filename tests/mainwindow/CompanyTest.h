@@ -21,8 +21,8 @@ protected:
     // Double-clicks a grid row, which loads its transaction into the edit box.
     void loadRow(int row)
     {
-        main.QRYGrid.userClickCell(row, 4);
-        main.QRYGrid.userDblClick();
+        ui.QRYGrid.userClickCell(row, 4);
+        ui.QRYGrid.userDblClick();
     }
     std::string storedLine(int record) const { return std::string(main.book.ledger.Transactions.Line(record)); }
 

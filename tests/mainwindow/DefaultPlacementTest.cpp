@@ -17,7 +17,7 @@ TEST_F(DefaultPlacementTest, AWindowWithoutAStoredSizeTakesThreeQuartersOfTheScr
     EXPECT_EQ(main.Height(), screenHeight * 0.75);
     EXPECT_EQ(main.Left(), screenWidth * 0.125);
     EXPECT_EQ(main.Top(), screenHeight * 0.125);
-    EXPECT_EQ(main.QRYGrid.Width(), main.Width() - 840);
+    EXPECT_EQ(ui.QRYGrid.Width(), main.Width() - 840);
 }
 
 TEST_F(DefaultPlacementTest, PlacementLinesOfZeroAreNoPlacement)

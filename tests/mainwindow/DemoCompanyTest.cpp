@@ -79,7 +79,7 @@ TEST_F(DemoCompanyTest, DemoSettingsOpenTheDemoInTheWorkingFolder)
     std::filesystem::current_path(here);
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_EQ(main.Caption(), "Quillbook 2000-32 : Harbour Lane Joinery");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 2), "01/Jan/2025");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 2), "01/Jan/2025");
     EXPECT_EQ(main.book.codes.ListBankAccounts.ListCount(), 3);
 }
 

@@ -24,8 +24,8 @@ protected:
         gross.Left = 720;
         gross.Top = 720;
         gross.Width = 2000;
-        main.TextAmount.setText("117.50");
-        main.TextRef.setText("000123");
+        ui.TextAmount.setText("117.50");
+        ui.TextRef.setText("000123");
     }
 
     std::vector<std::string> printedTexts()
@@ -42,7 +42,7 @@ protected:
 TEST_F(DocumentsMenuTest, PrintInvoicePrintsTheEditBoxsInvoice)
 {
     services.answerPrinterDialog();
-    main.ItemQuickSimpleInv.Click();
+    ui.ItemQuickSimpleInv.Click();
     EXPECT_EQ(printedTexts(), (std::vector<std::string>{"     117.50"}));
     EXPECT_EQ(main.reportDesk.PrintJobWindow().LbLReportName.Caption(), "Invoice Ref : 000123");
 }
@@ -50,7 +50,7 @@ TEST_F(DocumentsMenuTest, PrintInvoicePrintsTheEditBoxsInvoice)
 TEST_F(DocumentsMenuTest, ACancelledPrinterDialogPrintsNothing)
 {
     services.cancelPrinterDialog();
-    main.ItemQuickSimpleInv.Click();
+    ui.ItemQuickSimpleInv.Click();
     EXPECT_TRUE(services.recordingPrinter().documents().empty());
 }
 
@@ -58,7 +58,7 @@ TEST_F(DocumentsMenuTest, ACancelledPrinterDialogPrintsNothing)
 TEST_F(DocumentsMenuTest, ATemplateWithNothingVisibleIsRefusedBeforeThePrinterSetUp)
 {
     services.answerMessageBox(platform::Answer::OK);
-    main.ItemQuickRemit.Click();
+    ui.ItemQuickRemit.Click();
     EXPECT_EQ(services.messageTexts(),
               (std::vector<std::string>{"This Template has no visible objects - cannot print. Suitable templates can be "
                                         "specified from the Edit Menu."}));
@@ -68,7 +68,7 @@ TEST_F(DocumentsMenuTest, ATemplateWithNothingVisibleIsRefusedBeforeThePrinterSe
 
 TEST_F(DocumentsMenuTest, PreviewHandsTheFilledInvoiceToTheDocumentViewer)
 {
-    main.RepInvItem.Click();
+    ui.RepInvItem.Click();
     ASSERT_EQ(services.startedPrograms().size(), 1u);
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "BILLPANE.EXE");
     const std::string handedOver = readBytes(folder.path() / "QB.TXT");

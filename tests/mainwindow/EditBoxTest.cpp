@@ -16,27 +16,27 @@ protected:
 
 TEST_F(EditBoxTest, TransferShowsTheReceivingBankWithACopyOfTheBankList)
 {
-    main.ApplyTypeToEditBox("XFR");
+    access.applyTypeToEditBox("XFR");
 
-    EXPECT_EQ(main.EditLabel[4].Caption(), "Transfer");
-    EXPECT_EQ(main.FrameEditBox.BackColor(), 15529196);
-    EXPECT_TRUE(main.ComboToBank.Visible());
-    EXPECT_TRUE(main.ToLabel[7].Visible());
-    EXPECT_EQ(main.ComboToBank.ListCount(), 2);
-    EXPECT_EQ(main.ComboToBank.List(1), "BANK2  Second bank");
+    EXPECT_EQ(ui.EditLabel[4].Caption(), "Transfer");
+    EXPECT_EQ(ui.FrameEditBox.BackColor(), 15529196);
+    EXPECT_TRUE(ui.ComboToBank.Visible());
+    EXPECT_TRUE(ui.ToLabel[7].Visible());
+    EXPECT_EQ(ui.ComboToBank.ListCount(), 2);
+    EXPECT_EQ(ui.ComboToBank.List(1), "BANK2  Second bank");
     EXPECT_FALSE(main.book.codes.TransferBankListChanged);
 }
 
 TEST_F(EditBoxTest, UnknownTypeHidesTheTransferFieldsAndKeepsTheColour)
 {
-    main.ApplyTypeToEditBox("XFR");
+    access.applyTypeToEditBox("XFR");
 
-    main.ApplyTypeToEditBox("ZZZ");
+    access.applyTypeToEditBox("ZZZ");
 
-    EXPECT_FALSE(main.ComboToBank.Visible());
-    EXPECT_EQ(main.FrameEditBox.BackColor(), 15529196);
-    EXPECT_EQ(main.EditLabel[4].Caption(), "Transfer");
-    EXPECT_FALSE(main.CmdGenPay.Enabled());
+    EXPECT_FALSE(ui.ComboToBank.Visible());
+    EXPECT_EQ(ui.FrameEditBox.BackColor(), 15529196);
+    EXPECT_EQ(ui.EditLabel[4].Caption(), "Transfer");
+    EXPECT_FALSE(ui.CmdGenPay.Enabled());
 }
 
 TEST_F(EditBoxTest, LoadedTransactionShowsItsMemoLinesAndEecStatus)
@@ -54,26 +54,26 @@ TEST_F(EditBoxTest, LoadedTransactionShowsItsMemoLinesAndEecStatus)
     fields.Reconciled = true;
     fields.EEC = true;
 
-    main.LoadTransactionIntoEditBox(fields);
+    access.loadTransactionIntoEditBox(fields);
 
-    EXPECT_EQ(main.TextComment.Text(), "First line\r\nSecond line");
-    EXPECT_EQ(main.TextAmount.Text(), "1234.50");
-    EXPECT_EQ(main.TextRef.Text(), "CHQ1");
-    EXPECT_EQ(main.CheckReconciled.Value(), 1);
-    EXPECT_EQ(main.CheckPaid.Value(), 0);
-    EXPECT_TRUE(main.EditLabel[7].Visible());
-    EXPECT_EQ(main.ItemEEC.Caption(), "Remove EEC Stat&us");
-    EXPECT_EQ(main.TextTranNum.Text(), "000042");
-    EXPECT_EQ(main.TxtVATAmount.Text(), "205.75");
-    EXPECT_EQ(main.TxtNumSplits.Text(), "2");
+    EXPECT_EQ(ui.TextComment.Text(), "First line\r\nSecond line");
+    EXPECT_EQ(ui.TextAmount.Text(), "1234.50");
+    EXPECT_EQ(ui.TextRef.Text(), "CHQ1");
+    EXPECT_EQ(ui.CheckReconciled.Value(), 1);
+    EXPECT_EQ(ui.CheckPaid.Value(), 0);
+    EXPECT_TRUE(ui.EditLabel[7].Visible());
+    EXPECT_EQ(ui.ItemEEC.Caption(), "Remove EEC Stat&us");
+    EXPECT_EQ(ui.TextTranNum.Text(), "000042");
+    EXPECT_EQ(ui.TxtVATAmount.Text(), "205.75");
+    EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
 
-    main.BookRowsChanged();
+    access.bookRowsChanged();
 
-    EXPECT_EQ(main.TextComment.Text(), "");
-    EXPECT_EQ(main.ComboBank.Text(), "");
-    EXPECT_EQ(main.CheckReconciled.Value(), 0);
-    EXPECT_FALSE(main.EditLabel[7].Visible());
-    EXPECT_EQ(main.TxtVATAmount.Text(), "205.75"); // carried until the next transaction
+    EXPECT_EQ(ui.TextComment.Text(), "");
+    EXPECT_EQ(ui.ComboBank.Text(), "");
+    EXPECT_EQ(ui.CheckReconciled.Value(), 0);
+    EXPECT_FALSE(ui.EditLabel[7].Visible());
+    EXPECT_EQ(ui.TxtVATAmount.Text(), "205.75"); // carried until the next transaction
 }
 
 } // namespace

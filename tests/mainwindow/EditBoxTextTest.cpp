@@ -31,17 +31,17 @@ TEST_F(EditBoxTextTest, ADateWrittenOutIsStoredInItsOwnYearWhetherTheBoxIsLeftOr
     };
     for (const auto& [typed, shown] : cases) {
         SCOPED_TRACE(typed);
-        newTransaction(main.PayItem, "B1", "10");
-        enter(main.TextDate, typed);
-        main.TextRef.setFocus();
-        EXPECT_EQ(main.TextDate.Text(), shown) << "left";
+        newTransaction(ui.PayItem, "B1", "10");
+        enter(ui.TextDate, typed);
+        ui.TextRef.setFocus();
+        EXPECT_EQ(ui.TextDate.Text(), shown) << "left";
 
         // Enter in the date box presses Update while the box still holds what was typed.
-        newTransaction(main.PayItem, "B1", "10");
-        enter(main.TextDate, typed);
-        ASSERT_TRUE(main.CmdChange.Default());
+        newTransaction(ui.PayItem, "B1", "10");
+        enter(ui.TextDate, typed);
+        ASSERT_TRUE(ui.CmdChange.Default());
         main.userKeyDown(platform::KeyReturn);
-        ASSERT_EQ(main.TextTranNum.Text(), runtime::format(transactionCount(), "000000"));
+        ASSERT_EQ(ui.TextTranNum.Text(), runtime::format(transactionCount(), "000000"));
         EXPECT_EQ(fieldsOf(transactionCount()).Date, shown) << "stored by Enter";
     }
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -53,17 +53,17 @@ TEST_F(EditBoxTextTest, ADateThatIsNoDateAsAWholeIsRefusedWhenStoredByEnterAsWhe
     for (const char* typed : {"15 March 2025 or", "15.3.202", "31/12/1949"}) {
         SCOPED_TRACE(typed);
         for (const bool byEnter : {true, false}) {
-            newTransaction(main.PayItem, "B1", "10");
-            enter(main.TextDate, typed);
+            newTransaction(ui.PayItem, "B1", "10");
+            enter(ui.TextDate, typed);
             expectErrorBox();
             if (byEnter)
                 main.userKeyDown(platform::KeyReturn);
             else
-                main.TextRef.setFocus();
+                ui.TextRef.setFocus();
             EXPECT_EQ(transactionCount(), 0);
             EXPECT_TRUE(lastMessage().starts_with("'" + std::string(typed) + "' is not a valid date - resetting"));
-            EXPECT_EQ(main.TextDate.Text(), "15/Jun/2025");
-            EXPECT_EQ(main.ActiveControl(), byEnter ? &main.TextDate : &main.TextRef);
+            EXPECT_EQ(ui.TextDate.Text(), "15/Jun/2025");
+            EXPECT_EQ(main.ActiveControl(), byEnter ? &ui.TextDate : &ui.TextRef);
         }
     }
 }
@@ -71,12 +71,12 @@ TEST_F(EditBoxTextTest, ADateThatIsNoDateAsAWholeIsRefusedWhenStoredByEnterAsWhe
 // The date box holds the longest written-out date whole, and the amount box the widest net amount.
 TEST_F(EditBoxTextTest, TheLongestDateAndAmountAreTypedWhole)
 {
-    newTransaction(main.PayItem, "B1", "99,999,999.99");
-    enter(main.TextDate, "30 September 2025");
-    EXPECT_EQ(main.TextDate.Text(), "30 September 2025");
-    enter(main.TextAmount, "+9,999,999.99N");
-    EXPECT_EQ(main.TextAmount.Text(), "+9,999,999.99N");
-    main.TextDate.setFocus();
+    newTransaction(ui.PayItem, "B1", "99,999,999.99");
+    enter(ui.TextDate, "30 September 2025");
+    EXPECT_EQ(ui.TextDate.Text(), "30 September 2025");
+    enter(ui.TextAmount, "+9,999,999.99N");
+    EXPECT_EQ(ui.TextAmount.Text(), "+9,999,999.99N");
+    ui.TextDate.setFocus();
     main.userKeyDown(platform::KeyReturn);
     ASSERT_EQ(transactionCount(), 1);
     EXPECT_EQ(fieldsOf(1).Date, "30/Sep/2025");
@@ -84,15 +84,15 @@ TEST_F(EditBoxTextTest, TheLongestDateAndAmountAreTypedWhole)
 
 TEST_F(EditBoxTextTest, EnterStoresAgainOnceARefusedFieldIsMended)
 {
-    newTransaction(main.PayItem, "B1", "12a");
-    enter(main.TextAmount, "12a");
+    newTransaction(ui.PayItem, "B1", "12a");
+    enter(ui.TextAmount, "12a");
     expectErrorBox();
     main.userKeyDown(platform::KeyReturn);
     EXPECT_EQ(lastMessage(), "'12a' is not a valid Amount");
-    ASSERT_EQ(main.ActiveControl(), &main.TextAmount);
+    ASSERT_EQ(main.ActiveControl(), &ui.TextAmount);
     EXPECT_EQ(transactionCount(), 0);
 
-    main.TextAmount.userSetText("7.25");
+    ui.TextAmount.userSetText("7.25");
     main.userKeyDown(platform::KeyReturn);
     ASSERT_EQ(transactionCount(), 1);
     EXPECT_EQ(fieldsOf(1).Amount, core::Money::FromPence(725));
@@ -100,11 +100,11 @@ TEST_F(EditBoxTextTest, EnterStoresAgainOnceARefusedFieldIsMended)
 
 TEST_F(EditBoxTextTest, ATabInAnyTextOfTheRecordIsStoredAsABlankAndLineBreaksKeepTheirEscape)
 {
-    newTransaction(main.PayItem, "B1", "12.50", "Paper\tPens\r\nInk\t");
-    enter(main.TextRef, "A\tB");
+    newTransaction(ui.PayItem, "B1", "12.50", "Paper\tPens\r\nInk\t");
+    enter(ui.TextRef, "A\tB");
     main.book.SplitTail = "001" + runtime::padRight("Split\tmemo", 30) + runtime::padLeft("12.50", 11) + "S      ";
-    main.TxtNumSplits.setText("1");
-    main.ComboVAT.setText("SPL");
+    ui.TxtNumSplits.setText("1");
+    ui.ComboVAT.setText("SPL");
     store();
 
     ASSERT_EQ(transactionCount(), 1);
@@ -138,16 +138,16 @@ TEST_F(EditBoxTextTest, ANetAmountPrintedBeforeUpdateShowsWhatUpdateStores)
         object.Top = 720 + 400 * i;
         object.Width = 2000;
     }
-    main.InvItem.userClick();
-    main.ComboBank.setText("B1");
-    main.ComboVAT.setText("S");
-    enter(main.TextAmount, "100N");
-    main.TextRef.setFocus();
+    ui.InvItem.userClick();
+    ui.ComboBank.setText("B1");
+    ui.ComboVAT.setText("S");
+    enter(ui.TextAmount, "100N");
+    ui.TextRef.setFocus();
 
     services.answerPrinterDialog();
-    main.ItemQuickSimpleInv.Click();
+    ui.ItemQuickSimpleInv.Click();
     EXPECT_EQ(printedTexts(), (std::vector<std::string>{"     117.50", "      17.50", "     100.00"}));
-    EXPECT_EQ(main.TextAmount.Text(), "100N") << "printing changes nothing in the box";
+    EXPECT_EQ(ui.TextAmount.Text(), "100N") << "printing changes nothing in the box";
 
     store();
     ASSERT_EQ(transactionCount(), 1);

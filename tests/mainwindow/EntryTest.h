@@ -83,17 +83,17 @@ protected:
                         const std::string& memo = "Stationery")
     {
         item.userClick();
-        enter(main.ComboBank, bank);
-        enter(main.TextAmount, amount);
-        enter(main.TextComment, memo);
+        enter(ui.ComboBank, bank);
+        enter(ui.TextAmount, amount);
+        enter(ui.TextComment, memo);
     }
     // The error box that is about to show is closed with OK.
     void expectErrorBox() { services.answerMessageBox(platform::Answer::OK); }
     // Update, clicked after leaving the field the cursor is in.
     void store()
     {
-        main.CmdChange.setFocus();
-        main.CmdChange.userClick();
+        ui.CmdChange.setFocus();
+        ui.CmdChange.userClick();
     }
 
     int transactionCount() const { return main.book.ledger.Transactions.UpperBound(); }

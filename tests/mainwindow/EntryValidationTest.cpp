@@ -4,7 +4,7 @@
 
 namespace {
 
-using mainwindow::Main;
+using mainwindow::MainControls;
 
 class EntryValidationTest : public EntryTest {
 protected:
@@ -13,16 +13,16 @@ protected:
     void openPayment(platform::Menu& item)
     {
         item.userClick();
-        main.ComboBank.setText("B1");
-        main.TextAmount.setText("10.00");
-        main.TextRef.setFocus();
+        ui.ComboBank.setText("B1");
+        ui.TextAmount.setText("10.00");
+        ui.TextRef.setFocus();
     }
 };
 
 struct RefusalCase {
     const char* name;
-    platform::Menu Main::*item;
-    std::function<void(Main&)> change;
+    platform::Menu MainControls::*item;
+    std::function<void(MainControls&)> change;
     const char* message;
     const char* focus; // the box that gets the focus
 };
@@ -30,30 +30,30 @@ struct RefusalCase {
 TEST_F(EntryValidationTest, EachRuleRefusesWithItsMessageAndMovesTheFocus)
 {
     const RefusalCase cases[] = {
-        {"no bank", &Main::PayItem, [](Main& m) { m.ComboBank.setText(""); }, "Bank Code required",
+        {"no bank", &MainControls::PayItem, [](MainControls& m) { m.ComboBank.setText(""); }, "Bank Code required",
          "ComboBank"},
-        {"unknown bank", &Main::PayItem, [](Main& m) { m.ComboBank.setText("b9"); }, "'B9' is not a valid Bank Code",
+        {"unknown bank", &MainControls::PayItem, [](MainControls& m) { m.ComboBank.setText("b9"); }, "'B9' is not a valid Bank Code",
          "ComboBank"},
-        {"bank only a prefix", &Main::PayItem, [](Main& m) { m.ComboBank.setText("B"); },
+        {"bank only a prefix", &MainControls::PayItem, [](MainControls& m) { m.ComboBank.setText("B"); },
          "'B' is not a valid Bank Code", "ComboBank"},
-        {"transfer to the same bank in another case", &Main::XfrItem, [](Main& m) { m.ComboToBank.setText("b1"); },
+        {"transfer to the same bank in another case", &MainControls::XfrItem, [](MainControls& m) { m.ComboToBank.setText("b1"); },
          "When creating a Transfer, From Bank account may not be the same as To Bank Account", "ComboToBank"},
-        {"transfer to an unknown bank", &Main::XfrItem, [](Main& m) { m.ComboToBank.setText("B7"); },
+        {"transfer to an unknown bank", &MainControls::XfrItem, [](MainControls& m) { m.ComboToBank.setText("B7"); },
          "'B7' is not a valid Bank Code", "ComboToBank"},
-        {"impossible date", &Main::PayItem, [](Main& m) { m.TextDate.setText("31/02/2025"); },
+        {"impossible date", &MainControls::PayItem, [](MainControls& m) { m.TextDate.setText("31/02/2025"); },
          "A valid Date is required", "TextDate"},
-        {"unknown customer", &Main::InvItem, [](Main& m) { m.ComboCustomer.setText("nobody"); },
+        {"unknown customer", &MainControls::InvItem, [](MainControls& m) { m.ComboCustomer.setText("nobody"); },
          "'NOBODY' is not a valid Customer Code", "ComboCustomer"},
-        {"unknown VAT code", &Main::PayItem, [](Main& m) { m.ComboVAT.setText("Q"); }, "'Q' is not a valid VAT Code",
+        {"unknown VAT code", &MainControls::PayItem, [](MainControls& m) { m.ComboVAT.setText("Q"); }, "'Q' is not a valid VAT Code",
          "ComboVAT"},
-        {"unknown category", &Main::BillItem, [](Main& m) { m.ComboAnal.setText("ZZZZ"); },
+        {"unknown category", &MainControls::BillItem, [](MainControls& m) { m.ComboAnal.setText("ZZZZ"); },
          "'ZZZZ' is not a valid Analysis Code", "ComboAnal"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t shown = services.messageBoxes().size();
-        openPayment(main.*c.item);
-        c.change(main);
+        openPayment(ui.*c.item);
+        c.change(ui);
         expectErrorBox();
 
         store();
@@ -68,10 +68,10 @@ TEST_F(EntryValidationTest, EachRuleRefusesWithItsMessageAndMovesTheFocus)
 
 TEST_F(EntryValidationTest, CodesAreStoredInCapitalsAndABlankCustomerVatAndCategoryPass)
 {
-    openPayment(main.PayItem);
-    main.ComboBank.setText("b1");
-    main.ComboAnal.setText("sale");
-    main.TextDate.setText("01/01/1900");
+    openPayment(ui.PayItem);
+    ui.ComboBank.setText("b1");
+    ui.ComboAnal.setText("sale");
+    ui.TextDate.setText("01/01/1900");
 
     store();
 
@@ -105,8 +105,8 @@ TEST_F(EntryValidationTest, AnAmountWiderThanItsColumnIsRefusedAtValidation)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const int before = transactionCount();
-        openPayment(main.PayItem);
-        main.TextAmount.setText(c.typed);
+        openPayment(ui.PayItem);
+        ui.TextAmount.setText(c.typed);
         const std::string stored = c.stored;
         if (stored.empty())
             expectErrorBox();
@@ -132,45 +132,45 @@ TEST_F(EntryValidationTest, AnAmountThatIsNotOneIsRefusedAsTyped)
 {
     const std::string negative = "' may not be negative: the transaction type gives its sign";
     const struct {
-        platform::Menu Main::*item;
+        platform::Menu MainControls::*item;
         const char* vat;
         std::string typed;
         std::string message;
     } cases[] = {
-        {&Main::PayItem, "", "abc", "'abc' is not a valid Amount"},
-        {&Main::RcpItem, "", "12a", "'12a' is not a valid Amount"},
-        {&Main::PayItem, "", "1.2.3", "'1.2.3' is not a valid Amount"},
-        {&Main::PayItem, "", "12,34", "'12,34' is not a valid Amount"},
-        {&Main::PayItem, "", "1,2,3", "'1,2,3' is not a valid Amount"},
-        {&Main::InvItem, "", "12,5.00", "'12,5.00' is not a valid Amount"},
-        {&Main::BillItem, "", "1,234,5", "'1,234,5' is not a valid Amount"},
-        {&Main::PayItem, "S", "abcN", "'abcN' is not a valid Amount"},
-        {&Main::PayItem, "S", "12aN", "'12aN' is not a valid Amount"},
-        {&Main::PayItem, "S", "12,34N", "'12,34N' is not a valid Amount"},
-        {&Main::PayItem, "S", "N", "'N' is not a valid Amount"},
-        {&Main::PayItem, "", "0,500", "'0,500' is not a valid Amount"},
-        {&Main::PayItem, "", "0,123", "'0,123' is not a valid Amount"},
-        {&Main::PayItem, "", "12345,678", "'12345,678' is not a valid Amount"},
-        {&Main::PayItem, "", "1234,567.00", "'1234,567.00' is not a valid Amount"},
-        {&Main::PayItem, "", std::string(401, '9'), "'" + std::string(401, '9') + "' is not a valid Amount"},
-        {&Main::RcpItem, "", "-50", "Amount '-50" + negative},
-        {&Main::PayItem, "", "-50", "Amount '-50" + negative},
-        {&Main::XfrItem, "", "-50", "Amount '-50" + negative},
-        {&Main::PayItem, "S", "-50N", "Amount '-50N" + negative},
+        {&MainControls::PayItem, "", "abc", "'abc' is not a valid Amount"},
+        {&MainControls::RcpItem, "", "12a", "'12a' is not a valid Amount"},
+        {&MainControls::PayItem, "", "1.2.3", "'1.2.3' is not a valid Amount"},
+        {&MainControls::PayItem, "", "12,34", "'12,34' is not a valid Amount"},
+        {&MainControls::PayItem, "", "1,2,3", "'1,2,3' is not a valid Amount"},
+        {&MainControls::InvItem, "", "12,5.00", "'12,5.00' is not a valid Amount"},
+        {&MainControls::BillItem, "", "1,234,5", "'1,234,5' is not a valid Amount"},
+        {&MainControls::PayItem, "S", "abcN", "'abcN' is not a valid Amount"},
+        {&MainControls::PayItem, "S", "12aN", "'12aN' is not a valid Amount"},
+        {&MainControls::PayItem, "S", "12,34N", "'12,34N' is not a valid Amount"},
+        {&MainControls::PayItem, "S", "N", "'N' is not a valid Amount"},
+        {&MainControls::PayItem, "", "0,500", "'0,500' is not a valid Amount"},
+        {&MainControls::PayItem, "", "0,123", "'0,123' is not a valid Amount"},
+        {&MainControls::PayItem, "", "12345,678", "'12345,678' is not a valid Amount"},
+        {&MainControls::PayItem, "", "1234,567.00", "'1234,567.00' is not a valid Amount"},
+        {&MainControls::PayItem, "", std::string(401, '9'), "'" + std::string(401, '9') + "' is not a valid Amount"},
+        {&MainControls::RcpItem, "", "-50", "Amount '-50" + negative},
+        {&MainControls::PayItem, "", "-50", "Amount '-50" + negative},
+        {&MainControls::XfrItem, "", "-50", "Amount '-50" + negative},
+        {&MainControls::PayItem, "S", "-50N", "Amount '-50N" + negative},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        openPayment(main.*c.item);
-        if (c.item == &Main::XfrItem)
-            main.ComboToBank.setText("B2");
-        main.ComboVAT.setText(c.vat);
-        main.TextAmount.setText(c.typed);
+        openPayment(ui.*c.item);
+        if (c.item == &MainControls::XfrItem)
+            ui.ComboToBank.setText("B2");
+        ui.ComboVAT.setText(c.vat);
+        ui.TextAmount.setText(c.typed);
         expectErrorBox();
 
         store();
 
         EXPECT_EQ(lastMessage(), c.message);
-        EXPECT_EQ(main.TextAmount.Text(), c.typed);
+        EXPECT_EQ(ui.TextAmount.Text(), c.typed);
         ASSERT_NE(main.ActiveControl(), nullptr);
         EXPECT_EQ(main.ActiveControl()->Name(), "TextAmount");
         EXPECT_EQ(transactionCount(), 0);
@@ -191,9 +191,9 @@ TEST_F(EntryValidationTest, AnAmountWithThousandsCommasOrNoneIsStoredAsTyped)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const int before = transactionCount();
-        openPayment(main.PayItem);
-        main.ComboVAT.setText(c.vat);
-        main.TextAmount.setText(c.typed);
+        openPayment(ui.PayItem);
+        ui.ComboVAT.setText(c.vat);
+        ui.TextAmount.setText(c.typed);
 
         store();
 
@@ -222,9 +222,9 @@ TEST_F(EntryValidationTest, SplitsWithAnotherVatCodeAskForTheSplitCode)
         SCOPED_TRACE(c.typed + std::string(" ") + std::to_string(static_cast<int>(c.answer)));
         const int count = transactionCount();
         const std::size_t shown = services.messageBoxes().size();
-        openPayment(main.PayItem);
-        main.TxtNumSplits.setText("2");
-        main.ComboVAT.setText(c.typed);
+        openPayment(ui.PayItem);
+        ui.TxtNumSplits.setText("2");
+        ui.ComboVAT.setText(c.typed);
         services.answerMessageBox(c.answer);
         if (std::string(c.typed) == "Q")
             expectErrorBox();
@@ -237,7 +237,7 @@ TEST_F(EntryValidationTest, SplitsWithAnotherVatCodeAskForTheSplitCode)
         if (c.stored == 1)
             EXPECT_EQ(fieldsOf(transactionCount()).VAT, c.vat);
         else
-            EXPECT_EQ(main.ActiveControl(), &main.ComboVAT);
+            EXPECT_EQ(main.ActiveControl(), &ui.ComboVAT);
     }
     EXPECT_EQ(lastMessage(), "'Q' is not a valid VAT Code");
 }
@@ -246,13 +246,13 @@ TEST_F(EntryValidationTest, TheSplitCodeWithoutSplitsIsConfirmed)
 {
     const std::string question = "'SPL' is the system code for Split Transactions. This transaction has no splits. "
                                  "Are you sure you want to use this code?";
-    openPayment(main.PayItem);
-    main.ComboVAT.setText("spl");
+    openPayment(ui.PayItem);
+    ui.ComboVAT.setText("spl");
     services.answerMessageBox(platform::Answer::No);
     store();
     EXPECT_EQ(lastMessage(), question);
     EXPECT_EQ(transactionCount(), 0);
-    EXPECT_EQ(main.ActiveControl(), &main.ComboVAT);
+    EXPECT_EQ(main.ActiveControl(), &ui.ComboVAT);
 
     services.answerMessageBox(platform::Answer::Yes);
     store();

@@ -30,16 +30,16 @@ TEST_F(EscapeClosesTest, EscapeClosesEveryWindowThatHasACancelOrCloseButton)
         const char* formName;
         std::function<void()> open;
     } cases[] = {
-        {"Maintain Codes", "MaintainCodes", [this] { main.BankItem.userClick(); }},
-        {"Bank reconciliation", "Reconform", [this] { main.RepReconItem.userClick(); }},
-        {"Export Transactions to ASCII file", "ImpExpForm", [this] { main.ItemAsciiTranExport.userClick(); }},
-        {"Import Transactions", "ImpExpForm", [this] { main.ItemImportTrans.userClick(); }},
+        {"Maintain Codes", "MaintainCodes", [this] { ui.BankItem.userClick(); }},
+        {"Bank reconciliation", "Reconform", [this] { ui.RepReconItem.userClick(); }},
+        {"Export Transactions to ASCII file", "ImpExpForm", [this] { ui.ItemAsciiTranExport.userClick(); }},
+        {"Import Transactions", "ImpExpForm", [this] { ui.ItemImportTrans.userClick(); }},
         {"Archive", "Import",
          [this] {
              services.answerFileDialog(runtime::textOfPath(folder / "OLD.ARC"), 4);
-             main.ArchiveItem.userClick();
+             ui.ArchiveItem.userClick();
          }},
-        {"Final accounts", "Finaccs", [this] { main.ItemFinaccs.userClick(); }},
+        {"Final accounts", "Finaccs", [this] { ui.ItemFinaccs.userClick(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);

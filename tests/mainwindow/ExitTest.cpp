@@ -75,7 +75,7 @@ TEST_F(ExitTest, EveryAnswerOfTheShutDown)
                 fresh.answerFileDialog(backup.string());
         }
 
-        window.CmdExit.userClick();
+        mainwindow::MainWindowAccess(window).controls().CmdExit.userClick();
 
         EXPECT_TRUE(fresh.allScriptsUsed());
         EXPECT_EQ(fresh.programEnded(), c.ended);

@@ -31,7 +31,7 @@ TEST_F(FileMenuTest, SaveWritesTheOpenFile)
 {
     change();
 
-    main.SaveItem.userClick();
+    ui.SaveItem.userClick();
 
     EXPECT_FALSE(main.book.ledger.FileChanged);
     EXPECT_NE(readBytes(company).find("Changed Company"), std::string::npos);
@@ -43,7 +43,7 @@ TEST_F(FileMenuTest, SaveAsOffersTheOpenFileAndRenamesTheBook)
     const auto copy = folder / "Copy.QBD";
     services.answerFileDialog(copy.string());
 
-    main.SaveAsItem.userClick();
+    ui.SaveAsItem.userClick();
 
     ASSERT_EQ(services.fileDialogs().size(), 1u);
     const platform::FileDialog& dialog = services.fileDialogs().front();
@@ -72,7 +72,7 @@ TEST_F(FileMenuTest, ANameWithALineBreakIsRefusedAndTheSettingsStayReadable)
         const char* name;
         platform::Menu& item;
         std::filesystem::path chosen;
-    } cases[] = {{"Save As", main.SaveAsItem, broken}, {"Open", main.LoadItem, existing}};
+    } cases[] = {{"Save As", ui.SaveAsItem, broken}, {"Open", ui.LoadItem, existing}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         services.answerFileDialog(c.chosen.string());
@@ -94,7 +94,7 @@ TEST_F(FileMenuTest, SaveOfABookWithoutAFileAsksForOne)
     const auto named = folder / "Named.QBD";
     services.answerFileDialog(named.string());
 
-    main.SaveItem.userClick();
+    ui.SaveItem.userClick();
 
     ASSERT_EQ(services.fileDialogs().size(), 1u);
     EXPECT_EQ(services.fileDialogs().front().title, "Quillbook : Save File As...");
@@ -106,7 +106,7 @@ TEST_F(FileMenuTest, OpenOfAnUnchangedBookAsksNothingAndStartsFromTheLastFileOpe
 {
     services.answerFileDialog(other.string());
 
-    main.LoadItem.userClick();
+    ui.LoadItem.userClick();
 
     EXPECT_TRUE(services.messageBoxes().empty());
     ASSERT_EQ(services.fileDialogs().size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(FileMenuTest, OpenOfAnUnchangedBookAsksNothingAndStartsFromTheLastFileOpe
     EXPECT_EQ(services.fileDialogs().front().fileName, company.string());
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 8);
     EXPECT_EQ(main.book.CurrentDataFilePath, other);
-    EXPECT_EQ(main.QRYGrid.TextMatrix(8, 0), "8");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(8, 0), "8");
 }
 
 // Open of a changed book asks first; what follows depends on the answer.
@@ -159,7 +159,7 @@ TEST_F(FileMenuTest, OpenOfAChangedBookAsksToSaveFirst)
         if (c.opened)
             services.answerFileDialog(other.string());
 
-        main.LoadItem.userClick();
+        ui.LoadItem.userClick();
 
         ASSERT_EQ(services.messageBoxes().size(), boxes + 1);
         EXPECT_EQ(services.messageBoxes().back().box.text, question);
@@ -177,7 +177,7 @@ TEST_F(FileMenuTest, BackupCopiesTheBookBesideItAndKeepsItsChanges)
     const auto backup = folder / "Shop.BAK";
     services.answerFileDialog(backup.string(), 2);
 
-    main.ItemBackupFile.userClick();
+    ui.ItemBackupFile.userClick();
 
     ASSERT_EQ(services.fileDialogs().size(), 1u);
     const platform::FileDialog& dialog = services.fileDialogs().front();
@@ -193,7 +193,7 @@ TEST_F(FileMenuTest, BackupCopiesTheBookBesideItAndKeepsItsChanges)
 
 TEST_F(FileMenuTest, CancelledDialogsChangeNothingAndSayNothing)
 {
-    platform::Menu* items[] = {&main.LoadItem, &main.SaveAsItem, &main.ItemBackupFile};
+    platform::Menu* items[] = {&ui.LoadItem, &ui.SaveAsItem, &ui.ItemBackupFile};
     const std::string before = readBytes(company);
     for (platform::Menu* item : items) {
         services.cancelFileDialog();
@@ -204,7 +204,7 @@ TEST_F(FileMenuTest, CancelledDialogsChangeNothingAndSayNothing)
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_EQ(main.book.CurrentDataFilePath, company);
     EXPECT_EQ(main.book.FileToOpen, company);
-    EXPECT_TRUE(main.BackupFilePath.empty());
+    EXPECT_TRUE(access.backupFilePath().empty());
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 5);
     EXPECT_EQ(readBytes(company), before);
 }
@@ -215,7 +215,7 @@ TEST_F(FileMenuTest, MergeAsksToSaveFirstThenAddsTheChosenFileToTheOpenBook)
     services.answerMessageBox(platform::Answer::No);
     services.answerFileDialog(other.string());
 
-    main.MergeItem.userClick();
+    ui.MergeItem.userClick();
 
     ASSERT_EQ(services.messageBoxes().size(), 1u);
     EXPECT_EQ(services.messageBoxes()[0].box.text,
@@ -224,7 +224,7 @@ TEST_F(FileMenuTest, MergeAsksToSaveFirstThenAddsTheChosenFileToTheOpenBook)
     EXPECT_EQ(services.fileDialogs().front().title, "Quillbook : Merge with File...");
     EXPECT_EQ(services.fileDialogs().front().fileName, company.parent_path().string() + "/*.QBD")
         << "no file merged yet: the data file's folder";
-    EXPECT_EQ(main.MergeFilePath, other);
+    EXPECT_EQ(access.mergeFilePath(), other);
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 13);
     EXPECT_EQ(main.book.CurrentDataFilePath, company) << "the book keeps its own file";
     EXPECT_TRUE(main.book.ledger.FileChanged);
@@ -242,10 +242,10 @@ TEST_F(FileMenuTest, CommandsThatWriteOverTheOpenFileAskWhenAnotherProgramChange
         bool dialogOnTheFile;
         platform::Menu* item;
     } cases[] = {
-        {"save", {}, false, &main.SaveItem},
-        {"save as onto its own file", {}, true, &main.SaveAsItem},
-        {"save before opening another file", {A::Yes}, false, &main.LoadItem},
-        {"save before a new company", {A::Yes}, false, &main.NewCoItem},
+        {"save", {}, false, &ui.SaveItem},
+        {"save as onto its own file", {}, true, &ui.SaveAsItem},
+        {"save before opening another file", {A::Yes}, false, &ui.LoadItem},
+        {"save before a new company", {A::Yes}, false, &ui.NewCoItem},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,7 +297,7 @@ TEST_F(FileMenuTest, ExitAsksBeforeItsSavesWriteOverAFileAnotherProgramChanged)
         for (A answer : c.answers)
             services.answerMessageBox(answer);
 
-        main.CmdExit.userClick();
+        ui.CmdExit.userClick();
 
         EXPECT_TRUE(readBytes(company) == theirs);
         EXPECT_TRUE(main.book.ledger.FileChanged);

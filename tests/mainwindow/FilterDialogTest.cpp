@@ -60,7 +60,7 @@ void FilterDialogTest::SetUp()
 void FilterDialogTest::withFullFilter(const std::function<void(Filter&)>& use)
 {
     services.onModal<Filter>("Filter", [&](Filter& filter) { use(filter); });
-    main.FiltAllItem.userClick();
+    ui.FiltAllItem.userClick();
 }
 
 void FilterDialogTest::applyFull(const std::function<void(Filter&)>& set)
@@ -75,9 +75,9 @@ void FilterDialogTest::applyFull(const std::function<void(Filter&)>& set)
 std::vector<std::string> FilterDialogTest::gridRefs() const
 {
     std::vector<std::string> refs;
-    for (int row = 1; row <= main.PageSize; ++row)
-        if (!main.QRYGrid.TextMatrix(row, 3).empty())
-            refs.push_back(main.QRYGrid.TextMatrix(row, 3));
+    for (int row = 1; row <= access.pageSize(); ++row)
+        if (!ui.QRYGrid.TextMatrix(row, 3).empty())
+            refs.push_back(ui.QRYGrid.TextMatrix(row, 3));
     return refs;
 }
 
@@ -228,15 +228,15 @@ TEST_F(FilterDialogTest, ARecalledSetUpKeepsItsNameUntilACriterionChanges)
         f.CmdFilter.userClick();
     });
     EXPECT_EQ(gridRefs(), (Refs{"BIL777", "CHQ100", "DEP002", "INV001"}));
-    EXPECT_EQ(main.ComboMainFilters.Text(), "Big April           ");
-    EXPECT_TRUE(main.FiltDateItem.Checked());
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "Big April           ");
+    EXPECT_TRUE(ui.FiltDateItem.Checked());
 
     withFullFilter([&](Filter& f) {
         f.TextFiltAmount.setText("50");
         f.CmdFilter.userClick();
     });
     EXPECT_EQ(gridRefs(), (Refs{"CHQ100", "DEP002", "INV001"}));
-    EXPECT_EQ(main.ComboMainFilters.Text(), "(CUSTOMISED)");
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "(CUSTOMISED)");
     EXPECT_EQ(main.filter.ComboListFilters.Text(), "(CUSTOMISED)");
     EXPECT_EQ(main.book.ledger.Filters.CurrentFilter.Name.str(), "(CUSTOMISED)        ");
 }
@@ -391,10 +391,10 @@ TEST_F(FilterDialogTest, TheOneColumnWindowSitsUnderTheMouseAndKeepsOnTheScreen)
             top = f.Top();
             f.CmdCancel.userClick();
         });
-        main.GridMouseX = c.mouseX;
-        main.FiltBankItem.userClick();
+        access.setGridMouseX(c.mouseX);
+        ui.FiltBankItem.userClick();
         EXPECT_EQ(left, c.left) << c.mouseX;
-        EXPECT_EQ(top, 600 + main.QRYGrid.Top() + 1275);
+        EXPECT_EQ(top, 600 + ui.QRYGrid.Top() + 1275);
     }
 }
 
@@ -444,7 +444,7 @@ TEST_F(FilterDialogTest, ATypedAmountIsReadWholeByEveryOperator)
         f.TextFiltAmount.userSetText("1,150.00");
     });
     services.answerMessageBox(platform::Answer::OK);
-    main.FiltExplainItem.userClick();
+    ui.FiltExplainItem.userClick();
     EXPECT_NE(services.messageTexts().back().find("Amount =  1150"), std::string::npos) << services.messageTexts().back();
 }
 
@@ -485,19 +485,19 @@ TEST_F(FilterDialogTest, ANeverNamedCurrentSetUpShowsBlankAndFiltersWithoutAComp
     const auto path = folder / "Cleared.QBD";
     ASSERT_TRUE(datafile::SaveDataFile(path, main.book, main));
     ASSERT_TRUE(datafile::LoadDataFile(path, main.book, main));
-    EXPECT_EQ(main.ComboMainFilters.Text(), "");
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "");
 
     const std::size_t before = services.messageTexts().size();
     services.onModal<Filter>("Filter", [](Filter& f) { f.CmdFilter.userClick(); });
-    main.FiltDateItem.userClick();
+    ui.FiltDateItem.userClick();
     EXPECT_EQ(newMessages(before), std::vector<std::string>{});
-    EXPECT_EQ(main.ComboMainFilters.Text().find('\0'), std::string::npos);
+    EXPECT_EQ(ui.ComboMainFilters.Text().find('\0'), std::string::npos);
 }
 
 TEST_F(FilterDialogTest, ExplainDescribesTheCurrentSetUp)
 {
     services.answerMessageBox(platform::Answer::OK);
-    main.FiltExplainItem.userClick();
+    ui.FiltExplainItem.userClick();
     const std::vector<std::string> texts = newMessages(0);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].rfind("Filter : (CURRENT)           \r\rSelect", 0), 0u) << texts[0];
@@ -511,7 +511,7 @@ TEST_F(FilterDialogTest, EnterInABoxAppliesTheFilterInBothLayouts)
     const struct {
         const char* layout;
         platform::Menu& item;
-    } cases[] = {{"whole window", main.FiltAllItem}, {"one criterion", main.FiltRefNumItem}};
+    } cases[] = {{"whole window", ui.FiltAllItem}, {"one criterion", ui.FiltRefNumItem}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         bool shownAfterEnter = true;
@@ -542,7 +542,7 @@ TEST_F(FilterDialogTest, TheOneCriterionWindowChecksOnlyWhatItShows)
         f.TextFiltAmount.setText("12a");
         f.CmdCancel.userClick();
     });
-    main.FiltDateItem.userClick();
+    ui.FiltDateItem.userClick();
     bool shownAfterEnter = true;
     services.onModal<Filter>("Filter", [&](Filter& f) {
         f.OptRecOn.userClick();
@@ -551,7 +551,7 @@ TEST_F(FilterDialogTest, TheOneCriterionWindowChecksOnlyWhatItShows)
         f.userKeyDown(platform::KeyReturn);
         shownAfterEnter = f.Visible();
     });
-    main.FiltReconItem.userClick();
+    ui.FiltReconItem.userClick();
     EXPECT_FALSE(shownAfterEnter);
     EXPECT_TRUE(services.messageTexts().empty());
     EXPECT_EQ(gridRefs(), (Refs{"CHQ100", "CHQ101"}));
@@ -559,24 +559,24 @@ TEST_F(FilterDialogTest, TheOneCriterionWindowChecksOnlyWhatItShows)
 
 TEST_F(FilterDialogTest, TheMenusTickTheBooksSortOrderAndTheSetUpChosenAboveTheGrid)
 {
-    EXPECT_TRUE(main.ByRefItem.Checked()) << "the loaded book is listed by reference";
-    EXPECT_FALSE(main.ByDateItem.Checked());
+    EXPECT_TRUE(ui.ByRefItem.Checked()) << "the loaded book is listed by reference";
+    EXPECT_FALSE(ui.ByDateItem.Checked());
 
-    const platform::ListModel& names = main.ComboMainFilters.model();
+    const platform::ListModel& names = ui.ComboMainFilters.model();
     int bigApril = -1;
     for (int i = 0; i < names.ListCount(); ++i) {
         if (runtime::rtrim(names.List(i)) == "Big April")
             bigApril = i;
     }
     ASSERT_GE(bigApril, 0);
-    main.ComboMainFilters.userSelect(bigApril);
+    ui.ComboMainFilters.userSelect(bigApril);
 
     // "Big April" filters by date and amount.
     const std::pair<const platform::Menu*, bool> ticks[] = {
-        {&main.FiltDateItem, true},    {&main.FiltTypeItem, false},   {&main.FiltAmountItem, true},
-        {&main.FiltRefNumItem, false}, {&main.FiltBankItem, false},   {&main.FiltCustItem, false},
-        {&main.FiltVATItem, false},    {&main.FiltAnalItem, false},   {&main.FiltCommentItem, false},
-        {&main.FiltReconItem, false},
+        {&ui.FiltDateItem, true},    {&ui.FiltTypeItem, false},   {&ui.FiltAmountItem, true},
+        {&ui.FiltRefNumItem, false}, {&ui.FiltBankItem, false},   {&ui.FiltCustItem, false},
+        {&ui.FiltVATItem, false},    {&ui.FiltAnalItem, false},   {&ui.FiltCommentItem, false},
+        {&ui.FiltReconItem, false},
     };
     for (const auto& [item, ticked] : ticks)
         EXPECT_EQ(item->Checked(), ticked) << item->Name();

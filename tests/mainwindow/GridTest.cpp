@@ -15,14 +15,13 @@ protected:
     {
         writeSettings(fullSettings(writeCompany("Shop.QBD", 100)));
         start();
-        main.setFocus(main.QRYGrid);
+        main.setFocus(ui.QRYGrid);
     }
 
     // The page a full refill from the scroll bar's place gives.
     std::vector<std::string> refilledPage()
     {
-        main.PreviousTopPosition = -1;
-        main.RefreshQueryGrid(main.QRYScroll.Value());
+        access.refillQueryGrid(ui.QRYScroll.Value());
         return gridPage();
     }
 
@@ -37,42 +36,42 @@ protected:
     void arrow(int code)
     {
         main.userKeyDown(code);
-        const int row = main.QRYGrid.Row() + (code == Down ? 1 : -1);
-        if (row >= 1 && row < main.QRYGrid.Rows())
-            main.QRYGrid.userMoveTo(row, main.QRYGrid.Col());
+        const int row = ui.QRYGrid.Row() + (code == Down ? 1 : -1);
+        if (row >= 1 && row < ui.QRYGrid.Rows())
+            ui.QRYGrid.userMoveTo(row, ui.QRYGrid.Col());
         main.userKeyUp(code);
     }
 
     // The place in the list a grid row shows, from its column 0.
-    std::string placeIn(int row) const { return main.QRYGrid.TextMatrix(row, 0); }
+    std::string placeIn(int row) const { return ui.QRYGrid.TextMatrix(row, 0); }
 };
 
 TEST_F(GridTest, RowShowsTheTransactionInColumns)
 {
-    EXPECT_EQ(main.QRYScroll.Max(), 100);
-    EXPECT_EQ(main.QRYScroll.Value(), 1);
+    EXPECT_EQ(ui.QRYScroll.Max(), 100);
+    EXPECT_EQ(ui.QRYScroll.Value(), 1);
     EXPECT_EQ(gridRow(1), "1\t \t01/Jan/2025\t000100\tPAY\tS  \tItem 1" + std::string(68, ' ') +
                               "\t      10.00\t\t \t \tBANK1 \t      \tSALE");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(2, 7), "");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(2, 8), "      11.00");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(3, 8), "      12.00"); // an invoice is a receipt
-    EXPECT_EQ(main.QRYGrid.TextMatrix(4, 7), "      13.00"); // a bill is a payment
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(2, 7), "");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(2, 8), "      11.00");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(3, 8), "      12.00"); // an invoice is a receipt
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(4, 7), "      13.00"); // a bill is a payment
     core::Money payments;
     core::Money receipts;
     for (int i = 0; i < 100; ++i)
         (i % 4 == 0 || i % 4 == 3 ? payments : receipts) += core::Money::FromPence(100 * (10 + i));
-    EXPECT_EQ(main.LblPayTotal.Caption(), core::FormatQueryTotal(payments));
-    EXPECT_EQ(main.LblRcpTotal.Caption(), core::FormatQueryTotal(receipts));
+    EXPECT_EQ(ui.LblPayTotal.Caption(), core::FormatQueryTotal(payments));
+    EXPECT_EQ(ui.LblRcpTotal.Caption(), core::FormatQueryTotal(receipts));
 }
 
 TEST_F(GridTest, OneLineScrollsGiveTheSamePageAsARefill)
 {
     const int steps[] = {1, 1, 1, -1, -1, 1, -1};
     for (int step : steps) {
-        main.QRYScroll.userStep(step);
+        ui.QRYScroll.userStep(step);
         const std::vector<std::string> scrolled = gridPage();
-        EXPECT_EQ(scrolled, refilledPage()) << "at " << main.QRYScroll.Value();
-        EXPECT_EQ(placeIn(1), std::to_string(main.QRYScroll.Value()));
+        EXPECT_EQ(scrolled, refilledPage()) << "at " << ui.QRYScroll.Value();
+        EXPECT_EQ(placeIn(1), std::to_string(ui.QRYScroll.Value()));
     }
 }
 
@@ -80,94 +79,94 @@ TEST_F(GridTest, ControlEndShowsTheLastTransactionAloneAndControlHomeGoesBack)
 {
     key(End, Ctrl);
 
-    EXPECT_EQ(main.QRYScroll.Value(), 100);
+    EXPECT_EQ(ui.QRYScroll.Value(), 100);
     EXPECT_EQ(placeIn(1), "100");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 6).substr(0, 8), "Item 100");
-    for (int row = 2; row <= main.PageSize; ++row)
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 6).substr(0, 8), "Item 100");
+    for (int row = 2; row <= access.pageSize(); ++row)
         EXPECT_EQ(gridRow(row), std::string(13, '\t')) << row;
 
     key(Home, Ctrl);
 
-    EXPECT_EQ(main.QRYScroll.Value(), 1);
+    EXPECT_EQ(ui.QRYScroll.Value(), 1);
     EXPECT_EQ(placeIn(1), "1");
 }
 
 TEST_F(GridTest, PageKeysMoveByAPageAndStopAtTheEnds)
 {
-    const int page = main.PageSize;
+    const int page = access.pageSize();
     key(PageDown);
-    EXPECT_EQ(main.QRYScroll.Value(), 1 + page);
-    main.QRYScroll.setValue(98);
+    EXPECT_EQ(ui.QRYScroll.Value(), 1 + page);
+    ui.QRYScroll.setValue(98);
     key(PageDown);
-    EXPECT_EQ(main.QRYScroll.Value(), 100);
+    EXPECT_EQ(ui.QRYScroll.Value(), 100);
     key(PageDown);
-    EXPECT_EQ(main.QRYScroll.Value(), 100);
-    main.QRYScroll.setValue(3);
+    EXPECT_EQ(ui.QRYScroll.Value(), 100);
+    ui.QRYScroll.setValue(3);
     key(PageUp);
-    EXPECT_EQ(main.QRYScroll.Value(), 1);
+    EXPECT_EQ(ui.QRYScroll.Value(), 1);
 }
 
 TEST_F(GridTest, UpOnTheFirstRowOfTheFirstPageChangesNothing)
 {
-    main.QRYGrid.userClickCell(1, 3);
+    ui.QRYGrid.userClickCell(1, 3);
     const std::vector<std::string> before = gridPage();
 
     arrow(Up);
 
-    EXPECT_EQ(main.QRYScroll.Value(), 1);
+    EXPECT_EQ(ui.QRYScroll.Value(), 1);
     EXPECT_EQ(gridPage(), before);
 }
 
 TEST_F(GridTest, DownOnTheLastRowScrollsOneLineAndKeepsTheSelection)
 {
-    main.QRYGrid.userClickCell(main.PageSize, 3);
-    EXPECT_EQ(main.SelectedMark, main.PageSize + 1);
+    ui.QRYGrid.userClickCell(access.pageSize(), 3);
+    EXPECT_EQ(access.selectedMark(), access.pageSize() + 1);
 
     arrow(Down);
 
-    EXPECT_EQ(main.QRYScroll.Value(), 2);
-    EXPECT_EQ(main.SelectedMark, main.PageSize + 2);
-    EXPECT_EQ(main.QRYGrid.SelStartRow(), main.PageSize);
+    EXPECT_EQ(ui.QRYScroll.Value(), 2);
+    EXPECT_EQ(access.selectedMark(), access.pageSize() + 2);
+    EXPECT_EQ(ui.QRYGrid.SelStartRow(), access.pageSize());
 }
 
 TEST_F(GridTest, SortByReferenceReordersAndStartsAtTheTop)
 {
-    main.QRYScroll.setValue(40);
+    ui.QRYScroll.setValue(40);
 
-    main.ByRefItem.userClick();
+    ui.ByRefItem.userClick();
 
-    EXPECT_TRUE(main.ByRefItem.Checked());
-    EXPECT_FALSE(main.ByDateItem.Checked());
-    EXPECT_EQ(main.QRYScroll.Value(), 1);
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 3), "000001");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 2), "10/Apr/2025");
+    EXPECT_TRUE(ui.ByRefItem.Checked());
+    EXPECT_FALSE(ui.ByDateItem.Checked());
+    EXPECT_EQ(ui.QRYScroll.Value(), 1);
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 3), "000001");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 2), "10/Apr/2025");
     const std::vector<std::string> page = gridPage();
 
-    main.ByRefItem.userClick();
+    ui.ByRefItem.userClick();
 
-    EXPECT_TRUE(main.ByRefItem.Checked());
+    EXPECT_TRUE(ui.ByRefItem.Checked());
     EXPECT_EQ(gridPage(), page);
 
-    main.ByDateItem.userClick();
+    ui.ByDateItem.userClick();
 
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 3), "000100");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 3), "000100");
 }
 
 TEST_F(GridTest, NamedFilterThatPassesNothingEmptiesTheGridAndSaysSo)
 {
-    main.QRYScroll.setValue(10);
+    ui.QRYScroll.setValue(10);
     services.answerMessageBox(platform::Answer::OK);
-    main.ComboMainFilters.userSelect(main.ComboMainFilters.model().ListCount() - 1);
+    ui.ComboMainFilters.userSelect(ui.ComboMainFilters.model().ListCount() - 1);
 
-    EXPECT_EQ(main.ComboMainFilters.Text(), "Nothing             ");
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "Nothing             ");
     EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"No records match the filter criteria..."});
-    EXPECT_EQ(main.QRYScroll.Max(), 1);
-    EXPECT_EQ(main.QRYScroll.Value(), 1);
+    EXPECT_EQ(ui.QRYScroll.Max(), 1);
+    EXPECT_EQ(ui.QRYScroll.Value(), 1);
     EXPECT_EQ(gridRow(1), std::string(13, '\t'));
-    EXPECT_FALSE(main.FrameEditBox.Enabled());
+    EXPECT_FALSE(ui.FrameEditBox.Enabled());
 
-    main.QRYGrid.userClickCell(1, 3);
-    main.QRYGrid.userDblClick();
+    ui.QRYGrid.userClickCell(1, 3);
+    ui.QRYGrid.userDblClick();
     EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, 0);
 }
 
@@ -187,25 +186,25 @@ TEST_F(GridTest, DoubleClickLoadsEachTypeIntoTheEditBox)
         {4, "BIL", "Bill", 0x8000000F, true, false, true},
     };
     for (const Case& c : cases) {
-        main.QRYGrid.userClickCell(c.row, 4);
-        EXPECT_TRUE(main.TranItem.Enabled());
-        main.QRYGrid.userDblClick();
+        ui.QRYGrid.userClickCell(c.row, 4);
+        EXPECT_TRUE(ui.TranItem.Enabled());
+        ui.QRYGrid.userDblClick();
 
         EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, c.row) << c.type;
-        EXPECT_EQ(main.ComboType.Text(), c.type);
-        EXPECT_EQ(main.EditLabel[4].Caption(), c.caption);
-        EXPECT_EQ(main.FrameEditBox.BackColor(), c.colour) << c.type;
-        EXPECT_EQ(main.CheckPaid.BackColor(), c.colour) << c.type;
-        EXPECT_TRUE(main.FrameEditBox.Enabled());
-        EXPECT_EQ(main.CmdGenPay.Enabled(), c.genPay) << c.type;
-        EXPECT_EQ(main.RepInvItem.Enabled(), c.invoiceItems) << c.type;
-        EXPECT_EQ(main.ItemInvQuickPrint.Enabled(), c.invoiceItems) << c.type;
-        EXPECT_EQ(main.ItemRemittance.Enabled(), c.remittance) << c.type;
-        EXPECT_FALSE(main.ComboToBank.Visible()) << c.type;
-        EXPECT_EQ(main.TextRef.Text(), runtime::format(101 - c.row, "000000"));
-        EXPECT_EQ(main.TextAmount.Text(), std::to_string(9 + c.row) + ".00");
-        EXPECT_EQ(main.ComboBank.Text(), "BANK1");
-        EXPECT_TRUE(main.CmdChange.Default());
+        EXPECT_EQ(ui.ComboType.Text(), c.type);
+        EXPECT_EQ(ui.EditLabel[4].Caption(), c.caption);
+        EXPECT_EQ(ui.FrameEditBox.BackColor(), c.colour) << c.type;
+        EXPECT_EQ(ui.CheckPaid.BackColor(), c.colour) << c.type;
+        EXPECT_TRUE(ui.FrameEditBox.Enabled());
+        EXPECT_EQ(ui.CmdGenPay.Enabled(), c.genPay) << c.type;
+        EXPECT_EQ(ui.RepInvItem.Enabled(), c.invoiceItems) << c.type;
+        EXPECT_EQ(ui.ItemInvQuickPrint.Enabled(), c.invoiceItems) << c.type;
+        EXPECT_EQ(ui.ItemRemittance.Enabled(), c.remittance) << c.type;
+        EXPECT_FALSE(ui.ComboToBank.Visible()) << c.type;
+        EXPECT_EQ(ui.TextRef.Text(), runtime::format(101 - c.row, "000000"));
+        EXPECT_EQ(ui.TextAmount.Text(), std::to_string(9 + c.row) + ".00");
+        EXPECT_EQ(ui.ComboBank.Text(), "BANK1");
+        EXPECT_TRUE(ui.CmdChange.Default());
         EXPECT_EQ(main.book.ledger.CurrentTransactionLine, main.book.ledger.Transactions.Line(c.row));
     }
 }
@@ -215,21 +214,21 @@ TEST_F(GridTest, EnterLoadsTheRowOnlyWhenPressedInTheGrid)
 {
     for (const bool downInGrid : {false, true}) {
         main.book.ledger.CurrentTransactionIndex = 0;
-        main.QRYGrid.userClickCell(2, 3);
+        ui.QRYGrid.userClickCell(2, 3);
         if (downInGrid)
             main.userKeyDown(platform::KeyReturn);
         main.userKeyUp(platform::KeyReturn);
 
         EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, downInGrid ? 2 : 0) << downInGrid;
-        EXPECT_FALSE(main.GridEnterPressed);
+        EXPECT_FALSE(access.gridEnterPressed());
     }
 }
 
 TEST_F(GridTest, TranItemLoadsTheCurrentRow)
 {
-    main.QRYGrid.userClickCell(3, 2);
+    ui.QRYGrid.userClickCell(3, 2);
 
-    main.TranItem.userClick();
+    ui.TranItem.userClick();
 
     EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, 3);
 }
@@ -260,8 +259,8 @@ TEST_F(GridTest, HeaderDoubleClicksOpenTheirFilterOrNothing)
                         shown.push_back(frame->Name());
                 filter.CmdCancel.userClick();
             });
-        main.QRYGrid.userClickCell(0, c.col);
-        main.QRYGrid.userDblClick();
+        ui.QRYGrid.userClickCell(0, c.col);
+        ui.QRYGrid.userDblClick();
         EXPECT_EQ(shown, c.frames) << c.col;
     }
     EXPECT_TRUE(services.allScriptsUsed());

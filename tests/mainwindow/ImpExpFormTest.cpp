@@ -256,8 +256,8 @@ TEST_F(ImpExpFormTest, AMatchingFileIsShownWhiteAndImportsEveryLineWithNewNumber
     EXPECT_EQ(table.Line(4).substr(0, 20), "00001320240501NEW1  ");
     EXPECT_EQ(table.Line(5).substr(0, 20), "00001420240502NEW2  ");
     EXPECT_TRUE(main.book.ledger.FileChanged);
-    EXPECT_EQ(main.SelectedMark, 0);
-    EXPECT_EQ(main.QRYScroll.Max(), main.book.ledger.QueryIndex.UpperBound());
+    EXPECT_EQ(access.selectedMark(), 0);
+    EXPECT_EQ(ui.QRYScroll.Max(), main.book.ledger.QueryIndex.UpperBound());
 }
 
 TEST_F(ImpExpFormTest, AFileThatDoesNotMatchIsShownGreyAndRefused)
@@ -377,14 +377,14 @@ TEST_F(ImpExpFormTest, MenuItemsShowTheWindowAndImportsOfferToSaveFirst)
         shownCaption = shown.Caption();
         shown.CmdCancel.userClick();
     });
-    main.ItemExportCats.userClick();
+    ui.ItemExportCats.userClick();
     EXPECT_EQ(shownCaption, "Export Categories to ASCII file");
     EXPECT_FALSE(form.isLoaded());
 
     main.book.ledger.FileChanged = true;
     services.answerMessageBox(platform::Answer::Cancel);
     shownCaption.clear();
-    main.ItemImportAnals.userClick();
+    ui.ItemImportAnals.userClick();
     EXPECT_EQ(shownCaption, "");
     EXPECT_TRUE(services.messageTexts().back().starts_with("Current file '"));
 }
@@ -406,7 +406,7 @@ TEST_F(ImpExpFormTest, TheGridShowsTheImportedTransactionsAtOnce)
         imported += row.find("NEW") != std::string::npos ? 1 : 0;
     EXPECT_EQ(imported, 2);
     // The same page as a redraw from the top gives.
-    main.RefreshQueryGrid(1);
+    access.refreshQueryGrid(1);
     EXPECT_EQ(shown, gridPage());
 }
 

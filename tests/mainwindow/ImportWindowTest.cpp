@@ -35,7 +35,7 @@ TEST_F(ImportWindowTest, ImportItemImportsTheTickedPartsOfTheChosenFile)
     });
     const int before = main.book.ledger.Transactions.UpperBound();
 
-    main.ImportItem.userClick();
+    ui.ImportItem.userClick();
 
     EXPECT_EQ(title, "Import CJ File|Home accounts 1991|&Import");
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), before + 4);
@@ -69,7 +69,7 @@ TEST_F(ImportWindowTest, ArchiveItemRefusesAnEndBeforeTheStartThenArchivesTheRan
     main.book.ledger.Filters.CurrentFilter.FromDate = core::FilterSetup{}.FromDate;
     main.book.ledger.Filters.CurrentFilter.ToDate = core::FilterSetup{}.ToDate;
 
-    main.ArchiveItem.userClick();
+    ui.ArchiveItem.userClick();
 
     EXPECT_EQ(services.messageTexts().at(0), "To Date is before From Date...");
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
@@ -98,7 +98,7 @@ TEST_F(ImportWindowTest, ArchiveDatesAreReadWholeAndCheckedBeforeEnterArchives)
         window.userKeyDown(platform::KeyReturn);
     });
 
-    main.ArchiveItem.userClick();
+    ui.ArchiveItem.userClick();
 
     ASSERT_EQ(services.messageTexts().size(), 1u);
     EXPECT_TRUE(services.messageTexts()[0].starts_with("'2 January 2025x' is not a valid date - resetting"));
@@ -116,8 +116,8 @@ TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreB
         window.CmdImport.userClick();
     });
     {
-        const GridPageFills fills(main.QRYGrid);
-        main.ArchiveItem.userClick();
+        const GridPageFills fills(ui.QRYGrid);
+        ui.ArchiveItem.userClick();
         EXPECT_EQ(fills.count, 1);
     }
     ASSERT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
@@ -125,22 +125,22 @@ TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreB
     const auto afterPlace = [](const std::string& row) { return row.substr(row.find('\t')); };
     EXPECT_EQ(afterPlace(gridRow(1)), afterPlace(pageBefore[2]));
     // Select a row, so the page drawn after the restore shows it let go.
-    main.QRYGrid.userClickCell(2, 3);
-    ASSERT_EQ(main.QRYGrid.Row(), 2);
+    ui.QRYGrid.userClickCell(2, 3);
+    ASSERT_EQ(ui.QRYGrid.Row(), 2);
 
     services.answerMessageBox(platform::Answer::No); // the archived book is not saved first
     services.answerFileDialog(runtime::textOfPath(archive), 4);
     {
-        const GridPageFills fills(main.QRYGrid);
-        main.RestoreItem.userClick();
+        const GridPageFills fills(ui.QRYGrid);
+        ui.RestoreItem.userClick();
         EXPECT_EQ(fills.count, 1);
     }
 
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 5);
     EXPECT_EQ(gridPage(), pageBefore);
-    EXPECT_EQ(main.QRYGrid.Row(), 0);
-    EXPECT_EQ(main.QRYGrid.SelStartRow(), 1);
-    EXPECT_EQ(main.QRYGrid.SelEndCol(), 1);
+    EXPECT_EQ(ui.QRYGrid.Row(), 0);
+    EXPECT_EQ(ui.QRYGrid.SelStartRow(), 1);
+    EXPECT_EQ(ui.QRYGrid.SelEndCol(), 1);
     EXPECT_TRUE(services.allScriptsUsed());
 }
 
@@ -162,7 +162,7 @@ TEST_F(ImportWindowTest, AnUnknownVersionLineIsRefusedAndTheWindowStaysOpen)
         const std::size_t before = services.messageBoxes().size();
         const int transactions = main.book.ledger.Transactions.UpperBound();
 
-        main.ImportItem.userClick();
+        ui.ImportItem.userClick();
 
         EXPECT_EQ(newMessages(before), std::vector<std::string>{"Unknown Coinjar Version - " + version});
         EXPECT_TRUE(stayedOpen);
@@ -192,7 +192,7 @@ TEST_F(ImportWindowTest, AnExistingArchiveIsOverwrittenOnlyWhenTheUserSaysYes)
         window.CmdImport.userClick();
     });
 
-    main.ArchiveItem.userClick();
+    ui.ArchiveItem.userClick();
 
     const std::vector<std::string> texts = services.messageTexts();
     ASSERT_EQ(texts.size(), 2u);

@@ -23,9 +23,9 @@ TEST_F(LayoutTest, SmallWindowsSnapBackToTheMinimumSize)
         main.Move(0, 0, c.width, c.height);
         EXPECT_EQ(main.Width(), c.expectedWidth) << c.width << " x " << c.height;
         EXPECT_EQ(main.Height(), c.expectedHeight) << c.width << " x " << c.height;
-        EXPECT_EQ(main.FrameEditBox.Width(), c.expectedWidth - 3125);
-        EXPECT_EQ(main.QRYGrid.Width(), c.expectedWidth - 840);
-        EXPECT_EQ(main.CmdExit.Left(), c.expectedWidth - 855);
+        EXPECT_EQ(ui.FrameEditBox.Width(), c.expectedWidth - 3125);
+        EXPECT_EQ(ui.QRYGrid.Width(), c.expectedWidth - 840);
+        EXPECT_EQ(ui.CmdExit.Left(), c.expectedWidth - 855);
     }
 }
 
@@ -37,14 +37,14 @@ TEST_F(LayoutTest, HeightOf8000TwipsGivesNineteenRowsOfGrid)
     main.Move(0, 0, 9600, 8000);
 
     // 19 rows of 241.25 twips, then the grid's own correction: 4583.75 + (4584 mod 241) + 15.
-    EXPECT_DOUBLE_EQ(main.QRYGrid.Height(), 4603.75);
-    EXPECT_EQ(main.PageSize, 16); // 4603.75 / 240 - 1, rounded, less the heading and a spare row
-    EXPECT_EQ(main.QRYGrid.Rows(), 17);
-    EXPECT_EQ(main.QRYScroll.LargeChange(), 16);
-    EXPECT_DOUBLE_EQ(main.QRYScroll.Height(), main.QRYGrid.Height());
-    EXPECT_DOUBLE_EQ(main.CmdPrint.Top(), main.QRYGrid.Top() + 4603.75 + 60);
-    EXPECT_DOUBLE_EQ(main.LblMinusSign.Top(), main.CmdPrint.Top() - 100);
-    EXPECT_DOUBLE_EQ(main.LblPlusSign.Top(), main.CmdPrint.Top() - 40);
+    EXPECT_DOUBLE_EQ(ui.QRYGrid.Height(), 4603.75);
+    EXPECT_EQ(access.pageSize(), 16); // 4603.75 / 240 - 1, rounded, less the heading and a spare row
+    EXPECT_EQ(ui.QRYGrid.Rows(), 17);
+    EXPECT_EQ(ui.QRYScroll.LargeChange(), 16);
+    EXPECT_DOUBLE_EQ(ui.QRYScroll.Height(), ui.QRYGrid.Height());
+    EXPECT_DOUBLE_EQ(ui.CmdPrint.Top(), ui.QRYGrid.Top() + 4603.75 + 60);
+    EXPECT_DOUBLE_EQ(ui.LblMinusSign.Top(), ui.CmdPrint.Top() - 100);
+    EXPECT_DOUBLE_EQ(ui.LblPlusSign.Top(), ui.CmdPrint.Top() - 40);
 }
 
 TEST_F(LayoutTest, EditBoxFieldsFollowTheFrameWidth)
@@ -54,27 +54,27 @@ TEST_F(LayoutTest, EditBoxFieldsFollowTheFrameWidth)
 
     main.Move(0, 0, 10125, 8000); // a frame 7000 twips wide
 
-    EXPECT_DOUBLE_EQ(main.ComboBank.Width(), 2940);
-    EXPECT_DOUBLE_EQ(main.ComboToBank.Width(), 2030);
-    const double toBankRight = main.ComboToBank.Left() + main.ComboToBank.Width();
-    EXPECT_DOUBLE_EQ(main.TextDate.Left() + main.TextDate.Width(), toBankRight);
-    EXPECT_DOUBLE_EQ(main.TextAmount.Left() + main.TextAmount.Width(), toBankRight);
-    EXPECT_DOUBLE_EQ(main.ComboCustomer.Left() + main.ComboCustomer.Width(), toBankRight);
-    EXPECT_DOUBLE_EQ(main.ComboAnal.Left(), main.ComboVAT.Left() + main.ComboVAT.Width() + 200);
-    EXPECT_DOUBLE_EQ(main.CmdChange.Left(), 7000 - main.CmdChange.Width() - 100);
-    EXPECT_DOUBLE_EQ(main.CheckPaid.Left(), main.CheckReconciled.Left() + main.CheckReconciled.Width() + 300);
+    EXPECT_DOUBLE_EQ(ui.ComboBank.Width(), 2940);
+    EXPECT_DOUBLE_EQ(ui.ComboToBank.Width(), 2030);
+    const double toBankRight = ui.ComboToBank.Left() + ui.ComboToBank.Width();
+    EXPECT_DOUBLE_EQ(ui.TextDate.Left() + ui.TextDate.Width(), toBankRight);
+    EXPECT_DOUBLE_EQ(ui.TextAmount.Left() + ui.TextAmount.Width(), toBankRight);
+    EXPECT_DOUBLE_EQ(ui.ComboCustomer.Left() + ui.ComboCustomer.Width(), toBankRight);
+    EXPECT_DOUBLE_EQ(ui.ComboAnal.Left(), ui.ComboVAT.Left() + ui.ComboVAT.Width() + 200);
+    EXPECT_DOUBLE_EQ(ui.CmdChange.Left(), 7000 - ui.CmdChange.Width() - 100);
+    EXPECT_DOUBLE_EQ(ui.CheckPaid.Left(), ui.CheckReconciled.Left() + ui.CheckReconciled.Width() + 300);
 }
 
 TEST_F(LayoutTest, MinimisedWindowIsNotLaidOut)
 {
     cancelWizard();
     start();
-    const double gridHeight = main.QRYGrid.Height();
+    const double gridHeight = ui.QRYGrid.Height();
 
     main.setWindowState(platform::Minimized);
     main.Move(0, 0, 7000, 3000);
 
-    EXPECT_EQ(main.QRYGrid.Height(), gridHeight);
+    EXPECT_EQ(ui.QRYGrid.Height(), gridHeight);
     EXPECT_EQ(main.Width(), 7000); // not snapped back either
 }
 
@@ -103,13 +103,13 @@ TEST_F(LayoutTest, TotalsShowWholeBesideTheirSignsAtEveryWidth)
         for (double width : {8600.0, 12000.0, 20000.0}) {
             SCOPED_TRACE(std::to_string(t.paymentPence) + " at " + std::to_string(width));
             main.Move(0, 0, width, 8000);
-            main.RefreshQueryGrid(1);
-            for (const platform::Label* total : {&main.LblPayTotal, &main.LblRcpTotal})
+            access.refreshQueryGrid(1);
+            for (const platform::Label* total : {&ui.LblPayTotal, &ui.LblRcpTotal})
                 EXPECT_GE(total->Width(), services.textWidth(total->font(), total->Caption())) << total->Caption();
-            EXPECT_LE(rightEdge(main.LblMinusSign), main.LblPayTotal.Left());
-            EXPECT_LE(rightEdge(main.LblPayTotal), main.LblPlusSign.Left());
-            EXPECT_LE(rightEdge(main.LblPlusSign), main.LblRcpTotal.Left());
-            EXPECT_LE(rightEdge(main.LblRcpTotal), main.CmdExit.Left());
+            EXPECT_LE(rightEdge(ui.LblMinusSign), ui.LblPayTotal.Left());
+            EXPECT_LE(rightEdge(ui.LblPayTotal), ui.LblPlusSign.Left());
+            EXPECT_LE(rightEdge(ui.LblPlusSign), ui.LblRcpTotal.Left());
+            EXPECT_LE(rightEdge(ui.LblRcpTotal), ui.CmdExit.Left());
         }
     }
 }

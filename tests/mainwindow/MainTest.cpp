@@ -75,14 +75,14 @@ std::string MainTest::gridRow(int row) const
 {
     std::string text;
     for (int col = 0; col < mainwindow::GridColumnCount; ++col)
-        text += (col ? "\t" : "") + main.QRYGrid.TextMatrix(row, col);
+        text += (col ? "\t" : "") + ui.QRYGrid.TextMatrix(row, col);
     return text;
 }
 
 std::vector<std::string> MainTest::gridPage() const
 {
     std::vector<std::string> page;
-    for (int row = 1; row < main.QRYGrid.Rows(); ++row)
+    for (int row = 1; row < ui.QRYGrid.Rows(); ++row)
         page.push_back(gridRow(row));
     return page;
 }

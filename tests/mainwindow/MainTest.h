@@ -9,6 +9,7 @@
 #include "datafile/DataFile.h"
 #include "mainwindow/main/Main.h"
 #include "platform/ScriptedServices.h"
+#include "support/MainWindowAccess.h"
 #include "support/TempFolder.h"
 
 // The main window over scripted services, with its working folder, program folder and Windows
@@ -43,4 +44,6 @@ protected:
     platform::ScriptedServices services;
     TempFolder folder;
     mainwindow::Main main{services, folder.path()};
+    mainwindow::MainWindowAccess access{main};
+    mainwindow::MainControls& ui = access.controls();
 };

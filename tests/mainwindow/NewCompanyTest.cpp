@@ -40,7 +40,7 @@ protected:
             window.CmdOK.userClick();
         });
         services.cancelFileDialog();
-        main.NewCoItem.userClick();
+        ui.NewCoItem.userClick();
     }
     std::vector<std::string> categoryLines() const
     {
@@ -79,7 +79,7 @@ TEST_F(NewCompanyTest, CreateEmptiesTheBookAndSetsUpTheNewCompany)
     });
     services.cancelFileDialog();
 
-    main.NewCoItem.userClick();
+    ui.NewCoItem.userClick();
 
     const core::Book& book = main.book;
     EXPECT_EQ(runtime::rtrim(book.company.CompanyName.view()), "New Co");
@@ -87,7 +87,7 @@ TEST_F(NewCompanyTest, CreateEmptiesTheBookAndSetsUpTheNewCompany)
     EXPECT_EQ(book.company.InceptionDate.str(), "15/Jun/2025");
     EXPECT_EQ(main.Caption(), "Quillbook 2000-32 : New Co");
     EXPECT_EQ(book.ledger.Transactions.UpperBound(), 0);
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 6), "");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 6), "");
     EXPECT_TRUE(book.CurrentDataFilePath.empty());
     EXPECT_TRUE(book.ledger.FileChanged);
     // The new company is offered a file at once.
@@ -106,7 +106,7 @@ TEST_F(NewCompanyTest, CreateEmptiesTheBookAndSetsUpTheNewCompany)
     // Three of the month, four VAT quarters and "All Off".
     EXPECT_EQ(filters.Count(), 8);
     EXPECT_EQ(filters.At(8).Name.str(), "All Off             ");
-    EXPECT_EQ(main.ComboMainFilters.Text(), "All Off             ");
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "All Off             ");
     EXPECT_EQ(book.codes.LastUsed.Bank.str(), "      ");
     EXPECT_EQ(book.codes.LastUsed.Category.str(), "    ");
     EXPECT_EQ(services.messageBoxes().size(), 0u);
@@ -116,7 +116,7 @@ TEST_F(NewCompanyTest, EachCategoryOptionGivesItsLines)
 {
     create("No Categories", 0);
     EXPECT_EQ(categoryLines(), std::vector<std::string>{"XFR  Transfers          "});
-    EXPECT_EQ(main.ComboAnal.List(0), "XFR  Transfers");
+    EXPECT_EQ(ui.ComboAnal.List(0), "XFR  Transfers");
 
     main.book.ledger.FileChanged = false; // as after a save
     create("Standard", 1);
@@ -140,7 +140,7 @@ TEST_F(NewCompanyTest, EachCategoryOptionGivesItsLines)
     EXPECT_EQ(lines[37], "XFR  Transfers          ");
     for (const std::string& line : lines)
         EXPECT_EQ(line.size(), line.starts_with("XFR") ? 24u : 25u) << line;
-    EXPECT_EQ(main.ComboAnal.ListCount(), 38);
+    EXPECT_EQ(ui.ComboAnal.ListCount(), 38);
 }
 
 TEST_F(NewCompanyTest, WithBothFilterBoxesClearedOnlyAllOffIsStored)
@@ -164,7 +164,7 @@ TEST_F(NewCompanyTest, ABlankNameIsRefusedAndTheWindowStaysOpen)
         window.CmdDone.userClick();
     });
 
-    main.NewCoItem.userClick();
+    ui.NewCoItem.userClick();
 
     EXPECT_TRUE(stillShown);
     EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Company Name required"});
@@ -178,12 +178,12 @@ TEST_F(NewCompanyTest, CancelLeavesTheBookAsItWasInBothModes)
         window.TextCoName.setText("Other");
         window.CmdDone.userClick();
     });
-    main.NewCoItem.userClick();
+    ui.NewCoItem.userClick();
     onNewCompany([](NewCompany& window) {
         window.TextCoName.setText("Other");
         window.CmdDone.userClick();
     });
-    main.CoEditItem.userClick();
+    ui.CoEditItem.userClick();
 
     EXPECT_EQ(bookState(), before);
     EXPECT_TRUE(services.fileDialogs().empty());
@@ -208,7 +208,7 @@ TEST_F(NewCompanyTest, ChangeStoresTheDetailsOnlyAndMarksTheBookChanged)
         window.CmdOK.userClick();
     });
 
-    main.CoEditItem.userClick();
+    ui.CoEditItem.userClick();
 
     EXPECT_EQ(runtime::rtrim(main.book.company.CompanyName.view()), "Renamed Ltd");
     EXPECT_EQ(main.Caption(), "Quillbook 2000-32 : Renamed Ltd");
@@ -228,7 +228,7 @@ TEST_F(NewCompanyTest, EnterFromTheDateBoxChecksTheDateAsLeavingDoes)
         window.TextCoDate.userSetText("15 September 2024");
         window.userKeyDown(platform::KeyReturn);
     });
-    main.CoEditItem.userClick();
+    ui.CoEditItem.userClick();
     EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Sep/2024");
     EXPECT_TRUE(services.messageBoxes().empty());
 
@@ -243,7 +243,7 @@ TEST_F(NewCompanyTest, EnterFromTheDateBoxChecksTheDateAsLeavingDoes)
         EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Sep/2024");
         window.userKeyDown(platform::KeyReturn);
     });
-    main.CoEditItem.userClick();
+    ui.CoEditItem.userClick();
     EXPECT_EQ(main.book.company.InceptionDate.str(), "15/Jun/2025");
     ASSERT_EQ(services.messageTexts().size(), 1u);
     EXPECT_TRUE(services.messageTexts()[0].starts_with("'rubbish' is not a valid date - resetting"));
@@ -257,7 +257,7 @@ TEST_F(NewCompanyTest, ChangedDetailsAreSavedAtOnceWithAutoSave)
         window.CmdOK.userClick();
     });
 
-    main.CoEditItem.userClick();
+    ui.CoEditItem.userClick();
 
     EXPECT_FALSE(main.book.ledger.FileChanged);
     EXPECT_NE(readBytes(company).find("Saved Ltd"), std::string::npos);
@@ -270,7 +270,7 @@ TEST_F(NewCompanyTest, AChangedBookIsOfferedASaveFirst)
 
     // Cancel stops.
     services.answerMessageBox(platform::Answer::Cancel);
-    main.NewCoItem.userClick();
+    ui.NewCoItem.userClick();
     EXPECT_EQ(services.messageTexts().back(),
               "Current file '" + runtime::textOfPath(company) + "' has changed. Save before creating new company?");
     EXPECT_EQ(bookState(), before);
@@ -289,7 +289,7 @@ TEST_F(NewCompanyTest, AFailedSaveAsBeforeANewCompanyKeepsTheChangedBook)
     services.answerMessageBox(platform::Answer::Yes);
     services.cancelFileDialog();
 
-    main.NewCoItem.userClick();
+    ui.NewCoItem.userClick();
 
     EXPECT_EQ(bookState(), before);
     EXPECT_TRUE(services.modalForms().empty());
@@ -315,7 +315,7 @@ TEST_F(NewCompanyTest, TheInceptionDateIsTidiedWhenLeft)
         const std::size_t before = services.messageBoxes().size();
         if (c.messages)
             services.answerMessageBox(platform::Answer::OK);
-        main.NewCoItem.userClick();
+        ui.NewCoItem.userClick();
         EXPECT_EQ(shown, c.shown) << c.typed;
         EXPECT_EQ(services.messageBoxes().size() - before, c.messages) << c.typed;
     }

@@ -10,11 +10,11 @@ TEST_F(OptionsTest, AutoSaveFollowsItsTick)
     cancelWizard();
     start();
 
-    main.OptionAutoSave.userClick();
-    EXPECT_TRUE(main.OptionAutoSave.Checked());
+    ui.OptionAutoSave.userClick();
+    EXPECT_TRUE(ui.OptionAutoSave.Checked());
     EXPECT_TRUE(main.book.AutoSave);
 
-    main.OptionAutoSave.userClick();
+    ui.OptionAutoSave.userClick();
     EXPECT_FALSE(main.book.AutoSave);
 }
 
@@ -25,23 +25,23 @@ TEST_F(OptionsTest, OutputChoiceNeedsItsProgram)
     struct Case {
         const char* name;
         std::vector<std::string> present; // beside the Windows and program folder
-        platform::Menu mainwindow::Main::*item;
+        platform::Menu mainwindow::MainControls::*item;
         reports::ReportOutput chosen;
         bool wordPad;
         std::string message;
     };
     using R = reports::ReportOutput;
     const Case cases[] = {
-        {"notepad", {"NOTEPAD.EXE"}, &mainwindow::Main::NotepadItem, R::Notepad, false, ""},
-        {"notepad missing", {}, &mainwindow::Main::NotepadItem, R::Datapeek, false, "Cannot find Notepad.exe"},
-        {"write", {"WRITE.EXE"}, &mainwindow::Main::WriteItem, R::Write, false, ""},
-        {"write missing", {}, &mainwindow::Main::WriteItem, R::Datapeek, false, "Cannot find WRITE.EXE or WORDPAD.EXE"},
-        {"viewer missing", {}, &mainwindow::Main::DatapeekItem, R::Datapeek, false,
+        {"notepad", {"NOTEPAD.EXE"}, &mainwindow::MainControls::NotepadItem, R::Notepad, false, ""},
+        {"notepad missing", {}, &mainwindow::MainControls::NotepadItem, R::Datapeek, false, "Cannot find Notepad.exe"},
+        {"write", {"WRITE.EXE"}, &mainwindow::MainControls::WriteItem, R::Write, false, ""},
+        {"write missing", {}, &mainwindow::MainControls::WriteItem, R::Datapeek, false, "Cannot find WRITE.EXE or WORDPAD.EXE"},
+        {"viewer missing", {}, &mainwindow::MainControls::DatapeekItem, R::Datapeek, false,
          "Cannot find DATAPEEK.EXE\r\rPlease make sure it is in the same\rDirectory as the Quillbook EXE file"},
         // Folders of any name (each case's name is its folder's).
-        {"viewer in Caf\xC3\xA9", {"datapeek"}, &mainwindow::Main::DatapeekItem, R::Datapeek, false, ""},
-        {"notepad in \xE5\xB8\xB3\xE7\xB0\xBF", {"NOTEPAD.EXE"}, &mainwindow::Main::NotepadItem, R::Notepad, false, ""},
-        {"write in Ksi\xC4\x99gi", {"WRITE.EXE"}, &mainwindow::Main::WriteItem, R::Write, false, ""},
+        {"viewer in Caf\xC3\xA9", {"datapeek"}, &mainwindow::MainControls::DatapeekItem, R::Datapeek, false, ""},
+        {"notepad in \xE5\xB8\xB3\xE7\xB0\xBF", {"NOTEPAD.EXE"}, &mainwindow::MainControls::NotepadItem, R::Notepad, false, ""},
+        {"write in Ksi\xC4\x99gi", {"WRITE.EXE"}, &mainwindow::MainControls::WriteItem, R::Write, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,12 +57,14 @@ TEST_F(OptionsTest, OutputChoiceNeedsItsProgram)
         window.Show();
         if (!c.message.empty())
             fresh.answerMessageBox(platform::Answer::OK);
+        platform::Menu& item = mainwindow::MainWindowAccess(window).controls().*c.item;
 
-        (window.*c.item).userClick();
+        item.userClick();
 
-        EXPECT_EQ(window.ChosenOutput(), c.chosen);
-        EXPECT_EQ(window.UseWordPad(), c.wordPad);
-        EXPECT_EQ((window.*c.item).Enabled(), c.message.empty());
+        const reports::ReportHost& reports = window;
+        EXPECT_EQ(reports.ChosenOutput(), c.chosen);
+        EXPECT_EQ(reports.UseWordPad(), c.wordPad);
+        EXPECT_EQ(item.Enabled(), c.message.empty());
         EXPECT_EQ(fresh.messageTexts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     }
 }

@@ -33,7 +33,7 @@ protected:
     void openReconciliation(std::function<void(Reconform&)> script)
     {
         services.onModal<Reconform>("Reconform", std::move(script));
-        main.RepReconItem.userClick();
+        ui.RepReconItem.userClick();
         ASSERT_TRUE(services.allScriptsUsed());
     }
     static void show(Reconform& window, const std::string& bank, const std::string& from, const std::string& to)
@@ -346,7 +346,7 @@ TEST_F(ReconciliationTest, TheEditBoxTakesTheMarkSetMeanwhileSoChangeKeepsIt)
 {
     loadRow(1); // CHQ100, reconciled, with its splits
     const std::string tail = main.book.SplitTail;
-    ASSERT_EQ(main.CheckReconciled.Value(), 1);
+    ASSERT_EQ(ui.CheckReconciled.Value(), 1);
     openReconciliation([&](Reconform& window) {
         showApril(window);
         services.answerMessageBox(platform::Answer::Yes);
@@ -354,8 +354,8 @@ TEST_F(ReconciliationTest, TheEditBoxTakesTheMarkSetMeanwhileSoChangeKeepsIt)
         window.CmdDone.userClick();
     });
     EXPECT_EQ(main.book.SplitTail, tail);
-    EXPECT_EQ(main.CheckReconciled.Value(), 0);
-    main.CmdChange.userClick();
+    EXPECT_EQ(ui.CheckReconciled.Value(), 0);
+    ui.CmdChange.userClick();
     EXPECT_FALSE(reconciled(2));
     EXPECT_EQ(storedLine(2).substr(156), tail);
 }
@@ -439,7 +439,7 @@ TEST_F(ReconciliationTest, WithNoBankAccountTheWindowDoesNotOpen)
 {
     main.book.codes.ComboBank.Clear();
     services.answerMessageBox(platform::Answer::OK);
-    main.RepReconItem.userClick();
+    ui.RepReconItem.userClick();
     EXPECT_EQ(services.messageTexts(), Lines{"There are no Bank Accounts on the system yet"});
     EXPECT_TRUE(services.modalForms().empty());
 }
@@ -451,17 +451,18 @@ TEST_F(ReconciliationTest, ClosingRefiltersAGridThatFiltersOnTheMark)
     current.RecOn = core::FlagTrue;
     current.RecState = core::FlagFalse;
     core::ApplyFilterInSortOrder(main.book);
-    main.ShowBookAfresh(mainwindow::GridStart::Kept);
-    ASSERT_EQ(main.QRYGrid.TextMatrix(1, 3), "INV001");
-    ASSERT_EQ(main.QRYGrid.TextMatrix(2, 3), "");
+    mainwindow::BookViewHost& grid = main;
+    grid.ShowBookAfresh(mainwindow::GridStart::Kept);
+    ASSERT_EQ(ui.QRYGrid.TextMatrix(1, 3), "INV001");
+    ASSERT_EQ(ui.QRYGrid.TextMatrix(2, 3), "");
     openReconciliation([&](Reconform& window) {
         showApril(window);
         services.answerMessageBox(platform::Answer::Yes);
         toggle(window, 0);
         window.CmdDone.userClick();
     });
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 3), "CHQ100");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(2, 3), "INV001");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 3), "CHQ100");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(2, 3), "INV001");
 }
 
 } // namespace

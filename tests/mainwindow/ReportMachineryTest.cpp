@@ -15,7 +15,7 @@ TEST_F(ReportMachineryTest, PrintButtonPrintsTheListOnShowAndNothingWhenItIsEmpt
     writeSettings(fullSettings(writeCompany("Shop.QBD", 3)));
     start();
     services.answerPrinterDialog();
-    main.CmdPrint.userClick();
+    ui.CmdPrint.userClick();
     ASSERT_EQ(services.recordingPrinter().documents().size(), 1u);
     const std::vector<std::string> firstPage = services.recordingPrinter().documents()[0].pages.at(0).lines();
     EXPECT_NE(std::find_if(firstPage.begin(), firstPage.end(),
@@ -23,8 +23,8 @@ TEST_F(ReportMachineryTest, PrintButtonPrintsTheListOnShowAndNothingWhenItIsEmpt
               firstPage.end());
 
     services.answerMessageBox(platform::Answer::OK); // "No records match the filter criteria..."
-    main.ComboMainFilters.userSelect(main.ComboMainFilters.model().ListCount() - 1);
-    main.CmdPrint.userClick();
+    ui.ComboMainFilters.userSelect(ui.ComboMainFilters.model().ListCount() - 1);
+    ui.CmdPrint.userClick();
     EXPECT_EQ(services.recordingPrinter().documents().size(), 1u) << "an empty list prints nothing";
     EXPECT_EQ(services.printerDialogs().size(), 1u);
 }
@@ -38,7 +38,7 @@ TEST_F(ReportMachineryTest, FontsItemChoosesTheReportFont)
         dialog.ComboListFontSizes.userSetText("10");
         dialog.CmdOK.userClick();
     });
-    main.FontItem.userClick();
+    ui.FontItem.userClick();
     EXPECT_EQ(main.reportDesk.Settings.FontSize, "10");
     EXPECT_TRUE(services.allScriptsUsed());
 }
@@ -56,12 +56,12 @@ TEST_F(ReportMachineryTest, BalanceReportItemsRunTheirReportsFromTheChooser)
         std::string title;
     };
     const Case cases[] = {
-        {main.RepBankItem, "Bank Report", " Bank Activity Report  : "},
-        {main.RepDebtorsItem, "Aged Debtors Report", " Aged Debtors Report   : "},
-        {main.RepCreditorsItem, "Aged Creditors Report", " Aged Creditors Report : "},
-        {main.RepProfLossItem, "Income & Expenditure Report", " Income & Expenditure  : "},
-        {main.RepAnalItem, "Category Analysis Report", " Category Analysis     : "},
-        {main.ItemRepCustState, "Customer Statement", " Customer Statement    : "},
+        {ui.RepBankItem, "Bank Report", " Bank Activity Report  : "},
+        {ui.RepDebtorsItem, "Aged Debtors Report", " Aged Debtors Report   : "},
+        {ui.RepCreditorsItem, "Aged Creditors Report", " Aged Creditors Report : "},
+        {ui.RepProfLossItem, "Income & Expenditure Report", " Income & Expenditure  : "},
+        {ui.RepAnalItem, "Category Analysis Report", " Category Analysis     : "},
+        {ui.ItemRepCustState, "Customer Statement", " Customer Statement    : "},
     };
     for (const Case& c : cases) {
         std::string caption;
@@ -102,7 +102,7 @@ TEST_F(ReportMachineryTest, MailMergeItemOpensTheChooserOnItsCustomers)
         customers = f.ListMailCusts.ListCount();
         f.CmdCancel.userClick();
     });
-    main.ItemMailMerge.userClick();
+    ui.ItemMailMerge.userClick();
     EXPECT_EQ(caption, "Mail Merge");
     EXPECT_TRUE(letterButtonShown);
     EXPECT_EQ(customers, 3) << "ALPHA1, BETA02 and GAMMA3";

@@ -92,7 +92,7 @@ TEST_F(SmartStartTest, TheNewCompanyPathEndsInASavedCompanyWithItsCodes)
     EXPECT_EQ(main.book.CurrentDataFilePath, file);
 
     // The codes came after the Save As: saving keeps them, and the file reopens with all of it.
-    main.SaveItem.userClick();
+    ui.SaveItem.userClick();
     EXPECT_FALSE(main.book.ledger.FileChanged);
     platform::ScriptedServices quiet;
     core::Book reopened(quiet);

@@ -94,8 +94,8 @@ TEST_F(SplitsTest, ListsTheSplitsWithTheirTotalsAndOKWithoutChangeStoresNothing)
         splits.CmdOK.userClick();
     });
     EXPECT_EQ(main.book.SplitTail, ChequeTail);
-    EXPECT_EQ(main.TxtNumSplits.Text(), "2");
-    EXPECT_EQ(main.TxtVATAmount.Text(), "       7.00");
+    EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
+    EXPECT_EQ(ui.TxtVATAmount.Text(), "       7.00");
     EXPECT_EQ(storedLine(2), before);
     EXPECT_FALSE(main.book.ledger.FileChanged);
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -118,7 +118,7 @@ TEST_F(SplitsTest, ANetAmountGetsItsVatAndTheChangedSplitsAreStoredWithTheNewTot
     EXPECT_EQ(services.messageTexts(),
               Lines{"The value of these splits = \xA3" "187.50, but the total for the transaction = \xA3" "70.00. Do you "
                     "wish to update the transaction amount on the main screen to \xA3" "187.50 ?"});
-    EXPECT_EQ(main.TextAmount.Text(), "187.50");
+    EXPECT_EQ(ui.TextAmount.Text(), "187.50");
     EXPECT_EQ(numbers(chequeTail()), "001 002 003 ");
     EXPECT_EQ(chequeTail().substr(102), "003Toner                              117.50STD    ");
     EXPECT_EQ(storedLine(2).substr(116, 11), "00000187.50");
@@ -141,7 +141,7 @@ TEST_F(SplitsTest, TheStoredVatIsTheSumOfTheLinesRoundedVat)
         services.answerMessageBox(platform::Answer::Yes);
         splits.CmdOK.userClick();
     });
-    EXPECT_EQ(main.TxtVATAmount.Text(), "      14.53");
+    EXPECT_EQ(ui.TxtVATAmount.Text(), "      14.53");
     EXPECT_EQ(storedLine(2).substr(141, 11), "      14.53");
     EXPECT_EQ(storedLine(2).substr(116, 11), "00000115.12");
 }
@@ -186,7 +186,7 @@ TEST_F(SplitsTest, TotalsThatDifferFromTheTransactionAskWhichAmountHolds)
         splits.CmdOK.userClick();
     });
     EXPECT_EQ(services.messageTexts(), (Lines{question, question}));
-    EXPECT_EQ(main.TextAmount.Text(), "70.00");
+    EXPECT_EQ(ui.TextAmount.Text(), "70.00");
     EXPECT_EQ(numbers(chequeTail()), "001 ");
 
     openCheque([&](Splits& splits) {
@@ -194,7 +194,7 @@ TEST_F(SplitsTest, TotalsThatDifferFromTheTransactionAskWhichAmountHolds)
         splits.CmdOK.userClick();
     });
     // Only changed splits store the transaction: the new amount waits in the box for Change.
-    EXPECT_EQ(main.TextAmount.Text(), "47.00");
+    EXPECT_EQ(ui.TextAmount.Text(), "47.00");
     EXPECT_EQ(storedLine(2).substr(116, 11), "00000070.00");
 }
 
@@ -212,8 +212,8 @@ TEST_F(SplitsTest, DeletingEverySplitGivesTheTransactionItsVatCodeBack)
         services.answerMessageBox(platform::Answer::No);
         splits.CmdOK.userClick();
     });
-    EXPECT_EQ(main.TxtNumSplits.Text(), "0");
-    EXPECT_EQ(main.ComboVAT.Text().substr(0, 3), "STD");
+    EXPECT_EQ(ui.TxtNumSplits.Text(), "0");
+    EXPECT_EQ(ui.ComboVAT.Text().substr(0, 3), "STD");
     EXPECT_EQ(storedLine(2).size(), 156u);
     EXPECT_EQ(storedLine(2).substr(152, 3), "000");
 }
@@ -240,7 +240,7 @@ TEST_F(SplitsTest, RefusedEntriesChangeNothing)
                      "Split amounts must lie between -9999999.99 and 99999999.99"}));
     EXPECT_EQ(main.book.SplitTail, ChequeTail);
     EXPECT_EQ(chequeTail(), ChequeTail);
-    EXPECT_EQ(main.TxtNumSplits.Text(), "2");
+    EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
 }
 
 // The transaction takes the splits' totals into its own 11-character columns: a split that would
@@ -292,7 +292,7 @@ TEST_F(SplitsTest, TotalsTheTransactionCannotHoldAreRefused)
         splits.CmdCancel.userClick();
     });
     EXPECT_EQ(services.messageTexts().size(), 4u);
-    EXPECT_EQ(main.TextAmount.Text(), "70.00");
+    EXPECT_EQ(ui.TextAmount.Text(), "70.00");
     EXPECT_EQ(chequeTail(), ChequeTail);
 }
 
@@ -410,7 +410,7 @@ TEST_F(SplitsTest, AThirtyFirstSplitIsRefusedByNewAndByUpdate)
 TEST_F(SplitsTest, NumbersAboveNineHundredAndNinetyNineTakeTheLowestFreeOne)
 {
     main.book.SplitTail = "999Last                                 1.00       ";
-    main.TxtNumSplits.setText("1");
+    ui.TxtNumSplits.setText("1");
     services.onModal<Splits>("Splits", [&](Splits& splits) {
         add(splits, "Next", "1", "");
         EXPECT_EQ(splits.ListSplits.List(1).substr(75), "001");
@@ -424,7 +424,7 @@ TEST_F(SplitsTest, TheMenuItemAndADoubleClickOnTheEditBoxOpenTheSplitsToo)
 {
     loadRow(1);
     for (const std::function<void()>& open : std::vector<std::function<void()>>{
-             [&] { main.ItemSplits.userClick(); }, [&] { main.FrameEditBox.userDblClick(); }}) {
+             [&] { ui.ItemSplits.userClick(); }, [&] { ui.FrameEditBox.userDblClick(); }}) {
         int lines = 0;
         services.onModal<Splits>("Splits", [&](Splits& splits) {
             lines = splits.ListSplits.ListCount();
@@ -461,14 +461,14 @@ TEST_F(SplitsTest, TheSplitsOpenOverTheEditBoxAmountAsUpdateReadsIt)
                 shown = splits.LblTranTotal.Caption();
                 splits.CmdCancel.userClick();
             });
-        main.TextAmount.setText(c.typed);
-        main.ItemSplits.userClick();
+        ui.TextAmount.setText(c.typed);
+        ui.ItemSplits.userClick();
         ASSERT_TRUE(services.allScriptsUsed());
         EXPECT_EQ(shown, total);
-        EXPECT_EQ(main.TextAmount.Text(), c.typed) << "opening the splits leaves the box as typed";
+        EXPECT_EQ(ui.TextAmount.Text(), c.typed) << "opening the splits leaves the box as typed";
         if (total.empty()) {
             EXPECT_EQ(services.messageTexts().back(), "'" + std::string(c.typed) + "' is not a valid Amount");
-            EXPECT_EQ(main.ActiveControl(), &main.TextAmount);
+            EXPECT_EQ(main.ActiveControl(), &ui.TextAmount);
         }
     }
 }

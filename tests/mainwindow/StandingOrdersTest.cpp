@@ -33,7 +33,7 @@ protected:
     void openOrders(std::function<void(STOForm&)> script)
     {
         services.onModal<STOForm>("STOForm", std::move(script));
-        main.STOItem.userClick();
+        ui.STOItem.userClick();
         ASSERT_TRUE(services.allScriptsUsed());
     }
     // Selects the lines and applies them, confirming and closing the report box.
@@ -73,7 +73,7 @@ TEST_F(StandingOrdersTest, AnAppliedOrderIsANewPaidTransactionOfThisMonthWithout
                      "15\tRENT01\t     500.00\r"}));
     EXPECT_FALSE(main.stoForm.ListSTOs.Selected(0));
     EXPECT_EQ(main.stoForm.ListSTOs.List(0).substr(38, 20), "Monthly rent  Unit 4");
-    EXPECT_EQ(main.QRYScroll.Max(), 3);
+    EXPECT_EQ(ui.QRYScroll.Max(), 3);
     // The company is saved at once under auto-save.
     EXPECT_NE(readBytes(company).find(stored.substr(0, 20)), std::string::npos);
 }

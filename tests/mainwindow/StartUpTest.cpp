@@ -24,12 +24,12 @@ TEST_F(StartUpTest, WithoutSettingsFileStartsSilentlyOnAnEmptyBookWithDefaults)
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 0);
     EXPECT_TRUE(main.book.FileToOpen.empty());
     for (int col = 0; col < mainwindow::GridColumnCount; ++col)
-        EXPECT_EQ(main.QRYGrid.ColWidth(col), DefaultWidths[static_cast<std::size_t>(col)]) << col;
+        EXPECT_EQ(ui.QRYGrid.ColWidth(col), DefaultWidths[static_cast<std::size_t>(col)]) << col;
     EXPECT_EQ(main.reportDesk.Settings.FontName, "ARIAL");
     EXPECT_EQ(main.reportDesk.Settings.FontSize, "8");
     EXPECT_EQ(gridRow(0), "\t\tDate\tRef\tType\tVat\tMemo\tPayment\tReceipt\tRec\tPd?\tBank\tCust\tCat");
-    EXPECT_TRUE(main.DatapeekItem.Checked());
-    EXPECT_FALSE(main.SaveItem.Enabled());
+    EXPECT_TRUE(ui.DatapeekItem.Checked());
+    EXPECT_FALSE(ui.SaveItem.Enabled());
 }
 
 TEST_F(StartUpTest, FullSettingsFileReopensTheLastCompanyWithItsSettings)
@@ -46,21 +46,21 @@ TEST_F(StartUpTest, FullSettingsFileReopensTheLastCompanyWithItsSettings)
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 12);
     EXPECT_EQ(main.book.CurrentDataFilePath, company);
     EXPECT_EQ(main.Caption(), "Quillbook 2000-32 : Test Company");
-    EXPECT_EQ(main.QRYGrid.ColWidth(6), 2500);
+    EXPECT_EQ(ui.QRYGrid.ColWidth(6), 2500);
     EXPECT_EQ(main.reportDesk.Settings.FontName, "COURIER NEW");
     EXPECT_EQ(main.reportDesk.Settings.LeftMargin, 120);
     EXPECT_EQ(main.reportDesk.Settings.TopMargin, 240);
     EXPECT_TRUE(main.book.AutoSave);
-    EXPECT_TRUE(main.OptionAutoSave.Checked());
-    EXPECT_TRUE(main.NotepadItem.Checked());
-    EXPECT_FALSE(main.DatapeekItem.Checked());
+    EXPECT_TRUE(ui.OptionAutoSave.Checked());
+    EXPECT_TRUE(ui.NotepadItem.Checked());
+    EXPECT_FALSE(ui.DatapeekItem.Checked());
     EXPECT_EQ(main.Left(), 700);
     EXPECT_EQ(main.Top(), 600);
     EXPECT_EQ(main.Width(), 12000);
     EXPECT_EQ(main.Height(), 8400);
-    EXPECT_TRUE(main.SaveItem.Enabled());
-    EXPECT_EQ(main.ComboMainFilters.Text(), "All Off             ");
-    EXPECT_EQ(main.QRYGrid.TextMatrix(1, 2), "01/Jan/2025");
+    EXPECT_TRUE(ui.SaveItem.Enabled());
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "All Off             ");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 2), "01/Jan/2025");
 }
 
 TEST_F(StartUpTest, SevenLinesTakeTheFontsButReopenNothing)
@@ -78,7 +78,7 @@ TEST_F(StartUpTest, SevenLinesTakeTheFontsButReopenNothing)
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 0);
     EXPECT_EQ(main.reportDesk.Settings.FontName, "COURIER NEW");
     EXPECT_EQ(main.reportDesk.Settings.FontSize, "10");
-    EXPECT_EQ(main.QRYGrid.ColWidth(6), 1845);
+    EXPECT_EQ(ui.QRYGrid.ColWidth(6), 1845);
 }
 
 // A wrong section line is complained of once (the first reading is silent) and ends the reading.
@@ -191,7 +191,7 @@ TEST_F(StartUpTest, AMaximisedWindowKeepsItsNormalPlaceAcrossARestart)
 
     std::filesystem::remove(settingsFile());
     services.answerMessageBox(platform::Answer::No); // no backup
-    main.ExitItem.userClick();
+    ui.ExitItem.userClick();
     EXPECT_EQ(readBytes(settingsFile()), before);
 }
 
@@ -218,7 +218,7 @@ TEST_F(StartUpTest, SettingsAreWrittenBackByteForByte)
     std::filesystem::remove(settingsFile());
     services.answerMessageBox(platform::Answer::No); // no backup
 
-    main.ExitItem.userClick();
+    ui.ExitItem.userClick();
 
     EXPECT_TRUE(services.programEnded());
     EXPECT_EQ(readBytes(settingsFile()), before);
@@ -239,7 +239,7 @@ TEST_F(StartUpTest, TheLastBookIsReopenedWhateverItsName)
         program.Show();
         act(program, scripted);
         scripted.answerMessageBox(platform::Answer::No); // no backup
-        program.ExitItem.userClick();
+        mainwindow::MainWindowAccess(program).controls().ExitItem.userClick();
         EXPECT_TRUE(scripted.programEnded());
     };
     const std::string folderText = runtime::textOfPath(folder.path());
@@ -258,7 +258,7 @@ TEST_F(StartUpTest, TheLastBookIsReopenedWhateverItsName)
         const std::filesystem::path book = writeCompany(c.name, ++count);
         run([&](mainwindow::Main& program, platform::ScriptedServices& scripted) {
             scripted.answerFileDialog(runtime::textOfPath(book));
-            program.LoadItem.userClick();
+            mainwindow::MainWindowAccess(program).controls().LoadItem.userClick();
             EXPECT_EQ(program.book.CurrentDataFilePath, book);
         });
         const std::string settings = readBytes(settingsFile());
@@ -272,7 +272,7 @@ TEST_F(StartUpTest, TheLastBookIsReopenedWhateverItsName)
             EXPECT_EQ(program.book.CurrentDataFilePath, book);
             EXPECT_EQ(program.book.ledger.Transactions.UpperBound(), count);
             scripted.cancelFileDialog();
-            program.LoadItem.userClick();
+            mainwindow::MainWindowAccess(program).controls().LoadItem.userClick();
             ASSERT_FALSE(scripted.fileDialogs().empty());
             EXPECT_EQ(runtime::pathFromText(scripted.fileDialogs().back().fileName), book);
         });
@@ -283,16 +283,16 @@ TEST_F(StartUpTest, ZeroWidthColumnIsWrittenAsOneTwip)
 {
     cancelWizard();
     start();
-    main.QRYGrid.setColWidth(3, 0);
+    ui.QRYGrid.setColWidth(3, 0);
     services.answerMessageBox(platform::Answer::No);
 
-    main.ExitItem.userClick();
+    ui.ExitItem.userClick();
 
     const std::string written = readBytes(settingsFile());
     EXPECT_NE(written.find("\r\n000001\r\n000870\r\n000001\r\n000400\r\n"), std::string::npos) << written;
     // Reading the grid loads the unloaded window again, and with it the wizard.
     cancelWizard();
-    EXPECT_EQ(main.QRYGrid.ColWidth(3), 1);
+    EXPECT_EQ(ui.QRYGrid.ColWidth(3), 1);
 }
 
 TEST_F(StartUpTest, FailedSettingsWriteKeepsTheOldFileAndShutDownGoesOn)
@@ -305,7 +305,7 @@ TEST_F(StartUpTest, FailedSettingsWriteKeepsTheOldFileAndShutDownGoesOn)
     services.answerMessageBox(platform::Answer::No); // no backup
     {
         const FileSizeLimit full(16);
-        main.ExitItem.userClick();
+        ui.ExitItem.userClick();
     }
 
     ASSERT_EQ(services.messageTexts().size(), 2u);

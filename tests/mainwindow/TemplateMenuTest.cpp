@@ -31,7 +31,7 @@ protected:
 
 TEST_F(TemplateMenuTest, EachTemplateItemOpensItsStoredTemplateInTheDesigner)
 {
-    for (platform::Menu* item : {&main.ItemSimpleInvoice, &main.ItemMultiInvoice, &main.ItemRemittanceTemp, &main.ItemMailTemp}) {
+    for (platform::Menu* item : {&ui.ItemSimpleInvoice, &ui.ItemMultiInvoice, &ui.ItemRemittanceTemp, &ui.ItemMailTemp}) {
         noteDesignerOpening();
         item->userClick();
     }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "QtTestApplication.h"
-#include "mainwindow/main/Main.h"
 #include "qtgui/ControlPeerMenu.h"
 #include "qtgui/FormPeer.h"
 #include "qtgui/FormPeers.h"
 #include "qtgui/QtServices.h"
+#include "support/MainWindowAccess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,6 +22,7 @@ TEST(MainWindowSmoke, OpensAndAMenuClickReachesItsHandler)
     qtgui::QtServices services{qtgui::QtServices::Options{folder.path() / "out.pdf"}};
     qtgui::FormPeers windows{services};
     mainwindow::Main main{services, folder.path()};
+    mainwindow::MainControls& ui = mainwindow::MainWindowAccess(main).controls();
 
     // With no company to reopen the start-up wizard comes first, modally; closing it lets the main
     // window show. The start lets events run before the wizard shows, so the closer waits for it.
@@ -45,16 +46,16 @@ TEST(MainWindowSmoke, OpensAndAMenuClickReachesItsHandler)
     ASSERT_NE(peer, nullptr);
     EXPECT_TRUE(peer->window()->isVisible());
     EXPECT_EQ(peer->window()->windowTitle(), QStringLiteral("Quillbook 2000-32"));
-    EXPECT_EQ(main.QRYGrid.TextMatrix(0, 6), "Memo");
+    EXPECT_EQ(ui.QRYGrid.TextMatrix(0, 6), "Memo");
 
-    QAction* byReference = dynamic_cast<qtgui::MenuPeer&>(*peer->peerOf(main.ByRefItem)).action();
+    QAction* byReference = dynamic_cast<qtgui::MenuPeer&>(*peer->peerOf(ui.ByRefItem)).action();
     ASSERT_NE(byReference, nullptr);
     EXPECT_EQ(byReference->text(), QStringLiteral("By &Reference"));
     byReference->trigger();
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(main.ByRefItem.Checked());
-    EXPECT_FALSE(main.ByDateItem.Checked());
+    EXPECT_TRUE(ui.ByRefItem.Checked());
+    EXPECT_FALSE(ui.ByDateItem.Checked());
 }
 
 } // namespace

@@ -395,18 +395,16 @@ TEST_F(VatReportBookTest, RowsRoundTiesUpAndTheBoxesAddUpTheRows)
     for (const std::string& line : reportLines()) {
         if (line == "INPUTS " || line == "OUTPUTS")
             ++side;
-        std::vector<std::string> cells;
-        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
-            end = line.find('\t', start);
-            cells.push_back(line.substr(start, end == std::string::npos ? end : end - start));
-        }
+        const std::vector<std::string> cells = TabCells(line);
         if (side < 0 || cells.size() != 7 || line.find("Total:") != std::string::npos || cells[4] != "S  ")
             continue;
         EXPECT_EQ(pence(cells[3]) + pence(cells[5]), pence(cells[6])) << line;
-        if (cells[6] == "      39.69")
+        if (cells[6] == "      39.69") {
             EXPECT_EQ(cells[5], "       6.62");
-        if (cells[6] == "48,488,756.61")
+        }
+        if (cells[6] == "48,488,756.61") {
             EXPECT_EQ(cells[5], "8,081,459.44");
+        }
         rowsVat[side] += pence(cells[5]);
         rowsNet[side] += pence(cells[3]);
     }

@@ -22,7 +22,7 @@ double rowTop(int row)
 } // namespace
 
 Main::Main(platform::Services& services, std::filesystem::path workingFolder)
-    : Form(services, "Main"), book(services), reportDesk(book, *this, workingFolder),
+    : Form(services, "Main"), MainControls(static_cast<platform::Form&>(*this)), book(services), reportDesk(book, *this, workingFolder),
       workingFolder_(std::move(workingFolder))
 {
     book.changes.Subscribe(*this);

@@ -28,8 +28,7 @@
 #include "mainwindow/dialogs/SplitsHost.h"
 #include "mainwindow/dialogs/Start.h"
 #include "mainwindow/dialogs/StartHost.h"
-#include "platform/ControlArray.h"
-#include "platform/Controls.h"
+#include "mainwindow/main/MainControls.h"
 #include "reports/Finaccs.h"
 #include "reports/ReportDesk.h"
 #include "reports/ReportForm.h"
@@ -57,8 +56,10 @@ inline constexpr const char* SettingsFileName = "QBMAIN.INI";
 // book announces, is the data-file operations' window and the reports' host; it owns the filter
 // dialog.
 // Each dialog reaches it through a host interface of its own, and the windows that change the
-// book's transactions through BookViewHost beside it.
+// book's transactions through BookViewHost beside it. Its controls are its own: no other window
+// reaches them, and the tests drive them through MainWindowAccess.
 class Main : public platform::Form,
+             private MainControls,
              private core::BookListener,
              public datafile::DataFileWindow,
              public reports::ReportHost,
@@ -80,19 +81,42 @@ public:
     // ---- the code window and the date picker: one each for the whole run ----
     Calendar calendar{book, *this};
     MaintainCodes maintainCodes{book, reportDesk, calendar};
+    // ---- the company: new company, its details and the start-up wizard ----
+    NewCompany newCompany{book, calendar, *this};
+    Start smartStart{book, *this};
+
+    // ---- splits, standing orders and reconciliation ----
+    STOForm stoForm{book, reportDesk, *this};
+    Reconform reconform{book, calendar, reportDesk, *this};
+
+    // ---- the report chooser: made on first use with its date picker ----
+    reports::ReportForm& ReportChooser();
+
+    // ---- the template designer: the Templates menu and the mail-merge letter's button ----
+    documents::InvTemplate templateDesigner{reportDesk};
+
+    // ---- Coinjar import, archive and restore ----
+    Import importForm{book, ImportFilePath, ArchiveFilePath, calendar, *this};
+
+    // ---- the filter dialog and the About box ----
+    Filter filter{book, calendar, *this, *this};
+    About about{services()};
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
+
+private:
+    friend class MainWindowAccess;
+
     // Lets the user add a code that `combo`, the combo just left, did not know: the code window
     // opens on the kind's page with the typed text as the code (upper-cased, also in `typed`) or,
     // when longer than a code, as the name; the code last used there then goes into `combo`.
     void AddCodeFromMainWindow(core::CodeKind kind, std::string& typed, platform::ComboBox& combo);
-    // ---- the company: new company, its details and the start-up wizard ----
-private:
-    NewCompany newCompany{book, calendar, *this};
 
-public:
-    Start smartStart{book, *this};
-
-private:
-    // ---- the dialogs' hosts (MainDialogHosts.cpp); the grid's BookViewHost is further down ----
+    // ---- the dialogs' hosts (MainDialogHosts.cpp); the grid's BookViewHost follows ----
     // FilterHost
     double GridMouseLeft() const override;
     double GridTop() const override;
@@ -115,199 +139,8 @@ private:
     void setEntrySplitCount(int count) override;
     void setEntryVatCode(const std::string& code) override;
 
-public:
-    // ---- splits, standing orders and reconciliation ----
-    STOForm stoForm{book, reportDesk, *this};
-    Reconform reconform{book, calendar, reportDesk, *this};
-
-    // ---- the report chooser: made on first use with its date picker ----
-    reports::ReportForm& ReportChooser();
-
-    // ---- the template designer: the Templates menu and the mail-merge letter's button ----
-    documents::InvTemplate templateDesigner{reportDesk};
-
-    // ---- Coinjar import, archive and restore ----
-    Import importForm{book, ImportFilePath, ArchiveFilePath, calendar, *this};
-    // ---- BookViewHost: the grid after the book's rows changed (MainBookWindow.cpp, MainGrid.cpp) ----
+    // ---- BookViewHost: the grid after the book's rows changed (MainBookView.cpp, MainGrid.cpp) ----
     void ShowBookAfresh(GridStart start) override;
-
-    // ---- menus, in the menu bar's order; the tests drive the window through its controls ----
-    platform::Menu FileMenu{*this, "FileMenu"};
-    platform::Menu NewCoItem{FileMenu, "NewCoItem"};
-    platform::Menu LoadItem{FileMenu, "LoadItem"};
-    platform::Menu SaveItem{FileMenu, "SaveItem"};
-    platform::Menu SaveAsItem{FileMenu, "SaveAsItem"};
-    platform::Menu FileSeparator1{FileMenu, "FileSeparator1"};
-    platform::Menu ImportItem{FileMenu, "ImportItem"};
-    platform::Menu ExportAsciiMenu{FileMenu, "ExportAsciiMenu"};
-    platform::Menu ItemAsciiTranExport{ExportAsciiMenu, "ItemAsciiTranExport"};
-    platform::Menu ItemAsciiCustExp{ExportAsciiMenu, "ItemAsciiCustExp"};
-    platform::Menu ItemExportCats{ExportAsciiMenu, "ItemExportCats"};
-    platform::Menu ImportAsciiMenu{FileMenu, "ImportAsciiMenu"};
-    platform::Menu ItemImportTrans{ImportAsciiMenu, "ItemImportTrans"};
-    platform::Menu ItemImportCusts{ImportAsciiMenu, "ItemImportCusts"};
-    platform::Menu ItemImportAnals{ImportAsciiMenu, "ItemImportAnals"};
-    platform::Menu MergeItem{FileMenu, "MergeItem"};
-    platform::Menu ArchiveItem{FileMenu, "ArchiveItem"};
-    platform::Menu RestoreItem{FileMenu, "RestoreItem"};
-    platform::Menu ItemBackupFile{FileMenu, "ItemBackupFile"};
-    platform::Menu FileSeparator2{FileMenu, "FileSeparator2"};
-    platform::Menu ExitItem{FileMenu, "ExitItem"};
-
-    platform::Menu EditMenu{*this, "EditMenu"};
-    platform::Menu CoEditItem{EditMenu, "CoEditItem"};
-    platform::Menu EditInvNum{EditMenu, "EditInvNum"};
-    platform::Menu CapitalMenu{EditMenu, "CapitalMenu"};
-    platform::Menu ItemAssets{CapitalMenu, "ItemAssets"};
-    platform::Menu ItemLiabilities{CapitalMenu, "ItemLiabilities"};
-    platform::Menu ItemMaintStock{CapitalMenu, "ItemMaintStock"};
-
-    platform::Menu TransMenu{*this, "TransMenu"};
-    platform::Menu PayItem{TransMenu, "PayItem"};
-    platform::Menu RcpItem{TransMenu, "RcpItem"};
-    platform::Menu XfrItem{TransMenu, "XfrItem"};
-    platform::Menu InvItem{TransMenu, "InvItem"};
-    platform::Menu BillItem{TransMenu, "BillItem"};
-    platform::Menu TransSeparator1{TransMenu, "TransSeparator1"};
-    platform::Menu TranItem{TransMenu, "TranItem"};
-    platform::Menu ItemSplits{TransMenu, "ItemSplits"};
-    platform::Menu ItemEEC{TransMenu, "ItemEEC"};
-    platform::Menu ItemConvertTType{TransMenu, "ItemConvertTType"};
-    platform::Menu ItemCopyTran{TransMenu, "ItemCopyTran"};
-    platform::Menu ItemPasteTran{TransMenu, "ItemPasteTran"};
-    platform::Menu TransSeparator2{TransMenu, "TransSeparator2"};
-    platform::Menu AddSTOItem{TransMenu, "AddSTOItem"};
-    platform::Menu STOItem{TransMenu, "STOItem"};
-
-    platform::Menu CodesMenu{*this, "CodesMenu"};
-    platform::Menu BankItem{CodesMenu, "BankItem"};
-    platform::Menu VatItem{CodesMenu, "VatItem"};
-    platform::Menu CustItem{CodesMenu, "CustItem"};
-    platform::Menu CatItem{CodesMenu, "CatItem"};
-
-    platform::Menu SortMenu{*this, "SortMenu"};
-    platform::Menu ByDateItem{SortMenu, "ByDateItem"};
-    platform::Menu ByRefItem{SortMenu, "ByRefItem"};
-
-    platform::Menu FilterMenu{*this, "FilterMenu"};
-    platform::Menu FiltAllItem{FilterMenu, "FiltAllItem"};
-    platform::Menu FilterSeparator1{FilterMenu, "FilterSeparator1"};
-    platform::Menu FiltDateItem{FilterMenu, "FiltDateItem"};
-    platform::Menu FiltRefNumItem{FilterMenu, "FiltRefNumItem"};
-    platform::Menu FiltTypeItem{FilterMenu, "FiltTypeItem"};
-    platform::Menu FiltVATItem{FilterMenu, "FiltVATItem"};
-    platform::Menu FiltCommentItem{FilterMenu, "FiltCommentItem"};
-    platform::Menu FiltAmountItem{FilterMenu, "FiltAmountItem"};
-    platform::Menu FiltReconItem{FilterMenu, "FiltReconItem"};
-    platform::Menu FiltBankItem{FilterMenu, "FiltBankItem"};
-    platform::Menu FiltCustItem{FilterMenu, "FiltCustItem"};
-    platform::Menu FiltAnalItem{FilterMenu, "FiltAnalItem"};
-    platform::Menu FilterSeparator2{FilterMenu, "FilterSeparator2"};
-    platform::Menu FiltExplainItem{FilterMenu, "FiltExplainItem"};
-
-    platform::Menu ReportMenu{*this, "ReportMenu"};
-    platform::Menu RepVATItem{ReportMenu, "RepVATItem"};
-    platform::Menu RepBankItem{ReportMenu, "RepBankItem"};
-    platform::Menu RepDebtorsItem{ReportMenu, "RepDebtorsItem"};
-    platform::Menu RepCreditorsItem{ReportMenu, "RepCreditorsItem"};
-    platform::Menu RepProfLossItem{ReportMenu, "RepProfLossItem"};
-    platform::Menu RepAnalItem{ReportMenu, "RepAnalItem"};
-    platform::Menu ItemRepCustState{ReportMenu, "ItemRepCustState"};
-    platform::Menu ItemRepEECSales{ReportMenu, "ItemRepEECSales"};
-    platform::Menu ItemEECPurchase{ReportMenu, "ItemEECPurchase"};
-    platform::Menu ItemMailMerge{ReportMenu, "ItemMailMerge"};
-    platform::Menu ReportSeparator1{ReportMenu, "ReportSeparator1"};
-    platform::Menu FiltCurrentRepItem{ReportMenu, "FiltCurrentRepItem"};
-    platform::Menu itemHollis{ReportMenu, "itemHollis"};
-    platform::Menu ItemRepSysAudit{ReportMenu, "ItemRepSysAudit"};
-    platform::Menu ItemFinaccs{ReportMenu, "ItemFinaccs"};
-    platform::Menu RepReconItem{ReportMenu, "RepReconItem"};
-    platform::Menu ReportSeparator2{ReportMenu, "ReportSeparator2"};
-    platform::Menu FontItem{ReportMenu, "FontItem"};
-
-    platform::Menu InvoiceMenu{*this, "InvoiceMenu"};
-    platform::Menu RepInvItem{InvoiceMenu, "RepInvItem"};
-    platform::Menu ItemPrevMultiInv{InvoiceMenu, "ItemPrevMultiInv"};
-    platform::Menu ItemInvQuickPrint{InvoiceMenu, "ItemInvQuickPrint"};
-    platform::Menu ItemQuickSimpleInv{ItemInvQuickPrint, "ItemQuickSimpleInv"};
-    platform::Menu ItemQuickMultiInv{ItemInvQuickPrint, "ItemQuickMultiInv"};
-    platform::Menu ItemRemittance{InvoiceMenu, "ItemRemittance"};
-    platform::Menu itemRemPreview{ItemRemittance, "itemRemPreview"};
-    platform::Menu ItemQuickRemit{ItemRemittance, "ItemQuickRemit"};
-    platform::Menu ItemBatchMenu{InvoiceMenu, "ItemBatchMenu"};
-    platform::Menu ItemBatchSimple{ItemBatchMenu, "ItemBatchSimple"};
-    platform::Menu ItemBatchMulti{ItemBatchMenu, "ItemBatchMulti"};
-    platform::Menu ItemBatchAutoselect{ItemBatchMenu, "ItemBatchAutoselect"};
-
-    platform::Menu TemplateMenu{*this, "TemplateMenu"};
-    platform::Menu ItemSimpleInvoice{TemplateMenu, "ItemSimpleInvoice"};
-    platform::Menu ItemMultiInvoice{TemplateMenu, "ItemMultiInvoice"};
-    platform::Menu ItemRemittanceTemp{TemplateMenu, "ItemRemittanceTemp"};
-    platform::Menu ItemMailTemp{TemplateMenu, "ItemMailTemp"};
-
-    platform::Menu OptionsMenu{*this, "OptionsMenu"};
-    platform::Menu OptionShowTipsItem{OptionsMenu, "OptionShowTipsItem"};
-    platform::Menu OptionAutoSave{OptionsMenu, "OptionAutoSave"};
-    platform::Menu OptionGridItem{OptionsMenu, "OptionGridItem"};
-    platform::Menu OptionPackItem{OptionsMenu, "OptionPackItem"};
-    platform::Menu IntegrityItem{OptionsMenu, "IntegrityItem"};
-    platform::Menu ItemCalc{OptionsMenu, "ItemCalc"};
-    platform::Menu OptionsSeparator{OptionsMenu, "OptionsSeparator"};
-    platform::Menu NotepadItem{OptionsMenu, "NotepadItem"};
-    platform::Menu WriteItem{OptionsMenu, "WriteItem"};
-    platform::Menu DatapeekItem{OptionsMenu, "DatapeekItem"};
-
-    platform::Menu HelpMenu{*this, "HelpMenu"};
-    platform::Menu HelpContentItem{HelpMenu, "HelpContentItem"};
-    platform::Menu ItemHelpSearch{HelpMenu, "ItemHelpSearch"};
-    platform::Menu HelpOnHelpItem{HelpMenu, "HelpOnHelpItem"};
-    platform::Menu AboutItem{HelpMenu, "AboutItem"};
-
-    // ---- new-transaction buttons and the named-filter combo, left of the edit box ----
-    platform::CommandButton CmdNewPay{*this, "CmdNewPay"};
-    platform::CommandButton CmdNewRcp{*this, "CmdNewRcp"};
-    platform::CommandButton CmdXfr{*this, "CmdXfr"};
-    platform::CommandButton CmdNewInv{*this, "CmdNewInv"};
-    platform::CommandButton CmdNewBill{*this, "CmdNewBill"};
-    platform::ComboBox ComboMainFilters{*this, "ComboMainFilters"};
-
-    // ---- the edit box ----
-    platform::Frame FrameEditBox{*this, "FrameEditBox"};
-    platform::ControlArray<platform::Label> EditLabel{FrameEditBox, "EditLabel", 0, 7};
-    platform::ControlArray<platform::Label> ToLabel{FrameEditBox, "ToLabel", {7}};
-    platform::ComboBox ComboBank{FrameEditBox, "ComboBank"};
-    platform::CommandButton CmdBankAcc{FrameEditBox, "CmdBankAcc"};
-    platform::ComboBox ComboToBank{FrameEditBox, "ComboToBank"};
-    platform::TextBox TextRef{FrameEditBox, "TextRef"};
-    platform::ComboBox ComboType{FrameEditBox, "ComboType"};
-    platform::TextBox TextDate{FrameEditBox, "TextDate"};
-    platform::ComboBox ComboVAT{FrameEditBox, "ComboVAT"};
-    platform::CommandButton CmdVATCode{FrameEditBox, "CmdVATCode"};
-    platform::ComboBox ComboAnal{FrameEditBox, "ComboAnal"};
-    platform::CommandButton CmdAnalCode{FrameEditBox, "CmdAnalCode"};
-    platform::TextBox TextComment{FrameEditBox, "TextComment"};
-    platform::TextBox TextAmount{FrameEditBox, "TextAmount"};
-    platform::ComboBox ComboCustomer{FrameEditBox, "ComboCustomer"};
-    platform::CommandButton CmdCustCode{FrameEditBox, "CmdCustCode"};
-    platform::CheckBox CheckReconciled{FrameEditBox, "CheckReconciled"};
-    platform::CheckBox CheckPaid{FrameEditBox, "CheckPaid"};
-    platform::CheckBox CheckDeleted{FrameEditBox, "CheckDeleted"};
-    platform::TextBox TextTranNum{FrameEditBox, "TextTranNum"};
-    platform::TextBox TxtVATAmount{FrameEditBox, "TxtVATAmount"};
-    platform::TextBox TxtNumSplits{FrameEditBox, "TxtNumSplits"};
-    platform::CommandButton CmdGenPay{FrameEditBox, "CmdGenPay"};
-    platform::CommandButton CmdDelete{FrameEditBox, "CmdDelete"};
-    platform::CommandButton CmdChange{FrameEditBox, "CmdChange"};
-
-    // ---- the grid, its scroll bar and the row below ----
-    platform::Grid QRYGrid{*this, "QRYGrid"};
-    platform::ScrollBar QRYScroll{*this, "QRYScroll"};
-    platform::CommandButton CmdPrint{*this, "CmdPrint"};
-    platform::Label LblMinusSign{*this, "LblMinusSign"};
-    platform::Label LblPayTotal{*this, "LblPayTotal"};
-    platform::Label LblPlusSign{*this, "LblPlusSign"};
-    platform::Label LblRcpTotal{*this, "LblRcpTotal"};
-    platform::CommandButton CmdExit{*this, "CmdExit"};
 
     // ---- the grid and its paging ----
     void SetQueryGridColumnWidths();
@@ -323,8 +156,6 @@ public:
     // The book's rows changed: the edit box lets go of its transaction and of the commands on it.
     void BookRowsChanged();
     void WriteSettingsFile();
-
-private:
     void SetQueryGridCaptions();
     int RowsThatFitInGrid() const;
     // Columns 1 to 13 of a record's grid row, TAB-separated.
@@ -367,39 +198,22 @@ private:
     // ---- the settings file ----
     void ReadSettingsFile();
 
-public:
     // ---- window state: the grid's paging, the mouse and the paths the file dialogs open on
     // (Save As and Open keep theirs in the book) ----
     int PageSize = 10;
-
-private:
     int TopPosition = 1;
-
-public:
     int PreviousTopPosition = 1;
     int SelectedMark = 0;
-
-private:
     double GridRowHeight = 0;
-
-public:
     std::array<long, GridColumnCount + 1> GridColumnWidths{};
     bool GridEnterPressed = false;
     double GridMouseX = 0;
-
-private:
     WindowPlacement Placement;
     bool PlacementPending = false;
     std::filesystem::path ImportFilePath;
     std::filesystem::path ArchiveFilePath;
-
-public:
     std::filesystem::path MergeFilePath;
-
-private:
     std::filesystem::path RestoreFilePath;
-
-public:
     std::filesystem::path BackupFilePath;
 
     // ---- datafile::DataFileWindow: the grid fitted to a rebuilt query index ----
@@ -415,13 +229,6 @@ public:
     std::string RcpTotalCaption() const override { return LblRcpTotal.Caption(); }
     std::string MainFilterText() const override { return ComboMainFilters.Text(); }
 
-protected:
-    void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
-    void Form_Unload(int& cancel) override;
-    void Form_Resize() override;
-
-private:
     // ---- datafile::DataFileWindow ----
     const std::filesystem::path& workingFolder() const override { return workingFolder_; }
     void setSaveItemEnabled(bool enabled) override;
@@ -576,12 +383,7 @@ private:
     void QRYGrid_KeyUp(int keyCode, int shift);
     void HeaderDoubleClicked();
 
-    // ---- the filter dialog and menu, the book's health, options, help and the report menus ----
-public:
-    Filter filter{book, calendar, *this, *this};
-    About about{services()};
-
-private:
+    // ---- the filter menu, the book's health, options, help and the report menus ----
     void FiltExplainItem_Click();
     void IntegrityItem_Click();
     void OptionPackItem_Click();

@@ -2,8 +2,8 @@
 
 #include "core/BookChanges.h"
 
-// The main window as the book's tests see it: it counts what the book announced.
-class FakeBookWindow : public core::BookListener {
+// A listener that counts what the book announced, standing in for the main window in the book's tests.
+class BookChangeCounter : public core::BookListener {
 public:
     void BookChanged(core::BookChange change) override
     {
