@@ -216,9 +216,6 @@ private:
     std::filesystem::path RestoreFilePath;
     std::filesystem::path BackupFilePath;
 
-    // ---- datafile::DataFileWindow: the grid fitted to a rebuilt query index ----
-    void RefitQueryGrid() override;
-
     // ---- reports::ReportHost ----
     reports::ReportOutput ChosenOutput() const override;
     bool UseWordPad() const override { return useWordPad_; }
@@ -231,6 +228,8 @@ private:
 
     // ---- datafile::DataFileWindow ----
     const std::filesystem::path& workingFolder() const override { return workingFolder_; }
+    // The grid fitted to a rebuilt query index.
+    void RefitQueryGrid() override;
     void setSaveItemEnabled(bool enabled) override;
     void setCaption(const std::string& caption) override;
     int QueryScrollMax() const override;
