@@ -33,8 +33,8 @@ bool FitsAmountColumn(double amount);
 // Whether an amount keeps to a transaction's amount column, which stores it without its sign
 // (FormatAmountZeroFilled): up to 99,999,999.99 either way once rounded to the penny.
 bool FitsUnsignedAmountColumn(double amount);
-// The ranges above as messages name them.
-// The forms above of an exact figure.
+// The forms above of an exact figure; those of a double remain for rates and percentages, which
+// are stored and shown in the same columns.
 std::string FormatAmountPlain(Money amount);
 std::string FormatAmountGrouped(Money amount);
 void AppendAmountGrouped(std::string& text, Money amount);
@@ -50,6 +50,7 @@ std::string FormatAmountBare(Money amount);
 // filter's amount, the edit box's VAT and the reconciliation's balance show it.
 std::string FormatAmountGeneral(Money amount);
 
+// The ranges of the two columns as messages name them.
 inline constexpr const char* AmountColumnRange = "-9,999,999.99 and 99,999,999.99";
 inline constexpr const char* UnsignedAmountColumnRange = "-99,999,999.99 and 99,999,999.99";
 
