@@ -37,7 +37,7 @@ std::vector<BankAdjustment> bankAdjustments(const core::Book& book)
     std::vector<BankAdjustment> adjustments;
     const platform::ListModel& accounts = book.codes.ListBankAccounts;
     for (int item = 0; item < accounts.ListCount(); ++item)
-        adjustments.push_back({runtime::padRight(runtime::left(accounts.List(item), 6), 6)});
+        adjustments.push_back({runtime::padRight(runtime::left(accounts.List(item), 6), 6), core::Money()});
     return adjustments;
 }
 
