@@ -9,9 +9,9 @@
 #include "core/FilterSetup.h"
 #include "reports/Finaccs.h"
 #include "reports/ReportDesk.h"
-#include "reports/ReportForm.h"
 #include "reports/SystemAuditReport.h"
 #include "reports/VatReport.h"
+#include "reports/VatReturn.h"
 
 namespace {
 
@@ -42,19 +42,16 @@ AccountsBench& SharedAccountsBench()
 void VatReportDetail(benchmark::State& state, const std::string& from)
 {
     AccountsBench& bench = SharedAccountsBench();
-    reports::ReportForm chooser(bench.desk, {});
-    chooser.TextVatFrom.setText(from);
-    chooser.TextVatTo.setText("31/Dec/2024");
-    chooser.OptStandardScheme.setValue(true);
-    chooser.OptVatDetail.setValue(true);
-    chooser.ChkShowSplits.setValue(1);
-    for (auto _ : state) {
-        core::FilterSetup request;
-        request.DateOn = core::FlagTrue;
-        request.FromDate = from.substr(7, 4) + "0101";
-        request.ToDate = "20241231";
-        benchmark::DoNotOptimize(reports::WriteVatReport(bench.desk, chooser, request, 2));
-    }
+    reports::VatReturnRequest request;
+    request.Period.DateOn = core::FlagTrue;
+    request.Period.FromDate = from.substr(7, 4) + "0101";
+    request.Period.ToDate = "20241231";
+    request.Mode = reports::VatReportMode::Detail;
+    request.ShowSplits = true;
+    request.ShownFrom = from;
+    request.ShownTo = "31/Dec/2024";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reports::WriteVatReport(bench.desk, request));
 }
 
 void VatReportTenYears(benchmark::State& state)

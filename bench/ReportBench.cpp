@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FullBook.h"
 #include "ReportBenchHost.h"
@@ -9,14 +10,18 @@
 #include "core/TransactionRecord.h"
 #include "platform/ScriptedServices.h"
 #include "reports/AgedBalanceReport.h"
+#include "reports/AgedBalances.h"
+#include "reports/BankActivity.h"
 #include "reports/BankActivityReport.h"
 #include "reports/CancelForm.h"
+#include "reports/CategoryAnalysis.h"
 #include "reports/CategoryAnalysisReport.h"
 #include "reports/CodeListPrint.h"
 #include "reports/CustomerStatementReport.h"
 #include "reports/CurrentListPrint.h"
 #include "reports/EecListReport.h"
 #include "reports/FilteredListReport.h"
+#include "reports/IncomeExpenditure.h"
 #include "reports/IncomeExpenditureReport.h"
 #include "reports/NetOfVatListReport.h"
 #include "reports/ReportDesk.h"
@@ -134,63 +139,51 @@ void ChooserOutstandingInvoices(benchmark::State& state)
 }
 BENCHMARK(ChooserOutstandingInvoices)->Unit(benchmark::kMillisecond);
 
-// The chooser of the full book with every customer and category listed and selected.
-struct FullChooser {
-    explicit FullChooser(ReportBench& bench) : chooser(bench.desk, {})
-    {
-        const core::CodeTables& codes = bench.book.codes;
-        for (int i = 0; i < codes.ComboCustomer.ListCount(); ++i) {
-            chooser.ListDebCredCust.AddItem(codes.ComboCustomer.List(i));
-            chooser.ListDebCredCust.setSelected(i, true);
-        }
-        for (int i = 0; i < codes.ComboAnal.ListCount(); ++i) {
-            for (platform::ListBox* list : {&chooser.ListAnalCodes, &chooser.ListAnal1}) {
-                list->AddItem(codes.ComboAnal.List(i));
-                list->setSelected(i, true);
-            }
-        }
-        chooser.ChkSumUnRecon.setValue(1);
-        chooser.ChkExcludeVAT.setValue(1);
-    }
+// Every customer and category of the full book, as a chooser with all of them selected asks for them.
+std::vector<std::string> ListItems(const platform::ListModel& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.ListCount(); ++i)
+        items.push_back(list.List(i));
+    return items;
+}
 
-    // The period the benchmark's argument names: the book's ten years, or its last year.
-    static core::FilterSetup Period(const benchmark::State& state)
-    {
-        core::FilterSetup request;
-        request.DateOn = core::FlagTrue;
-        request.FromDate = state.range(0) == 10 ? "20150101" : "20240101";
-        request.ToDate = "20241231";
-        return request;
-    }
-
-    reports::ReportForm chooser;
-};
+// The period the benchmark's argument names: the book's ten years, or its last year.
+core::FilterSetup Period(const benchmark::State& state)
+{
+    core::FilterSetup period;
+    period.DateOn = core::FlagTrue;
+    period.FromDate = state.range(0) == 10 ? "20150101" : "20240101";
+    period.ToDate = "20241231";
+    return period;
+}
 
 void CategoryAnalysisReport(benchmark::State& state)
 {
     ReportBench& bench = SharedReportBench();
-    FullChooser full(bench);
-    core::FilterSetup request = FullChooser::Period(state);
-    request.TypeOn = core::FlagTrue;
-    request.Types = "PRIB";
+    reports::CategoryAnalysisRequest request;
+    request.Selection = Period(state);
+    request.Selection.TypeOn = core::FlagTrue;
+    request.Selection.Types = "PRIB";
+    request.Categories = ListItems(bench.book.codes.ComboAnal);
     // A year is analysed month by month; ten years in one total.
-    const int months = state.range(0) == 10 ? 1 : 12;
-    const int categories = full.chooser.ListAnalCodes.ListCount();
+    request.Months = state.range(0) == 10 ? 1 : 12;
+    request.StartMonth = request.Selection.FromDate.str().substr(0, 6);
     for (auto _ : state)
-        benchmark::DoNotOptimize(reports::WriteCategoryAnalysisReport(bench.desk, full.chooser, request, categories,
-                                                                      months, request.FromDate.str().substr(0, 6)));
+        benchmark::DoNotOptimize(reports::WriteCategoryAnalysisReport(bench.desk, request));
 }
 BENCHMARK(CategoryAnalysisReport)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BankActivityReport(benchmark::State& state)
 {
     ReportBench& bench = SharedReportBench();
-    FullChooser full(bench);
-    core::FilterSetup request = FullChooser::Period(state);
-    request.BankOn = core::FlagTrue;
-    request.BankCode = "BANK1";
+    reports::BankActivityRequest request;
+    request.Selection = Period(state);
+    request.Selection.BankOn = core::FlagTrue;
+    request.Selection.BankCode = "BANK1";
+    request.CountUnreconciled = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(reports::WriteBankActivityReport(bench.desk, full.chooser, request));
+        benchmark::DoNotOptimize(reports::WriteBankActivityReport(bench.desk, request));
 }
 BENCHMARK(BankActivityReport)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -198,17 +191,17 @@ BENCHMARK(BankActivityReport)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 void AgedDebtorsReport(benchmark::State& state)
 {
     ReportBench& bench = SharedReportBench();
-    FullChooser full(bench);
-    core::FilterSetup request;
-    request.DateOn = core::FlagTrue;
-    request.ToDate = "20241231";
-    request.TypeOn = core::FlagTrue;
-    request.Types = "I";
-    const int customers = full.chooser.ListDebCredCust.ListCount();
+    reports::AgedBalanceRequest request;
+    request.Kind = reports::AgedDebtorsKind;
+    request.Selection.DateOn = core::FlagTrue;
+    request.Selection.ToDate = "20241231";
+    request.Selection.TypeOn = core::FlagTrue;
+    request.Selection.Types = "I";
+    request.Customers = ListItems(bench.book.codes.ComboCustomer);
+    request.AsOf = bench.services.now().dateOnly();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            reports::WriteAgedBalanceReport(bench.desk, full.chooser, request, reports::AgedDebtorsKind, customers));
-    state.counters["customers"] = customers;
+        benchmark::DoNotOptimize(reports::WriteAgedBalanceReport(bench.desk, request));
+    state.counters["customers"] = static_cast<double>(request.Customers.size());
 }
 BENCHMARK(AgedDebtorsReport)->Unit(benchmark::kMillisecond);
 
@@ -216,19 +209,21 @@ void CustomerStatementReport(benchmark::State& state)
 {
     ReportBench& bench = SharedReportBench();
     for (auto _ : state)
-        benchmark::DoNotOptimize(reports::WriteCustomerStatementReport(bench.desk, "CUS001", 1));
+        benchmark::DoNotOptimize(reports::WriteCustomerStatementReport(bench.desk, "CUS001", true));
 }
 BENCHMARK(CustomerStatementReport)->Unit(benchmark::kMillisecond);
 
 void IncomeExpenditureReport(benchmark::State& state)
 {
     ReportBench& bench = SharedReportBench();
-    FullChooser full(bench);
-    core::FilterSetup request = FullChooser::Period(state);
-    request.TypeOn = core::FlagTrue;
-    request.Types = "PRIBYZ";
+    reports::IncomeExpenditureRequest request;
+    request.Selection = Period(state);
+    request.Selection.TypeOn = core::FlagTrue;
+    request.Selection.Types = "PRIBYZ";
+    request.Categories = ListItems(bench.book.codes.ComboAnal);
+    request.ExcludeVat = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(reports::WriteIncomeExpenditureReport(bench.desk, full.chooser, request));
+        benchmark::DoNotOptimize(reports::WriteIncomeExpenditureReport(bench.desk, request));
 }
 BENCHMARK(IncomeExpenditureReport)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -14,10 +14,7 @@ public:
     reports::ReportOutput ChosenOutput() const override { return reports::ReportOutput::Datapeek; }
     bool UseWordPad() const override { return false; }
     std::string WordPadPath() const override { return {}; }
-    bool PayTotalVisible() const override { return true; }
-    std::string PayTotalCaption() const override { return "  12,345.67"; }
-    bool RcpTotalVisible() const override { return true; }
-    std::string RcpTotalCaption() const override { return "  76,543.21"; }
+    core::ShownTotals TotalsShown() const override { return {}; }
     std::string MainFilterText() const override { return "(CURRENT)"; }
 };
 

@@ -14,14 +14,13 @@
 #include "ReportBenchHost.h"
 #include "ShownBook.h"
 #include "core/Balances.h"
-#include "core/ListHelpers.h"
 #include "core/RecordField.h"
 #include "core/TransactionRecord.h"
 #include "datafile/DataFile.h"
 #include "datafile/LineBreakEscape.h"
 #include "reports/IncomeExpenditureReport.h"
 #include "reports/ReportDesk.h"
-#include "reports/ReportForm.h"
+#include "reports/IncomeExpenditure.h"
 #include "runtime/Text.h"
 
 namespace {
@@ -35,20 +34,18 @@ bool writeYearsIncomeAndExpenditure(core::Book& book, const std::string& year)
     fs::create_directories(folder);
     bench::BenchReportHost host;
     reports::ReportDesk desk(book, host, folder);
-    reports::ReportForm chooser(desk, {});
+    reports::IncomeExpenditureRequest request;
     const platform::ListModel& categories = book.codes.ComboAnal;
     for (int i = 0; i < categories.ListCount(); ++i)
-        chooser.ListAnal1.AddItem(categories.List(i));
-    core::SelectAllListItems(chooser.ListAnal1);
-    chooser.TextPLFrom.setText("01/Jan/" + year);
-    chooser.TextPLTo.setText("31/Dec/" + year);
-    core::FilterSetup request;
-    request.DateOn = core::FlagTrue;
-    request.FromDate = year + "0101";
-    request.ToDate = year + "1231";
-    request.TypeOn = core::FlagTrue;
-    request.Types = "PRIB";
-    return reports::WriteIncomeExpenditureReport(desk, chooser, request);
+        request.Categories.push_back(categories.List(i));
+    request.Selection.DateOn = core::FlagTrue;
+    request.Selection.FromDate = year + "0101";
+    request.Selection.ToDate = year + "1231";
+    request.Selection.TypeOn = core::FlagTrue;
+    request.Selection.Types = "PRIB";
+    request.ShownFrom = "01/Jan/" + year;
+    request.ShownTo = "31/Dec/" + year;
+    return reports::WriteIncomeExpenditureReport(desk, request);
 }
 
 std::string field(std::string_view record, core::RecordColumn column)

@@ -8,7 +8,7 @@
 namespace billpane {
 
 // The document viewer's print-job window (reports::JobWindow): its first paint prints the document
-// when LbLRepType names the template test print, and its Cancel stops the print after the current
+// when its job is named the template test print, and its Cancel stops the print after the current
 // object. Its first load lets the viewer's error box speak.
 class CancelForm : public reports::JobWindow {
 public:

@@ -19,8 +19,7 @@ CancelForm& InvTemplate::PrintJobWindow()
 void InvTemplate::CmdPrint_Click()
 {
     CancelForm& jobWindow = PrintJobWindow();
-    jobWindow.LbLReportName.setCaption(Document.Name);
-    jobWindow.LbLRepType.setCaption(documents::InvoiceTemplateTag);
+    jobWindow.NameJob(Document.Name, documents::InvoiceTemplateTag);
     if (SetUpPrinter())
         jobWindow.Show(true);
 }

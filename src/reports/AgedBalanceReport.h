@@ -1,19 +1,13 @@
 #pragma once
 
-namespace core {
-struct FilterSetup;
-}
-
 namespace reports {
 
 class ReportDesk;
-class ReportForm;
+struct AgedBalanceRequest;
 
-// What the customers selected in the chooser's ListDebCredCust owe (kind 11, the request's type
-// "I") or are owed (kind 12, "B") as of today, in four age bands and a total per customer, in list
-// order, and the column totals. ChkZeroCust leaves out customers whose total is 0. The
-// request's ToDate is today. False after "File error : ".
-bool WriteAgedBalanceReport(ReportDesk& desk, ReportForm& form, const core::FilterSetup& request, int kind,
-                            int customers);
+// What the request's customers owe (aged debtors) or are owed (aged creditors) as of its day
+// (ComputeAgedBalances): the four age bands and a total per customer, in list order, and the
+// column totals, handed to the chosen viewer. False after "File error : ".
+bool WriteAgedBalanceReport(ReportDesk& desk, const AgedBalanceRequest& request);
 
 } // namespace reports

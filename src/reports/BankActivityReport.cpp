@@ -3,16 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/Balances.h"
 #include "core/Book.h"
 #include "core/CodeTableEdits.h"
 #include "core/MoneyFormat.h"
 #include "core/RecordField.h"
+#include "reports/BankActivity.h"
 #include "reports/FinishTextReport.h"
-#include "reports/PeriodScan.h"
 #include "reports/ReportDesk.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportForm.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReportTitle.h"
 #include "reports/StoredTransaction.h"
@@ -37,59 +35,48 @@ void WriteClosingRuler(ReportFile& file)
     WriteClosingRow(file, AmountRuler, AmountRuler, AmountRuler);
 }
 
-bool WriteReport(ReportDesk& desk, ReportForm& form, ReportFile& file, core::FilterSetup& request)
+bool WriteReport(ReportDesk& desk, ReportFile& file, const BankActivityRequest& request)
 {
-    core::Book& book = desk.book();
-    const bool countsUnreconciled = form.ChkSumUnRecon.Value() == 1;
+    const core::Book& book = desk.book();
+    const BankActivity activity = ComputeBankActivity(book, request);
     file.WriteHead(BankActivityKind);
-    file.WriteLine(core::GetCodeName(book, request.BankCode.view(), core::CodeKind::Bank));
-    file.WriteLine("From " + form.TextBankFrom.Text() + " to " + form.TextBankTo.Text());
-    file.WriteLine(countsUnreconciled ? "Totals Include UnReconciled Amounts" : "Totals Exclude UnReconciled Amounts");
+    file.WriteLine(core::GetCodeName(book, request.Selection.BankCode.view(), core::CodeKind::Bank));
+    file.WriteLine("From " + request.ShownFrom + " to " + request.ShownTo);
+    file.WriteLine(request.CountUnreconciled ? "Totals Include UnReconciled Amounts"
+                                             : "Totals Exclude UnReconciled Amounts");
     file.WriteLine();
     file.WriteLine(ReportStartMarker);
     file.WriteLine();
-    // The start balance the form accepted before the report ran: "1,250.00" counts 1250.
-    core::Money balance = form.AcceptedStartBalance;
-    file.WriteRow({"Starting", " Balance : ", core::FormatAmountGrouped(balance)});
+    file.WriteRow({"Starting", " Balance : ", core::FormatAmountGrouped(activity.StartBalance)});
     file.WriteLine();
     file.WriteLine();
     file.WriteRow({"Date     ", "Ref   ", "Memo                ", "Rec", "Payment    ", "Receipt    ", "Balance    "});
     file.WriteRow({"_________", "______", std::string(MemoWidth, '_'), "___", AmountRuler, AmountRuler, AmountRuler});
     file.WriteLine();
 
-    request.TypeOn = core::FlagTrue;
-    request.Types = "PR";
-    core::Money payments;
-    core::Money receipts;
     ShownDates dates;
     const std::string noAmount = runtime::space(core::AmountWidth);
-    ForEachInPeriod(book.ledger, request, [&](std::string_view line) {
-        const bool reconciled = core::RecordFlag(line, core::RecordColumns::Reconciled);
-        const core::Money amount = core::RecordMoney(line);
-        const bool payment = core::RecordField(line, core::RecordColumns::Type) == "PAY";
-        if (countsUnreconciled || reconciled) {
-            balance += core::GetSignedAmount(line);
-            (payment ? payments : receipts) += amount;
-        }
-        const std::string shown = core::FormatAmountGrouped(amount);
+    for (const BankActivityRow& row : activity.Rows) {
+        const std::string_view line = book.ledger.Transactions.Line(row.RecordNumber);
+        const std::string shown = core::FormatAmountGrouped(row.Amount);
         file.WriteRow({dates(line), core::PaddedRecordField(line, core::RecordColumns::Reference),
-                       MemoCell(line, MemoWidth), reconciled ? " Y " : "   ", payment ? shown : noAmount,
-                       payment ? noAmount : shown, core::FormatAmountGrouped(balance)});
-    });
+                       MemoCell(line, MemoWidth), row.Reconciled ? " Y " : "   ", row.Payment ? shown : noAmount,
+                       row.Payment ? noAmount : shown, core::FormatAmountGrouped(row.Balance)});
+    }
     WriteClosingRuler(file);
-    WriteClosingRow(file, core::FormatAmountGrouped(payments), core::FormatAmountGrouped(receipts),
-                    core::FormatAmountGrouped(balance));
+    WriteClosingRow(file, core::FormatAmountGrouped(activity.Payments), core::FormatAmountGrouped(activity.Receipts),
+                    core::FormatAmountGrouped(activity.EndBalance));
     WriteClosingRuler(file);
     file.WriteLine();
-    file.WriteRow({"Ending", " Balance : ", core::FormatAmountGrouped(balance)});
+    file.WriteRow({"Ending", " Balance : ", core::FormatAmountGrouped(activity.EndBalance)});
     return FinishTextReport(desk, file, BankActivityKind);
 }
 
 } // namespace
 
-bool WriteBankActivityReport(ReportDesk& desk, ReportForm& form, core::FilterSetup& request)
+bool WriteBankActivityReport(ReportDesk& desk, const BankActivityRequest& request)
 {
-    return RunTextReport(desk, [&](ReportFile& file) { return WriteReport(desk, form, file, request); });
+    return RunTextReport(desk, [&](ReportFile& file) { return WriteReport(desk, file, request); });
 }
 
 } // namespace reports

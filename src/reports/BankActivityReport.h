@@ -1,18 +1,14 @@
 #pragma once
 
-namespace core {
-struct FilterSetup;
-}
-
 namespace reports {
 
 class ReportDesk;
-class ReportForm;
+struct BankActivityRequest;
 
-// One bank account's payments and receipts over the request's period (its bank and dates), oldest
-// first, with a running balance from the chooser's TextStartBal, the totals and the ending
-// balance. Unreconciled ones are listed always and counted only with ChkSumUnRecon ticked. The
-// request is narrowed to payments and receipts. False after "File error : ".
-bool WriteBankActivityReport(ReportDesk& desk, ReportForm& form, core::FilterSetup& request);
+// One bank account's payments and receipts over the request's period (ComputeBankActivity): the
+// account's name, the period as typed, whether unreconciled amounts count, the start balance, each
+// transaction with its running balance, the totals and the ending balance, handed to the chosen
+// viewer. False after "File error : ".
+bool WriteBankActivityReport(ReportDesk& desk, const BankActivityRequest& request);
 
 } // namespace reports

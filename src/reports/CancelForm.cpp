@@ -53,8 +53,7 @@ void CancelForm::RegisterJob(const std::string& tag, Job job)
 
 void CancelForm::ShowJob(const std::string& reportName, const std::string& tag)
 {
-    LbLReportName.setCaption(reportName);
-    LbLRepType.setCaption(tag);
+    NameJob(reportName, tag);
     Show(true);
 }
 

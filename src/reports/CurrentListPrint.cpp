@@ -62,12 +62,12 @@ void PrintAmountRules(PrintedList& list)
     list.EndLine();
 }
 
-void PrintTotals(PrintedList& list, const ReportHost& host, const ListTotals& totals)
+void PrintTotals(PrintedList& list, core::ShownTotals shown, const ListTotals& totals)
 {
     // A total the main window does not show is not printed either.
-    if (host.PayTotalVisible())
+    if (shown.payments)
         list.PrintAmountCell(PaymentColumn, core::FormatAmountGrouped(totals.payments));
-    if (host.RcpTotalVisible())
+    if (shown.receipts)
         list.PrintAmountCell(ReceiptColumn, core::FormatAmountGrouped(totals.receipts));
     list.EndLine();
 }
@@ -101,7 +101,7 @@ void PrintCurrentRecordList(ReportDesk& desk)
     }
     list.Finish([&] {
         PrintAmountRules(list);
-        PrintTotals(list, desk.host(), totals);
+        PrintTotals(list, desk.host().TotalsShown(), totals);
         PrintAmountRules(list);
         list.PrintCell(DateColumn, RecordCountLine(ledger.QueryIndex.UpperBound()));
         list.EndLine();

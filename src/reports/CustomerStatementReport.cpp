@@ -37,11 +37,10 @@ std::string DaysText(int days)
     return (days < 0 ? "" : " ") + std::to_string(days);
 }
 
-bool WriteReport(ReportDesk& desk, ReportFile& file, std::string_view customer, int daysOver)
+bool WriteReport(ReportDesk& desk, ReportFile& file, std::string_view customer, bool showDays)
 {
     core::Book& book = desk.book();
     const std::string code = runtime::padRight(runtime::left(customer, 6), 6);
-    const bool showDays = daysOver == 1;
     const runtime::Date today = desk.services().now().dateOnly();
     WriteAsOfHead(file, CustomerStatementKind, today);
     file.WriteLine();
@@ -96,9 +95,9 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, std::string_view customer, 
 
 } // namespace
 
-bool WriteCustomerStatementReport(ReportDesk& desk, std::string_view customer, int daysOver)
+bool WriteCustomerStatementReport(ReportDesk& desk, std::string_view customer, bool showDaysOver)
 {
-    return RunTextReport(desk, [&](ReportFile& file) { return WriteReport(desk, file, customer, daysOver); });
+    return RunTextReport(desk, [&](ReportFile& file) { return WriteReport(desk, file, customer, showDaysOver); });
 }
 
 } // namespace reports

@@ -41,13 +41,15 @@ void WriteTotalsRuler(ReportFile& file)
                    runtime::space(MemoWidth), AmountRuler, AmountRuler});
 }
 
-void WriteTotalsRow(ReportFile& file, const ReportHost& host)
+// The list's totals as the main window shows them under the grid (core::FormatQueryTotal without
+// its closing blank), each only where the window shows it.
+void WriteTotalsRow(ReportFile& file, const core::QueryTotals& totals, core::ShownTotals shown)
 {
-    const std::string payments = host.PayTotalVisible() ? runtime::rtrim(host.PayTotalCaption()) : runtime::space(12);
+    const std::string payments = shown.payments ? core::FormatAmountGrouped(totals.Payments()) : runtime::space(12);
     file.Write(JoinCells({runtime::space(9), runtime::space(6), runtime::space(3), runtime::space(3),
                           runtime::space(MemoWidth), payments}));
-    if (host.RcpTotalVisible())
-        file.Write("\t" + runtime::rtrim(host.RcpTotalCaption()));
+    if (shown.receipts)
+        file.Write("\t" + core::FormatAmountGrouped(totals.Receipts()));
     file.WriteLine();
 }
 
@@ -67,7 +69,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file)
     for (const core::IndexEntry& entry : query.entries())
         WriteTransactionRow(file, book.ledger.Transactions.Line(entry.RecordNumber), dates);
     WriteTotalsRuler(file);
-    WriteTotalsRow(file, desk.host());
+    WriteTotalsRow(file, book.ledger.Totals, desk.host().TotalsShown());
     WriteTotalsRuler(file);
     file.WriteLine();
     file.WriteLine(RecordCountLine(query.UpperBound()));

@@ -32,6 +32,13 @@ JobWindow::JobWindow(platform::Services& services, bool& printing) : Form(servic
     CmdCancel.Move(1552, 1020, 1215, 375);
 }
 
+void JobWindow::NameJob(const std::string& reportName, const std::string& tag)
+{
+    LbLReportName.setCaption(reportName);
+    LbLRepType.setCaption(tag);
+    jobTag_ = tag;
+}
+
 void JobWindow::CmdCancel_Click()
 {
     printing_ = false;
@@ -51,7 +58,7 @@ void JobWindow::Form_Paint()
     jobPending_ = false;
     {
         const Running running(running_);
-        RunJob(LbLRepType.Caption());
+        RunJob(jobTag_);
     }
     CmdCancel_Click();
 }

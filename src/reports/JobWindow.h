@@ -7,7 +7,7 @@
 namespace reports {
 
 // A print-job window ("CANCELFORM") that runs its job inside itself: shown modally, its first paint
-// runs the job LbLRepType names, so that its Cancel button stays live while the job prints, and the
+// runs the job named by NameJob, so that its Cancel button stays live while the job prints, and the
 // job ends by hiding the window. A paint while a job runs starts nothing. Cancel turns the printing
 // flag off, which stops a running job; the window is armed for the next job once the running one
 // has ended. It stays loaded, hidden, between jobs. The report desk's window and the document
@@ -19,6 +19,8 @@ public:
     void CmdCancel_Click();
     // Whether the next paint starts a job.
     bool JobPending() const { return jobPending_; }
+    // Names the next job for the user and by its tag (the hidden LbLRepType shows the tag too).
+    void NameJob(const std::string& reportName, const std::string& tag);
 
     platform::Label LblPrinting{*this, "LblPrinting"};
     platform::Label LbLReportName{*this, "LbLReportName"};
@@ -38,6 +40,7 @@ private:
     void Form_Paint() override;
 
     bool& printing_;
+    std::string jobTag_;
     bool jobPending_ = true;
     bool running_ = false;
 };

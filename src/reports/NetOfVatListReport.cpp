@@ -128,8 +128,8 @@ private:
     {
         file_.WriteRow({runtime::space(9), runtime::space(6), runtime::space(3), runtime::space(3), "", "",
                         AmountRuler, AmountRuler, AmountRuler});
-        const ReportHost& host = desk_.host();
-        if (!host.PayTotalVisible() && !host.RcpTotalVisible())
+        const core::ShownTotals shown = desk_.host().TotalsShown();
+        if (!shown.payments && !shown.receipts)
             return;
         const core::Money total = core::Abs(sums.Total);
         const core::Money vat = core::Abs(sums.Vat);

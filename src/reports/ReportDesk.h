@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Book.h"
+#include "core/FilterForm.h"
 #include "platform/Services.h"
 #include "reports/ReconciliationPrintout.h"
 
@@ -44,11 +45,9 @@ public:
     // Write goes to the word processor named by WordPadPath instead of the desktop's Write.
     virtual bool UseWordPad() const = 0;
     virtual std::string WordPadPath() const = 0;
-    // The totals labels under the grid: whether each shows and what it says.
-    virtual bool PayTotalVisible() const = 0;
-    virtual std::string PayTotalCaption() const = 0;
-    virtual bool RcpTotalVisible() const = 0;
-    virtual std::string RcpTotalCaption() const = 0;
+    // Which of the list's totals (the book's query totals) the main window shows under the grid,
+    // by the filter dialog's rule (core::TotalsShownBy) as last applied; the lists show the same.
+    virtual core::ShownTotals TotalsShown() const = 0;
     // The text of the main window's filter combo.
     virtual std::string MainFilterText() const = 0;
 };

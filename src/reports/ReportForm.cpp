@@ -237,15 +237,15 @@ void ReportForm::wireHandlers()
     CmdMailNone.Click = [this] { core::DeselectAllListItems(ListMailCusts); };
     CmdAllDebtors.Click = [this] {
         core::DeselectAllListItems(ListMailCusts);
-        SelectMailCustomersByBalance(1);
+        SelectMailCustomersByBalance(MailCustomers::Debtors);
     };
     CmdAllCreditors.Click = [this] {
         core::DeselectAllListItems(ListMailCusts);
-        SelectMailCustomersByBalance(-1);
+        SelectMailCustomersByBalance(MailCustomers::Creditors);
     };
     CmdMailOutstand.Click = [this] {
         core::DeselectAllListItems(ListMailCusts);
-        SelectMailCustomersByBalance(2);
+        SelectMailCustomersByBalance(MailCustomers::OutstandingInvoices);
     };
     CmdAllAnal.Click = [this] { core::SelectAllListItems(ListAnalCodes); };
     CmdNoAnal.Click = [this] { core::DeselectAllListItems(ListAnalCodes); };
@@ -302,23 +302,11 @@ void ReportForm::hideFrames()
         frame->setVisible(false);
 }
 
-int ReportForm::FrameKind() const
-{
-    const std::pair<const platform::Frame*, int> frames[] = {
-        {&FrameVatReport, VatReportKind},         {&FrameBankReport, BankActivityKind},
-        {&FrameDebCredReport, AgedDebtorsKind},   {&FrameProfLossReport, IncomeExpenditureKind},
-        {&FrameAnalReport, CategoryAnalysisKind}, {&FrameMailMerge, MailMergeKind},
-        {&FrameCustState, CustomerStatementKind}, {&FrameEEC, EecSalesKind}};
-    for (const auto& [frame, kind] : frames)
-        if (frame->Visible())
-            return kind;
-    return 0;
-}
-
 void ReportForm::CmdCancel_Click()
 {
     TextStartBal.setText("");
     hideFrames();
+    shownReport_.reset();
     Hide();
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/FilterSetup.h"
 #include "core/Money.h"
 #include "platform/Controls.h"
+#include "reports/AgedBalances.h"
+#include "reports/BankActivity.h"
+#include "reports/CategoryAnalysis.h"
+#include "reports/IncomeExpenditure.h"
+#include "reports/ReportTitle.h"
+#include "reports/VatReturn.h"
 
 namespace reports {
 
@@ -17,19 +24,15 @@ class ReportForm;
 // they write) and the request the chooser built. The program hands them in; a writer left empty
 // is one the program does not offer.
 struct ReportWriters {
-    // mode 2 detail, 1 summary
-    std::function<void(ReportForm&, core::FilterSetup&, int mode)> WriteVatReport;
-    std::function<void(ReportForm&, core::FilterSetup&)> WriteBankActivityReport;
-    // kind 11 debtors, 12 creditors; the number of customers selected
-    std::function<void(ReportForm&, core::FilterSetup&, int kind, int customers)> WriteAgedBalanceReport;
-    // the customer's code; daysOver 1 shows the days over
-    std::function<void(ReportForm&, const std::string& customer, int daysOver)> WriteCustomerStatementReport;
-    std::function<void(ReportForm&, core::FilterSetup&)> WriteIncomeExpenditureReport;
-    // kind 22 sales, 23 acquisitions; the dates as the boxes show them
-    std::function<void(ReportForm&, int kind, const std::string& from, const std::string& to)> WriteEecListReport;
-    // the number of categories selected, of months (1 unless totalled by month), the first "yyyymm"
-    std::function<void(ReportForm&, core::FilterSetup&, int categories, int months, const std::string& startMonth)>
-        WriteCategoryAnalysisReport;
+    std::function<void(const VatReturnRequest&)> WriteVatReport;
+    std::function<void(const BankActivityRequest&)> WriteBankActivityReport;
+    std::function<void(const AgedBalanceRequest&)> WriteAgedBalanceReport;
+    // the customer's code; whether each invoice shows its days over
+    std::function<void(const std::string& customer, bool showDaysOver)> WriteCustomerStatementReport;
+    std::function<void(const IncomeExpenditureRequest&)> WriteIncomeExpenditureReport;
+    // EecSalesKind or EecAcquisitionKind; the dates as the boxes show them
+    std::function<void(ReportKind kind, const std::string& from, const std::string& to)> WriteEecListReport;
+    std::function<void(const CategoryAnalysisRequest&)> WriteCategoryAnalysisReport;
 };
 
 // What the chooser uses of windows the reports may not include.
@@ -52,7 +55,7 @@ public:
     // Prepares the window for a report kind and shows it modally until Cancel. False, showing
     // nothing, for a kind the chooser does not serve. The split tail of the transaction in the
     // edit box is kept; the edit box itself is emptied.
-    bool SetUpReportForm(int kind);
+    bool SetUpReportForm(ReportKind kind);
 
     // ---- outside the frames ----
     platform::Label LblFilters{*this, "LblFilters"};
@@ -154,18 +157,21 @@ public:
 
     // ---- procedures the handlers use ----
     // Copies the stored criteria of the set-up named in ComboSubListFilters into the inputs of `kind`.
-    void PresetFromFilterSetup(int kind);
-    // Selects the mail-merge customers whose unpaid balance is above 0 (mode 1), below 0 (-1), or
-    // who have unpaid invoices (2).
-    void SelectMailCustomersByBalance(int mode);
-    // The kind of the first visible frame; 0 when none is.
-    int FrameKind() const;
+    void PresetFromFilterSetup(ReportKind kind);
+    // Which mail-merge customers the balance buttons select.
+    enum class MailCustomers {
+        Debtors,            // unpaid balance above 0
+        Creditors,          // unpaid balance below 0
+        OutstandingInvoices // unpaid invoices
+    };
+    void SelectMailCustomersByBalance(MailCustomers which);
+    // The report the chooser is shown for; none while it is hidden.
+    std::optional<ReportKind> ShownReport() const { return shownReport_; }
 
     // The validators: each names the first fault and puts the focus on the control to mend.
     bool ValidateVatReport();
-    bool ValidateBankReport();
-    // The start balance ValidateBankReport accepted, which the bank report counts from.
-    core::Money AcceptedStartBalance;
+    // The start balance typed, when the inputs are right.
+    std::optional<core::Money> ValidateBankReport();
     bool ValidateEecReport();
     bool ValidateIncomeExpenditureReport();
     // These answer the number of items selected, 0 when refused.
@@ -202,6 +208,9 @@ private:
     void OptVatSummary_Click();
     void CmdWhatLetter_Click();
     void ComboListBanks_Click();
+    // The start balance the other option gives (the hidden LblNomBal shows it): the box's text
+    // and it change places when the option changes.
+    void KeepOtherStartBalance(const std::string& balance);
     void SwapStartBalances();
     void TextBankFrom_LostFocus();
 
@@ -217,11 +226,18 @@ private:
     int CountSelectedCustomers(const platform::ListBox& list);
 
     // ---- the run ----
-    void RunCategoryReport(core::FilterSetup& request);
+    VatReturnRequest VatRequest() const;
+    BankActivityRequest BankRequest(core::Money startBalance) const;
+    AgedBalanceRequest AgedRequest(ReportKind kind, int customers) const;
+    IncomeExpenditureRequest IncomeRequest() const;
+    void RunStatement();
+    void RunCategoryReport();
     void RunMailMerge();
 
     ReportDesk& desk_;
     ReportFormParts parts_;
+    std::optional<ReportKind> shownReport_;
+    std::string otherStartBalance_ = "0.00";
 };
 
 } // namespace reports

@@ -41,14 +41,20 @@ void ReportForm::ComboListBanks_Click()
         return;
     const auto [reconciled, trueBalance] = StartBalances(bank, from);
     TextStartBal.setText(OptReconBal.Value() ? reconciled : trueBalance);
-    LblNomBal.setCaption(OptReconBal.Value() ? trueBalance : reconciled);
+    KeepOtherStartBalance(OptReconBal.Value() ? trueBalance : reconciled);
+}
+
+void ReportForm::KeepOtherStartBalance(const std::string& balance)
+{
+    otherStartBalance_ = balance;
+    LblNomBal.setCaption(balance);
 }
 
 void ReportForm::SwapStartBalances()
 {
     const std::string shownBalance = TextStartBal.Text();
-    TextStartBal.setText(LblNomBal.Caption());
-    LblNomBal.setCaption(shownBalance);
+    TextStartBal.setText(otherStartBalance_);
+    KeepOtherStartBalance(shownBalance);
 }
 
 void ReportForm::TextBankFrom_LostFocus()

@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "reports/DocumentRun.h"
 #include "reports/ReportDesk.h"
+#include "reports/ReportListHelpers.h"
 #include "reports/ReportForm.h"
 #include "reports/ReportPeriods.h"
 #include "reports/ReportTitle.h"
@@ -74,17 +75,12 @@ bool ReportForm::ValidateVatReport()
     return ValidatePeriod(TextVatFrom, TextVatTo);
 }
 
-bool ReportForm::ValidateBankReport()
+std::optional<core::Money> ReportForm::ValidateBankReport()
 {
     if (RefuseBlank(ComboListBanks, ComboListBanks.Text(), "Bank Code Required") ||
         !ValidatePeriod(TextBankFrom, TextBankTo))
-        return false;
-    const std::optional<core::Money> startBalance =
-        core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
-    if (!startBalance)
-        return false;
-    AcceptedStartBalance = *startBalance;
-    return true;
+        return std::nullopt;
+    return core::ReadAmountBox(desk_.book().messages, TextStartBal, "Start Balance");
 }
 
 bool ReportForm::ValidateEecReport()
@@ -146,83 +142,136 @@ int ReportForm::ValidateMailMerge()
 
 void ReportForm::CmdReport_Click()
 {
-    core::FilterSetup request;
+    if (!shownReport_)
+        return;
     ReportWriters& writers = parts_.Writers;
-    if (FrameVatReport.Visible()) {
-        if (!ValidateVatReport())
-            return;
-        request.DateOn = core::FlagTrue;
-        request.FromDate = requestDate(TextVatFrom.Text());
-        request.ToDate = requestDate(TextVatTo.Text());
-        if (writers.WriteVatReport)
-            writers.WriteVatReport(*this, request, OptVatDetail.Value() ? 2 : 1);
-    } else if (FrameBankReport.Visible()) {
-        if (!ValidateBankReport())
-            return;
-        request.DateOn = core::FlagTrue;
-        request.FromDate = requestDate(TextBankFrom.Text());
-        request.ToDate = requestDate(TextBankTo.Text());
-        request.BankOn = core::FlagTrue;
-        request.BankCode = runtime::ucase(runtime::left(ComboListBanks.Text(), 6));
-        if (writers.WriteBankActivityReport)
-            writers.WriteBankActivityReport(*this, request);
-    } else if (FrameDebCredReport.Visible()) {
-        const int customers = ValidateAgedReport();
-        if (customers < 1)
-            return;
-        const bool debtors = runtime::left(FrameDebCredReport.Caption(), 12) == "Aged Debtors";
-        request.DateOn = core::FlagTrue;
-        request.FromDate = std::string(8, ' ');
-        request.ToDate = runtime::format(services().now(), "yyyymmdd");
-        request.TypeOn = core::FlagTrue;
-        request.Types = debtors ? "I" : "B";
-        if (writers.WriteAgedBalanceReport)
-            writers.WriteAgedBalanceReport(*this, request, debtors ? AgedDebtorsKind : AgedCreditorsKind, customers);
-    } else if (FrameCustState.Visible()) {
-        if (ValidateStatementReport() < 1)
-            return;
-        // With one item marked but none current, the marked one is the customer.
-        const int item = ListCustState.ListIndex();
-        if (item >= 0 && writers.WriteCustomerStatementReport)
-            writers.WriteCustomerStatementReport(*this, runtime::left(ListCustState.List(item), 6),
-                                                 ChkDaysOver.Value() == 1 ? 1 : 0);
-    } else if (FrameProfLossReport.Visible()) {
-        if (!ValidateIncomeExpenditureReport())
-            return;
-        const bool accrual = OptStdAcc.Value() && ChkExcludeVAT.Value() == 1;
-        const bool cashOnly = ChkCashOnly.Value() == 1;
-        request.DateOn = core::FlagTrue;
-        request.FromDate = requestDate(TextPLFrom.Text());
-        request.ToDate = requestDate(TextPLTo.Text());
-        request.TypeOn = core::FlagTrue;
-        request.Types = accrual ? (cashOnly ? "PRYZ" : "PRIBYZ") : (cashOnly ? "PR" : "PRIB");
-        if (writers.WriteIncomeExpenditureReport)
-            writers.WriteIncomeExpenditureReport(*this, request);
-    } else if (FrameEEC.Visible()) {
-        if (!ValidateEecReport())
-            return;
-        const int kind = FrameEEC.Caption().find("Acquis") != std::string::npos ? EecAcquisitionKind : EecSalesKind;
-        if (writers.WriteEecListReport)
-            writers.WriteEecListReport(*this, kind, periodEnd(TxtEECFrom.Text()), periodEnd(TxtEECTo.Text()));
-    } else if (FrameAnalReport.Visible()) {
-        RunCategoryReport(request);
-    } else if (FrameMailMerge.Visible()) {
+    switch (*shownReport_) {
+    case VatReportKind:
+        if (ValidateVatReport() && writers.WriteVatReport)
+            writers.WriteVatReport(VatRequest());
+        break;
+    case BankActivityKind:
+        if (const std::optional<core::Money> startBalance = ValidateBankReport();
+            startBalance && writers.WriteBankActivityReport)
+            writers.WriteBankActivityReport(BankRequest(*startBalance));
+        break;
+    case AgedDebtorsKind:
+    case AgedCreditorsKind:
+        if (const int customers = ValidateAgedReport(); customers > 0 && writers.WriteAgedBalanceReport)
+            writers.WriteAgedBalanceReport(AgedRequest(*shownReport_, customers));
+        break;
+    case CustomerStatementKind:
+        RunStatement();
+        break;
+    case IncomeExpenditureKind:
+        if (ValidateIncomeExpenditureReport() && writers.WriteIncomeExpenditureReport)
+            writers.WriteIncomeExpenditureReport(IncomeRequest());
+        break;
+    case EecSalesKind:
+    case EecAcquisitionKind:
+        if (ValidateEecReport() && writers.WriteEecListReport)
+            writers.WriteEecListReport(*shownReport_, periodEnd(TxtEECFrom.Text()), periodEnd(TxtEECTo.Text()));
+        break;
+    case CategoryAnalysisKind:
+        RunCategoryReport();
+        break;
+    case MailMergeKind:
         RunMailMerge();
+        break;
+    default:
+        break;
     }
 }
 
-void ReportForm::RunCategoryReport(core::FilterSetup& request)
+void ReportForm::RunStatement()
+{
+    if (ValidateStatementReport() < 1)
+        return;
+    // With one item marked but none current, the marked one is the customer.
+    const int item = ListCustState.ListIndex();
+    if (item >= 0 && parts_.Writers.WriteCustomerStatementReport)
+        parts_.Writers.WriteCustomerStatementReport(runtime::left(ListCustState.List(item), 6),
+                                                    ChkDaysOver.Value() == 1);
+}
+
+VatReturnRequest ReportForm::VatRequest() const
+{
+    VatReturnRequest request;
+    request.Period.DateOn = core::FlagTrue;
+    request.Period.FromDate = requestDate(TextVatFrom.Text());
+    request.Period.ToDate = requestDate(TextVatTo.Text());
+    request.CashScheme = OptCashScheme.Value();
+    request.Mode = OptVatDetail.Value() ? VatReportMode::Detail : VatReportMode::Summary;
+    request.ShowSplits = ChkShowSplits.Value() == 1;
+    request.ShownFrom = TextVatFrom.Text();
+    request.ShownTo = TextVatTo.Text();
+    return request;
+}
+
+BankActivityRequest ReportForm::BankRequest(core::Money startBalance) const
+{
+    BankActivityRequest request;
+    request.Selection.DateOn = core::FlagTrue;
+    request.Selection.FromDate = requestDate(TextBankFrom.Text());
+    request.Selection.ToDate = requestDate(TextBankTo.Text());
+    request.Selection.BankOn = core::FlagTrue;
+    request.Selection.BankCode = runtime::ucase(runtime::left(ComboListBanks.Text(), 6));
+    request.StartBalance = startBalance;
+    request.CountUnreconciled = ChkSumUnRecon.Value() == 1;
+    request.ShownFrom = TextBankFrom.Text();
+    request.ShownTo = TextBankTo.Text();
+    return request;
+}
+
+AgedBalanceRequest ReportForm::AgedRequest(ReportKind kind, int customers) const
+{
+    const bool debtors = kind == AgedDebtorsKind;
+    AgedBalanceRequest request;
+    request.Kind = kind;
+    request.AsOf = services().now().dateOnly();
+    request.Selection.DateOn = core::FlagTrue;
+    request.Selection.FromDate = std::string(8, ' ');
+    request.Selection.ToDate = runtime::format(request.AsOf, "yyyymmdd");
+    request.Selection.TypeOn = core::FlagTrue;
+    request.Selection.Types = debtors ? "I" : "B";
+    request.Customers = CollectSelectedItems(ListDebCredCust, customers);
+    request.HideZeros = ChkZeroCust.Value() == 1;
+    return request;
+}
+
+IncomeExpenditureRequest ReportForm::IncomeRequest() const
+{
+    const bool accrual = OptStdAcc.Value() && ChkExcludeVAT.Value() == 1;
+    const bool cashOnly = ChkCashOnly.Value() == 1;
+    IncomeExpenditureRequest request;
+    request.Selection.DateOn = core::FlagTrue;
+    request.Selection.FromDate = requestDate(TextPLFrom.Text());
+    request.Selection.ToDate = requestDate(TextPLTo.Text());
+    request.Selection.TypeOn = core::FlagTrue;
+    request.Selection.Types = accrual ? (cashOnly ? "PRYZ" : "PRIBYZ") : (cashOnly ? "PR" : "PRIB");
+    request.Categories = CollectSelectedItems(ListAnal1, ListAnal1.ListCount());
+    request.ExcludeVat = ChkExcludeVAT.Value() == 1;
+    request.HideZeros = ChkZeroSupress.Value() == 1;
+    request.ShownFrom = TextPLFrom.Text();
+    request.ShownTo = TextPLTo.Text();
+    return request;
+}
+
+void ReportForm::RunCategoryReport()
 {
     const int categories = ValidateCategoryReport();
     if (categories < 1)
         return;
     core::Book& book = desk_.book();
-    request.DateOn = core::FlagTrue;
-    request.TypeOn = core::FlagTrue;
-    request.Types = "PRIB";
-    if (ChkCatOnQry.Value() != 1) {
-        request.FromDate = requestDate(TextAnalFrom.Text());
-        request.ToDate = requestDate(TextAnalTo.Text());
+    CategoryAnalysisRequest request;
+    core::FilterSetup& selection = request.Selection;
+    selection.DateOn = core::FlagTrue;
+    selection.TypeOn = core::FlagTrue;
+    selection.Types = "PRIB";
+    request.OverCurrentList = ChkCatOnQry.Value() == 1;
+    if (!request.OverCurrentList) {
+        selection.FromDate = requestDate(TextAnalFrom.Text());
+        selection.ToDate = requestDate(TextAnalTo.Text());
     } else {
         // The list's earliest and latest dates, in whichever order it is sorted.
         std::string earliest = "99999999";
@@ -232,20 +281,23 @@ void ReportForm::RunCategoryReport(core::FilterSetup& request)
             earliest = std::min(earliest, date);
             latest = std::max(latest, date);
         }
-        request.FromDate = earliest;
-        request.ToDate = latest;
+        selection.FromDate = earliest;
+        selection.ToDate = latest;
     }
-    int months = 1;
     if (ChkAnalByMonth.Value() == 1) {
-        months = CountReportMonths(request.FromDate.view(), request.ToDate.view());
-        if (months == 0) {
+        request.Months = CountReportMonths(selection.FromDate.view(), selection.ToDate.view());
+        if (request.Months == 0) {
             book.messages.ShowErrorBox("The Maximum date range for a category report is 1 year (13 months)");
             return;
         }
     }
+    request.StartMonth = runtime::left(selection.FromDate.view(), 6);
+    request.Categories = CollectSelectedItems(ListAnalCodes, categories);
+    request.HideZeros = ChkSupressAnalZeros.Value() == 1;
+    request.ShownFrom = TextAnalFrom.Text();
+    request.ShownTo = TextAnalTo.Text();
     if (parts_.Writers.WriteCategoryAnalysisReport)
-        parts_.Writers.WriteCategoryAnalysisReport(*this, request, categories, months,
-                                                   runtime::left(request.FromDate.view(), 6));
+        parts_.Writers.WriteCategoryAnalysisReport(request);
 }
 
 void ReportForm::RunMailMerge()

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "core/Balances.h"
@@ -43,7 +42,7 @@ void selectCode(platform::ListBox& list, const std::string& code, int length)
 
 } // namespace
 
-bool ReportForm::SetUpReportForm(int kind)
+bool ReportForm::SetUpReportForm(ReportKind kind)
 {
     core::Book& book = desk_.book();
     const std::string keptSplitTail = book.SplitTail;
@@ -107,6 +106,7 @@ bool ReportForm::SetUpReportForm(int kind)
     // Exactly one frame shows, whatever the last use left visible.
     hideFrames();
     frame->setVisible(true);
+    shownReport_ = kind;
     Show(true);
     book.SplitTail = keptSplitTail;
     return true;
@@ -114,8 +114,8 @@ bool ReportForm::SetUpReportForm(int kind)
 
 void ReportForm::ComboSubListFilters_Click()
 {
-    if (const int kind = FrameKind())
-        PresetFromFilterSetup(kind);
+    if (shownReport_)
+        PresetFromFilterSetup(*shownReport_);
     CmdCancel.setFocus();
 }
 
@@ -125,13 +125,8 @@ void ReportForm::CmdCancel_GotFocus()
         ComboSubListFilters.setText(core::ShownFilterText(desk_.book().ledger.Filters.CurrentFilter.Name.view()));
 }
 
-void ReportForm::PresetFromFilterSetup(int kind)
+void ReportForm::PresetFromFilterSetup(ReportKind kind)
 {
-    static constexpr int PresetKinds[] = {VatReportKind,     BankActivityKind,      AgedDebtorsKind,
-                                          AgedCreditorsKind, IncomeExpenditureKind, CategoryAnalysisKind,
-                                          MailMergeKind,     CustomerStatementKind, EecSalesKind};
-    if (std::find(std::begin(PresetKinds), std::end(PresetKinds), kind) == std::end(PresetKinds))
-        return;
     core::Book& book = desk_.book();
     const core::FixedText<20> name(runtime::rtrim(ComboSubListFilters.Text()));
     core::FilterSetup setup;
@@ -171,13 +166,16 @@ void ReportForm::PresetFromFilterSetup(int kind)
         selectCode(ListCustState, core::StoredText(setup.CustCode), 6);
         break;
     case EecSalesKind:
+    case EecAcquisitionKind:
         TxtEECFrom.setText(storedDate(setup.FromDate));
         TxtEECTo.setText(storedDate(setup.ToDate));
+        break;
+    default:
         break;
     }
 }
 
-void ReportForm::SelectMailCustomersByBalance(int mode)
+void ReportForm::SelectMailCustomersByBalance(MailCustomers which)
 {
     // One walk over the transactions serves every customer of the list.
     const core::AccountTotals totals = core::SumEveryAccount(desk_.book());
@@ -186,7 +184,8 @@ void ReportForm::SelectMailCustomersByBalance(int mode)
         const auto found = totals.Customers.find(code);
         const core::CustomerTotals customer = found == totals.Customers.end() ? core::CustomerTotals{} : found->second;
         const std::int64_t net = customer.Outstanding().Pence();
-        if ((mode == 1 && net > 0) || (mode == -1 && net < 0) || (mode == 2 && customer.Invoices.Pence() > 0))
+        if ((which == MailCustomers::Debtors && net > 0) || (which == MailCustomers::Creditors && net < 0) ||
+            (which == MailCustomers::OutstandingInvoices && customer.Invoices.Pence() > 0))
             ListMailCusts.setSelected(i, true);
     }
 }

@@ -1,20 +1,19 @@
 #pragma once
 
-namespace core {
-struct FilterSetup;
-}
-
 namespace reports {
 
 class ReportDesk;
-class ReportForm;
+class ReportFile;
+struct VatReturn;
+struct VatReturnRequest;
 
-// The VAT report of the chooser's period (`request` with DateOn, FromDate and ToDate set): the
-// purchases ("INPUTS") and then the sales ("OUTPUTS") with their net amount and VAT, and the nine
-// boxes of the VAT return, handed to the chosen viewer. Reads the chooser's TextVatFrom,
-// TextVatTo, OptCashScheme (cash accounting takes only payments and receipts) and ChkShowSplits.
-// Mode 2 lists every transaction and the sections' totals; any other mode only the boxes. Leaves
-// the OUTPUTS type letters in `request`. False after "File error : ".
-bool WriteVatReport(ReportDesk& desk, ReportForm& form, core::FilterSetup& request, int mode);
+// The VAT report: the return of the request's period (ComputeVatReturn) handed to the chosen
+// viewer. False after "File error : ".
+bool WriteVatReport(ReportDesk& desk, const VatReturnRequest& request);
+
+// The report's text of a return computed for `request`: the heading with the period as typed
+// (and the cash scheme), in detail the purchases ("INPUTS") and the sales ("OUTPUTS") with each
+// side's totals (and each split transaction's entries when asked for), then the nine boxes.
+void WriteVatReturn(ReportDesk& desk, ReportFile& file, const VatReturn& vatReturn, const VatReturnRequest& request);
 
 } // namespace reports

@@ -63,7 +63,7 @@ TEST_F(AccessKeysTest, TheWindowsThatShowOnePageAtATimeKeepOneTargetPerKeyOnEach
 {
     for (int kind : {2, 9, 11, 12, 13, 14, 18, 21, 22, 23}) {
         SCOPED_TRACE(kind);
-        expectNoClashWhenShown<reports::ReportForm>("ReportForm", [&] { main.ReportChooser().SetUpReportForm(kind); });
+        expectNoClashWhenShown<reports::ReportForm>("ReportForm", [&] { main.ReportChooser().SetUpReportForm(static_cast<reports::ReportKind>(kind)); });
     }
     for (platform::Menu* codeItem : {&ui.BankItem, &ui.VatItem, &ui.CustItem, &ui.CatItem}) {
         SCOPED_TRACE(codeItem->Name());

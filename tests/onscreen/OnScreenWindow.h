@@ -21,10 +21,7 @@ public:
     reports::ReportOutput ChosenOutput() const override { return reports::ReportOutput::Datapeek; }
     bool UseWordPad() const override { return false; }
     std::string WordPadPath() const override { return {}; }
-    bool PayTotalVisible() const override { return false; }
-    std::string PayTotalCaption() const override { return {}; }
-    bool RcpTotalVisible() const override { return false; }
-    std::string RcpTotalCaption() const override { return {}; }
+    core::ShownTotals TotalsShown() const override { return {false, false}; }
     std::string MainFilterText() const override { return {}; }
 };
 

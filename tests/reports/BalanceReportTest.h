@@ -25,21 +25,20 @@ protected:
     {
         loadReportsBook();
         reports::ReportWriters& w = parts.Writers;
-        w.WriteBankActivityReport = [this](reports::ReportForm& f, core::FilterSetup& r) {
-            answers.push_back(reports::WriteBankActivityReport(desk, f, r));
+        w.WriteBankActivityReport = [this](const reports::BankActivityRequest& r) {
+            answers.push_back(reports::WriteBankActivityReport(desk, r));
         };
-        w.WriteAgedBalanceReport = [this](reports::ReportForm& f, core::FilterSetup& r, int kind, int count) {
-            answers.push_back(reports::WriteAgedBalanceReport(desk, f, r, kind, count));
+        w.WriteAgedBalanceReport = [this](const reports::AgedBalanceRequest& r) {
+            answers.push_back(reports::WriteAgedBalanceReport(desk, r));
         };
-        w.WriteCustomerStatementReport = [this](reports::ReportForm&, const std::string& code, int daysOver) {
-            answers.push_back(reports::WriteCustomerStatementReport(desk, code, daysOver));
+        w.WriteCustomerStatementReport = [this](const std::string& code, bool showDaysOver) {
+            answers.push_back(reports::WriteCustomerStatementReport(desk, code, showDaysOver));
         };
-        w.WriteIncomeExpenditureReport = [this](reports::ReportForm& f, core::FilterSetup& r) {
-            answers.push_back(reports::WriteIncomeExpenditureReport(desk, f, r));
+        w.WriteIncomeExpenditureReport = [this](const reports::IncomeExpenditureRequest& r) {
+            answers.push_back(reports::WriteIncomeExpenditureReport(desk, r));
         };
-        w.WriteCategoryAnalysisReport = [this](reports::ReportForm& f, core::FilterSetup& r, int count, int months,
-                                               const std::string& start) {
-            answers.push_back(reports::WriteCategoryAnalysisReport(desk, f, r, count, months, start));
+        w.WriteCategoryAnalysisReport = [this](const reports::CategoryAnalysisRequest& r) {
+            answers.push_back(reports::WriteCategoryAnalysisReport(desk, r));
         };
     }
 
@@ -65,7 +64,7 @@ protected:
             fill(f);
             f.CmdReport.userClick();
         });
-        ASSERT_TRUE(form_->SetUpReportForm(kind));
+        ASSERT_TRUE(form_->SetUpReportForm(static_cast<reports::ReportKind>(kind)));
     }
 
     static void selectAll(platform::ListBox& list)

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "BalanceReportTest.h"
+#include "reports/CategoryAnalysis.h"
+#include "reports/ReportListHelpers.h"
 #include "reports/ReportTitle.h"
 
 namespace {
@@ -69,13 +71,16 @@ TEST_F(CategoryAnalysisReportTest, CurrentListSkipsRecordsAfterThePeriod)
         selectAll(f.ListAnalCodes);
         f.ChkCatOnQry.setValue(1);
     });
-    core::FilterSetup march;
-    march.DateOn = core::FlagTrue;
-    march.FromDate = "20250301";
-    march.ToDate = "20250331";
-    march.TypeOn = core::FlagTrue;
-    march.Types = "PRIB";
-    ASSERT_TRUE(reports::WriteCategoryAnalysisReport(desk, *form_, march, 5, 1, "202503"));
+    reports::CategoryAnalysisRequest march;
+    march.Selection.DateOn = core::FlagTrue;
+    march.Selection.FromDate = "20250301";
+    march.Selection.ToDate = "20250331";
+    march.Selection.TypeOn = core::FlagTrue;
+    march.Selection.Types = "PRIB";
+    march.Categories = reports::CollectSelectedItems(form_->ListAnalCodes, 5);
+    march.StartMonth = "202503";
+    march.OverCurrentList = true;
+    ASSERT_TRUE(reports::WriteCategoryAnalysisReport(desk, march));
     const std::vector<std::string> lines = reportLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "NET                 \t   1,652.50"), lines.end())
         << "March's net, not only the first bill's";

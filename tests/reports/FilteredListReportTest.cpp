@@ -96,7 +96,7 @@ TEST_F(FilteredListReportTest, EmptyListHasHeadingsTotalsAndNoRows)
                                "_________\t______\t___\t___\t____________________\t___________\t___________\t ___\t___\t______\t______\t____",
                                " ",
                                TotalsRuler,
-                               TotalsLead + "\t",
+                               TotalsLead + "       0.00\t       0.00", // the empty list's totals, as under the grid
                                TotalsRuler,
                                "",
                                "0 Records",

@@ -36,27 +36,26 @@ protected:
     {
         loadCompany();
         reports::ReportWriters& w = parts.Writers;
-        w.WriteVatReport = [this](reports::ReportForm&, core::FilterSetup& r, int mode) {
-            calls.push_back({"vat", r, {mode}, {}});
+        w.WriteVatReport = [this](const reports::VatReturnRequest& r) {
+            calls.push_back({"vat", r.Period, {static_cast<int>(r.Mode)}, {}});
         };
-        w.WriteBankActivityReport = [this](reports::ReportForm&, core::FilterSetup& r) {
-            calls.push_back({"bank", r, {}, {}});
+        w.WriteBankActivityReport = [this](const reports::BankActivityRequest& r) {
+            calls.push_back({"bank", r.Selection, {}, {}});
         };
-        w.WriteAgedBalanceReport = [this](reports::ReportForm&, core::FilterSetup& r, int kind, int count) {
-            calls.push_back({"aged", r, {kind, count}, {}});
+        w.WriteAgedBalanceReport = [this](const reports::AgedBalanceRequest& r) {
+            calls.push_back({"aged", r.Selection, {r.Kind, static_cast<int>(r.Customers.size())}, {}});
         };
-        w.WriteCustomerStatementReport = [this](reports::ReportForm&, const std::string& code, int daysOver) {
-            calls.push_back({"statement", {}, {daysOver}, {code}});
+        w.WriteCustomerStatementReport = [this](const std::string& code, bool showDaysOver) {
+            calls.push_back({"statement", {}, {showDaysOver}, {code}});
         };
-        w.WriteIncomeExpenditureReport = [this](reports::ReportForm&, core::FilterSetup& r) {
-            calls.push_back({"income", r, {}, {}});
+        w.WriteIncomeExpenditureReport = [this](const reports::IncomeExpenditureRequest& r) {
+            calls.push_back({"income", r.Selection, {}, {}});
         };
-        w.WriteEecListReport = [this](reports::ReportForm&, int kind, const std::string& from, const std::string& to) {
+        w.WriteEecListReport = [this](reports::ReportKind kind, const std::string& from, const std::string& to) {
             calls.push_back({"eec", {}, {kind}, {from, to}});
         };
-        w.WriteCategoryAnalysisReport = [this](reports::ReportForm&, core::FilterSetup& r, int count, int months,
-                                               const std::string& start) {
-            calls.push_back({"category", r, {count, months}, {start}});
+        w.WriteCategoryAnalysisReport = [this](const reports::CategoryAnalysisRequest& r) {
+            calls.push_back({"category", r.Selection, {static_cast<int>(r.Categories.size()), r.Months}, {r.StartMonth}});
         };
     }
 
@@ -74,7 +73,7 @@ protected:
             if (script)
                 script(f);
         });
-        return form().SetUpReportForm(kind);
+        return form().SetUpReportForm(static_cast<reports::ReportKind>(kind));
     }
 
     void addFor(const std::string& customer, const std::string& date, const std::string& type, double amount,
@@ -187,7 +186,7 @@ TEST_F(ReportFormTest, KindsWithoutAFrameShowNothingButClearTheEditBox)
 {
     for (const int kind : {1, 3, 20}) {
         window.rowsChanged = 0;
-        EXPECT_FALSE(form().SetUpReportForm(kind));
+        EXPECT_FALSE(form().SetUpReportForm(static_cast<reports::ReportKind>(kind)));
         EXPECT_EQ(window.rowsChanged, 1);
     }
     EXPECT_TRUE(services.modalForms().empty());

@@ -101,8 +101,6 @@ protected:
     void loadCompany()
     {
         ASSERT_TRUE(datafile::LoadDataFile(std::filesystem::path(QB_TEST_DATA) / "company.QBD", book, window));
-        host.payTotalCaption = "      70.00";
-        host.rcpTotalCaption = "     117.50";
     }
 
     // tests/data/reports.QBD, Harbour Lane Joinery: banks, VAT codes, customers and categories for

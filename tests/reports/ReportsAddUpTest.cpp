@@ -398,8 +398,8 @@ protected:
     {
         addVatCode("T", 17.5);
         addVatCode("F", 4);
-        parts.Writers.WriteVatReport = [this](reports::ReportForm& f, core::FilterSetup& r, int mode) {
-            answers.push_back(reports::WriteVatReport(desk, f, r, mode));
+        parts.Writers.WriteVatReport = [this](const reports::VatReturnRequest& r) {
+            answers.push_back(reports::WriteVatReport(desk, r));
         };
         book.ledger.Filters.CurrentFilter.Types = "PRIBYZ";
         addTransactions();

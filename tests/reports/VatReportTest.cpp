@@ -20,8 +20,8 @@ class VatReportRun : public ReportTest {
 protected:
     VatReportRun()
     {
-        parts.Writers.WriteVatReport = [this](reports::ReportForm& shown, core::FilterSetup& request, int mode) {
-            written = reports::WriteVatReport(desk, shown, request, mode);
+        parts.Writers.WriteVatReport = [this](const reports::VatReturnRequest& request) {
+            written = reports::WriteVatReport(desk, request);
             lastRequest = request;
         };
         form = std::make_unique<reports::ReportForm>(desk, parts);
@@ -58,7 +58,7 @@ protected:
     reports::ReportFormParts parts;
     std::unique_ptr<reports::ReportForm> form;
     bool written = false;
-    core::FilterSetup lastRequest;
+    reports::VatReturnRequest lastRequest;
 };
 
 // Over company.QBD: VAT codes STD 17.50 % and ZER, a paid invoice and a split payment in April 2024.
@@ -123,7 +123,7 @@ TEST_F(VatReportTest, DetailWithSplitsListsEachSideWithItsTotalsAndTheReturn)
                   "*** End Of\t Report ***",
               }));
     EXPECT_EQ(book.SplitTail, "001Edited split                       10.00STD    ");
-    EXPECT_EQ(runtime::rtrim(lastRequest.Types.str()), "RIY");
+    EXPECT_EQ(lastRequest.OutputTypes(), "RIY");
     ASSERT_EQ(services.startedPrograms().size(), 1u);
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "Notepad.exe QB.TXT");
 }
@@ -156,7 +156,7 @@ TEST_F(VatReportTest, CashSchemeTakesOnlyPaymentsAndReceipts)
                               "(8) Total \tEEC    \texcl Supplies : \t       0.00",
                               "(9) Total \tEEC    \texcl Aquistns : \t       0.00",
                           }));
-    EXPECT_EQ(runtime::rtrim(lastRequest.Types.str()), "R");
+    EXPECT_EQ(lastRequest.OutputTypes(), "R");
 }
 
 TEST_F(VatReportTest, AnEecBillCountsOnlyInTheAcquisitionBoxes)

@@ -220,10 +220,7 @@ private:
     reports::ReportOutput ChosenOutput() const override;
     bool UseWordPad() const override { return useWordPad_; }
     std::string WordPadPath() const override { return wordPadPath_; }
-    bool PayTotalVisible() const override { return LblPayTotal.Visible(); }
-    std::string PayTotalCaption() const override { return LblPayTotal.Caption(); }
-    bool RcpTotalVisible() const override { return LblRcpTotal.Visible(); }
-    std::string RcpTotalCaption() const override { return LblRcpTotal.Caption(); }
+    core::ShownTotals TotalsShown() const override { return totalsShown_; }
     std::string MainFilterText() const override { return ComboMainFilters.Text(); }
 
     // ---- datafile::DataFileWindow ----
@@ -405,6 +402,8 @@ private:
     std::filesystem::path workingFolder_;
     bool useWordPad_ = false;
     std::string wordPadPath_;
+    // Which totals ShowTotalsLabels last showed, as the lists print them.
+    core::ShownTotals totalsShown_;
     std::unique_ptr<reports::ReportForm> reportForm_;
 
     // ---- the VAT report, the system audit and the final accounts ----

@@ -13,7 +13,7 @@ namespace mainwindow {
 
 void Main::wireBalanceReports()
 {
-    const std::pair<platform::Menu*, int> items[] = {
+    const std::pair<platform::Menu*, reports::ReportKind> items[] = {
         {&RepBankItem, reports::BankActivityKind},        {&RepDebtorsItem, reports::AgedDebtorsKind},
         {&RepCreditorsItem, reports::AgedCreditorsKind},  {&RepProfLossItem, reports::IncomeExpenditureKind},
         {&RepAnalItem, reports::CategoryAnalysisKind},    {&ItemRepCustState, reports::CustomerStatementKind},
@@ -24,22 +24,20 @@ void Main::wireBalanceReports()
 
 void Main::addBalanceReportWriters(reports::ReportWriters& writers)
 {
-    writers.WriteBankActivityReport = [this](reports::ReportForm& form, core::FilterSetup& request) {
-        reports::WriteBankActivityReport(reportDesk, form, request);
+    writers.WriteBankActivityReport = [this](const reports::BankActivityRequest& request) {
+        reports::WriteBankActivityReport(reportDesk, request);
     };
-    writers.WriteAgedBalanceReport = [this](reports::ReportForm& form, core::FilterSetup& request, int kind,
-                                            int customers) {
-        reports::WriteAgedBalanceReport(reportDesk, form, request, kind, customers);
+    writers.WriteAgedBalanceReport = [this](const reports::AgedBalanceRequest& request) {
+        reports::WriteAgedBalanceReport(reportDesk, request);
     };
-    writers.WriteCustomerStatementReport = [this](reports::ReportForm&, const std::string& customer, int daysOver) {
-        reports::WriteCustomerStatementReport(reportDesk, customer, daysOver);
+    writers.WriteCustomerStatementReport = [this](const std::string& customer, bool showDaysOver) {
+        reports::WriteCustomerStatementReport(reportDesk, customer, showDaysOver);
     };
-    writers.WriteIncomeExpenditureReport = [this](reports::ReportForm& form, core::FilterSetup& request) {
-        reports::WriteIncomeExpenditureReport(reportDesk, form, request);
+    writers.WriteIncomeExpenditureReport = [this](const reports::IncomeExpenditureRequest& request) {
+        reports::WriteIncomeExpenditureReport(reportDesk, request);
     };
-    writers.WriteCategoryAnalysisReport = [this](reports::ReportForm& form, core::FilterSetup& request, int categories,
-                                                 int months, const std::string& startMonth) {
-        reports::WriteCategoryAnalysisReport(reportDesk, form, request, categories, months, startMonth);
+    writers.WriteCategoryAnalysisReport = [this](const reports::CategoryAnalysisRequest& request) {
+        reports::WriteCategoryAnalysisReport(reportDesk, request);
     };
 }
 

@@ -41,11 +41,11 @@ void Main::ShowFilterMenuTicks()
 
 void Main::ShowTotalsLabels()
 {
-    const core::ShownTotals shown = core::TotalsShownBy(filter);
-    LblMinusSign.setVisible(shown.payments);
-    LblPayTotal.setVisible(shown.payments);
-    LblPlusSign.setVisible(shown.receipts);
-    LblRcpTotal.setVisible(shown.receipts);
+    totalsShown_ = core::TotalsShownBy(filter);
+    LblMinusSign.setVisible(totalsShown_.payments);
+    LblPayTotal.setVisible(totalsShown_.payments);
+    LblPlusSign.setVisible(totalsShown_.receipts);
+    LblRcpTotal.setVisible(totalsShown_.receipts);
 }
 
 void Main::RefreshQueryGrid()

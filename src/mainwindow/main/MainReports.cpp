@@ -18,10 +18,10 @@ reports::ReportForm& Main::ReportChooser()
         reports::ReportFormParts parts;
         parts.Calendar = &calendar;
         parts.EditMailMergeLetter = [this] { templateDesigner.EditStoredTemplate(core::MailMergeLetter); };
-        parts.Writers.WriteVatReport = [this](reports::ReportForm& form, core::FilterSetup& request, int mode) {
-            reports::WriteVatReport(reportDesk, form, request, mode);
+        parts.Writers.WriteVatReport = [this](const reports::VatReturnRequest& request) {
+            reports::WriteVatReport(reportDesk, request);
         };
-        parts.Writers.WriteEecListReport = [this](reports::ReportForm&, int kind, const std::string& from,
+        parts.Writers.WriteEecListReport = [this](reports::ReportKind kind, const std::string& from,
                                                   const std::string& to) {
             reports::WriteEecListReport(reportDesk, kind, from, to);
         };
