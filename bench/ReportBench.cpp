@@ -82,7 +82,7 @@ void EecSalesList(benchmark::State& state)
 {
     ReportBench& bench = SharedReportBench();
     for (auto _ : state)
-        benchmark::DoNotOptimize(reports::WriteEecListReport(bench.desk, 22, "01/Jan/2015", "31/Dec/2024"));
+        benchmark::DoNotOptimize(reports::WriteEecListReport(bench.desk, reports::EecSalesKind, "01/Jan/2015", "31/Dec/2024"));
 }
 BENCHMARK(EecSalesList)->Unit(benchmark::kMillisecond);
 

@@ -34,7 +34,7 @@ std::string StoredDate(std::string_view shown)
 
 // Sales list receipts and invoices still owed to the company, acquisitions payments and bills
 // still owed by it: an invoice or bill once paid shows through its receipt or payment.
-bool IsListed(int kind, std::string_view line)
+bool IsListed(ReportKind kind, std::string_view line)
 {
     const std::string_view type = core::RecordField(line, core::RecordColumns::Type);
     const bool paid = core::RecordFlag(line, core::RecordColumns::Paid);
@@ -48,7 +48,7 @@ void WriteTotalsRuler(ReportFile& file)
     file.WriteRow({runtime::space(6), runtime::space(9), runtime::space(MemoWidth), AmountRuler});
 }
 
-bool WriteReport(ReportDesk& desk, ReportFile& file, int kind, std::string_view from, std::string_view to)
+bool WriteReport(ReportDesk& desk, ReportFile& file, ReportKind kind, std::string_view from, std::string_view to)
 {
     core::Book& book = desk.book();
     file.WriteHead(kind);
@@ -87,7 +87,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, int kind, std::string_view 
 
 } // namespace
 
-bool WriteEecListReport(ReportDesk& desk, int kind, std::string_view from, std::string_view to)
+bool WriteEecListReport(ReportDesk& desk, ReportKind kind, std::string_view from, std::string_view to)
 {
     return RunTextReport(desk, [&](ReportFile& file) { return WriteReport(desk, file, kind, from, to); });
 }

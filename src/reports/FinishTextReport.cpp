@@ -20,7 +20,7 @@ constexpr std::string_view ReportEndLine = "*** End Of\t Report ***";
 // The old word processor asked how to open a plain text file; Alt+C answered it.
 constexpr std::string_view WriteConversionKeys = "%C";
 
-std::string ViewerCommandLine(ReportDesk& desk, int kind)
+std::string ViewerCommandLine(ReportDesk& desk, ReportKind kind)
 {
     const std::string file(ReportFileName);
     const ReportHost& host = desk.host();
@@ -34,7 +34,7 @@ std::string ViewerCommandLine(ReportDesk& desk, int kind)
 }
 
 // Answers false when the program could not be found.
-bool StartViewer(ReportDesk& desk, int kind)
+bool StartViewer(ReportDesk& desk, ReportKind kind)
 {
     platform::Services& services = desk.services();
     if (!services.startProgram(ViewerCommandLine(desk, kind), platform::WindowStyle::NormalFocus))
@@ -61,7 +61,7 @@ void ShowViewerNotFound(ReportDesk& desk)
 
 } // namespace
 
-bool FinishTextReport(ReportDesk& desk, ReportFile& file, int kind)
+bool FinishTextReport(ReportDesk& desk, ReportFile& file, ReportKind kind)
 {
     desk.ReportTimestamp.clear();
     try {

@@ -34,7 +34,7 @@ int AgeInDays(std::string_view storedDate, runtime::Date today)
     return today.days() - date->days();
 }
 
-void WriteAsOfHead(ReportFile& file, int kind, runtime::Date today)
+void WriteAsOfHead(ReportFile& file, ReportKind kind, runtime::Date today)
 {
     file.WriteHead(kind);
     file.WriteLine();

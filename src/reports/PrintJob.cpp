@@ -30,7 +30,7 @@ struct ColumnLayout {
     int characters;
 };
 
-const std::vector<ColumnLayout>* ColumnLayouts(int kind)
+const std::vector<ColumnLayout>* ColumnLayouts(ReportKind kind)
 {
     static const std::vector<ColumnLayout> currentList{{"Date", 13}, {"Ref", 8},      {"Type", 6},     {"Vat", 5},
                                                        {"Memo", 22}, {"Payment", 13}, {"Receipt", 13}, {"Rec", 5},
@@ -57,7 +57,7 @@ const std::vector<ColumnLayout>* ColumnLayouts(int kind)
 }
 
 // The columns a kind prints: none for a kind without a layout.
-std::size_t PrintedColumnCount(int kind)
+std::size_t PrintedColumnCount(ReportKind kind)
 {
     const std::vector<ColumnLayout>* layout = ColumnLayouts(kind);
     return layout ? layout->size() : 0;
@@ -114,7 +114,7 @@ int CharsPerLine(ReportDesk& desk, int charWidth)
     return runtime::toInt32(across / charWidth);
 }
 
-void SetUpReportColumns(ReportDesk& desk, int kind, int charWidth)
+void SetUpReportColumns(ReportDesk& desk, ReportKind kind, int charWidth)
 {
     const std::vector<ColumnLayout>* layout = ColumnLayouts(kind);
     if (!layout)
@@ -133,7 +133,7 @@ void SetUpReportColumns(ReportDesk& desk, int kind, int charWidth)
     desk.ReportColumns = std::move(columns);
 }
 
-void PrintPageHeader(ReportDesk& desk, int kind, bool keepBold, int charsPerLine)
+void PrintPageHeader(ReportDesk& desk, ReportKind kind, bool keepBold, int charsPerLine)
 {
     platform::Printer& printer = desk.services().printer();
     printer.setFontBold(true);
@@ -147,7 +147,7 @@ void PrintPageHeader(ReportDesk& desk, int kind, bool keepBold, int charsPerLine
         printer.setFontBold(false);
 }
 
-void PrintColumnHeadings(ReportDesk& desk, int kind, bool keepBold, int charWidth)
+void PrintColumnHeadings(ReportDesk& desk, ReportKind kind, bool keepBold, int charWidth)
 {
     platform::Printer& printer = desk.services().printer();
     const std::size_t count = PrintedColumnCount(kind);

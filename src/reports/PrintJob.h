@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportTitle.h"
+
 namespace reports {
 
 class ReportDesk;
@@ -34,14 +36,14 @@ int CharsPerLine(ReportDesk& desk, int charWidth);
 // Lays out the desk's ReportColumns for a printed kind (1 and 3 to 8): each column where the one
 // before ends, from the left margin, and shown when it ends within the page less the left
 // margin. Any other kind leaves the columns as they were.
-void SetUpReportColumns(ReportDesk& desk, int kind, int charWidth);
+void SetUpReportColumns(ReportDesk& desk, ReportKind kind, int charWidth);
 
 // The title line of a page, bold, at the top margin: the kind's title cut so that " Page " and the
 // three-digit page number end a line of `charsPerLine` characters. Bold stays on with `keepBold`.
-void PrintPageHeader(ReportDesk& desk, int kind, bool keepBold, int charsPerLine);
+void PrintPageHeader(ReportDesk& desk, ReportKind kind, bool keepBold, int charsPerLine);
 
 // The headings of the shown columns (bold), their rulers and an empty line. Bold stays on for the
 // rulers and what follows with `keepBold`.
-void PrintColumnHeadings(ReportDesk& desk, int kind, bool keepBold, int charWidth);
+void PrintColumnHeadings(ReportDesk& desk, ReportKind kind, bool keepBold, int charWidth);
 
 } // namespace reports

@@ -9,7 +9,7 @@
 
 namespace reports {
 
-PrintedList::PrintedList(ReportDesk& desk, int kind) : desk_(desk), printer_(desk.services().printer()), kind_(kind)
+PrintedList::PrintedList(ReportDesk& desk, ReportKind kind) : desk_(desk), printer_(desk.services().printer()), kind_(kind)
 {
     core::SetMousePointer(desk_.services(), core::HourglassPointer);
     StartPrintJob(desk_);

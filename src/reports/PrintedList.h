@@ -29,7 +29,7 @@ class PrintedList {
 public:
     // Starts the job with the hourglass, measures the report font, lays out the kind's columns and
     // prints the first page header.
-    PrintedList(ReportDesk& desk, int kind);
+    PrintedList(ReportDesk& desk, ReportKind kind);
 
     platform::Printer& printer() const { return printer_; }
     const ReportCharWidths& charWidths() const { return widths_; }
@@ -69,7 +69,7 @@ private:
 
     ReportDesk& desk_;
     platform::Printer& printer_;
-    int kind_;
+    ReportKind kind_;
     ReportCharWidths widths_;
     int charsPerLine_ = 0;
     // The printed width of eleven "_", measured once in the weight of the rows.

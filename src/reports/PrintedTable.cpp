@@ -5,7 +5,7 @@
 
 namespace reports {
 
-void PrintPreparedTableList(ReportDesk& desk, int kind, const platform::ListModel& table,
+void PrintPreparedTableList(ReportDesk& desk, ReportKind kind, const platform::ListModel& table,
                             std::string_view countWord,
                             const std::function<PreparedEntry(const PrintedList&, int)>& prepareEntry,
                             const std::function<std::string()>& summaryLine)
@@ -30,7 +30,7 @@ void PrintPreparedTableList(ReportDesk& desk, int kind, const platform::ListMode
     });
 }
 
-void PrintTableList(ReportDesk& desk, int kind, const platform::ListModel& table, std::string_view countWord,
+void PrintTableList(ReportDesk& desk, ReportKind kind, const platform::ListModel& table, std::string_view countWord,
                     const std::function<void(PrintedList&, int)>& printEntry)
 {
     PrintPreparedTableList(desk, kind, table, countWord, [&](const PrintedList&, int index) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "reports/ReportTitle.h"
+
 namespace platform {
 class ListModel;
 }
@@ -26,12 +28,12 @@ struct PreparedEntry {
 // entry's index; then an empty line, the summary line when there is one (and an empty line after
 // it), the number of entries followed by `countWord` (" Bank Codes"), and the end line. Cancel ends
 // it after the entry that was printing, with the cancel line.
-void PrintPreparedTableList(ReportDesk& desk, int kind, const platform::ListModel& table,
+void PrintPreparedTableList(ReportDesk& desk, ReportKind kind, const platform::ListModel& table,
                             std::string_view countWord,
                             const std::function<PreparedEntry(const PrintedList&, int)>& prepareEntry,
                             const std::function<std::string()>& summaryLine = {});
 // The same for a list whose every entry prints on one line through `printEntry`.
-void PrintTableList(ReportDesk& desk, int kind, const platform::ListModel& table, std::string_view countWord,
+void PrintTableList(ReportDesk& desk, ReportKind kind, const platform::ListModel& table, std::string_view countWord,
                     const std::function<void(PrintedList&, int)>& printEntry);
 
 } // namespace reports

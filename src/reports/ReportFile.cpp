@@ -14,7 +14,7 @@ ReportFile::ReportFile(ReportDesk& desk) : desk_(desk)
     writer_.emplace(desk.folder() / std::string(ReportFileName));
 }
 
-void ReportFile::WriteHead(int kind)
+void ReportFile::WriteHead(ReportKind kind)
 {
     if (desk_.host().ChosenOutput() == ReportOutput::Datapeek) {
         const ReportSettings& settings = desk_.Settings;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "reports/ReportTitle.h"
 #include "runtime/TextFile.h"
 
 namespace reports {
@@ -26,7 +27,7 @@ public:
 
     // The viewer settings lines (only while the report viewer is the chosen output: a text
     // editor would show them) and the title line of a report of `kind`.
-    void WriteHead(int kind);
+    void WriteHead(ReportKind kind);
     // The marker line after the titles, and the two blank rows every report puts under it.
     void WriteMarker();
     void WriteLine(std::string_view text = {});

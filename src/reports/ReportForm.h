@@ -18,11 +18,9 @@
 namespace reports {
 
 class ReportDesk;
-class ReportForm;
 
-// The writers the chooser starts, each handed the chooser (they read some of its controls while
-// they write) and the request the chooser built. The program hands them in; a writer left empty
-// is one the program does not offer.
+// The writers the chooser starts, each handed only the typed request the chooser built from its
+// controls. The program hands them in; a writer left empty is one the program does not offer.
 struct ReportWriters {
     std::function<void(const VatReturnRequest&)> WriteVatReport;
     std::function<void(const BankActivityRequest&)> WriteBankActivityReport;

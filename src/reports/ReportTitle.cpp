@@ -13,7 +13,7 @@ constexpr int CompanyNameInTitle = 20;
 
 } // namespace
 
-std::string_view ReportTitleText(int kind)
+std::string_view ReportTitleText(ReportKind kind)
 {
     switch (kind) {
     case CurrentFilteredListKind: return " Current Filtered List : ";
@@ -45,7 +45,7 @@ std::string ReportTimestampNow(platform::Services& services)
     return runtime::format(now, "dd/Mmm/yyyy") + " " + runtime::format(now, "hh:mm:ss");
 }
 
-std::string BuildReportTitle(ReportDesk& desk, int kind)
+std::string BuildReportTitle(ReportDesk& desk, ReportKind kind)
 {
     if (runtime::rtrim(desk.ReportTimestamp).empty())
         desk.ReportTimestamp = ReportTimestampNow(desk.services());

@@ -12,8 +12,8 @@ namespace reports {
 class ReportDesk;
 
 // The report kinds: each chooses a report's title, the viewer's column layout and the chooser's
-// set-up. Kinds travel as plain numbers (the viewer reads them from the report file), so the
-// operations take an int and these names only spare the magic numbers.
+// set-up. The report file carries a kind as its number (the viewer reads it back and keys its
+// column layouts by it), so each kind keeps its number as its value.
 enum ReportKind : int {
     CurrentFilteredListKind = 1,
     VatReportKind = 2,
@@ -39,7 +39,7 @@ enum ReportKind : int {
 
 // The title text of a kind, blanks included (" Current Filtered List : "); the empty text for a
 // kind without a title.
-std::string_view ReportTitleText(int kind);
+std::string_view ReportTitleText(ReportKind kind);
 
 // The clock's "dd/Mmm/yyyy hh:mm:ss", the stamp of a report started now.
 std::string ReportTimestampNow(platform::Services& services);
@@ -47,7 +47,7 @@ std::string ReportTimestampNow(platform::Services& services);
 // The title line of a report of `kind`: the product title, the kind's title text, the company name
 // (without its padding, cut to 20 characters), a blank and the report's time stamp. Takes the
 // stamp when no report is in production, so every title of one report carries the same stamp.
-// Kind 10 gives "INVOICE " and a kind without a title the empty text.
-std::string BuildReportTitle(ReportDesk& desk, int kind);
+// DocumentTextKind gives "INVOICE " and a kind without a title the empty text.
+std::string BuildReportTitle(ReportDesk& desk, ReportKind kind);
 
 } // namespace reports

@@ -28,7 +28,7 @@ protected:
 
     bool write(int kind, const std::string& from = "01/Apr/2024", const std::string& to = "30/Apr/2024")
     {
-        return reports::WriteEecListReport(desk, kind, from, to);
+        return reports::WriteEecListReport(desk, static_cast<reports::ReportKind>(kind), from, to);
     }
 
     // The listed rows: after the period, heading and ruler rows, up to the first totals ruler.

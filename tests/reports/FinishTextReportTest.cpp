@@ -17,7 +17,7 @@ protected:
     {
         reports::ReportFile file(desk);
         file.WriteLine("row");
-        return reports::FinishTextReport(desk, file, kind);
+        return reports::FinishTextReport(desk, file, static_cast<reports::ReportKind>(kind));
     }
 };
 
@@ -49,7 +49,8 @@ TEST_F(FinishTextReportTest, EachOutputChoiceStartsItsProgram)
         reports::ReportDesk caseDesk(caseBook, caseHost, folder.path());
         reports::ReportFile file(caseDesk);
 
-        EXPECT_TRUE(reports::FinishTextReport(caseDesk, file, c.kind)) << c.commandLine;
+        EXPECT_TRUE(reports::FinishTextReport(caseDesk, file, static_cast<reports::ReportKind>(c.kind)))
+            << c.commandLine;
         ASSERT_EQ(caseServices.startedPrograms().size(), 1u) << c.commandLine;
         EXPECT_EQ(caseServices.startedPrograms()[0].commandLine, c.commandLine);
         EXPECT_EQ(caseServices.startedPrograms()[0].style, platform::WindowStyle::NormalFocus);
@@ -88,7 +89,7 @@ TEST_F(FinishTextReportTest, MissingViewerIsReportedWithTheFileWrittenAndClosed)
         reports::ReportFile file(caseDesk);
         file.WriteLine("row");
 
-        EXPECT_FALSE(reports::FinishTextReport(caseDesk, file, 1));
+        EXPECT_FALSE(reports::FinishTextReport(caseDesk, file, reports::CurrentFilteredListKind));
         EXPECT_EQ(caseServices.reportOpenAtBox, std::vector<bool>{false});
         EXPECT_EQ(reportLines(), (std::vector<std::string>{"row", " ", "*** End Of\t Report ***"}));
         EXPECT_EQ(caseServices.beeps(), std::vector<platform::Beep>{platform::Beep::Exclamation});
@@ -127,8 +128,8 @@ TEST_F(FinishTextReportTest, WithViewerChosenTheFileStartsWithTheSettingsLines)
     desk.Settings.TopMargin = 5;
     {
         reports::ReportFile file(desk);
-        file.WriteHead(22);
-        reports::FinishTextReport(desk, file, 22);
+        file.WriteHead(reports::EecSalesKind);
+        reports::FinishTextReport(desk, file, reports::EecSalesKind);
     }
     const std::vector<std::string> lines = reportLines();
     ASSERT_GE(lines.size(), 6u);
@@ -139,8 +140,8 @@ TEST_F(FinishTextReportTest, WithViewerChosenTheFileStartsWithTheSettingsLines)
     host.output = ReportOutput::Notepad;
     {
         reports::ReportFile file(desk);
-        file.WriteHead(22);
-        reports::FinishTextReport(desk, file, 22);
+        file.WriteHead(reports::EecSalesKind);
+        reports::FinishTextReport(desk, file, reports::EecSalesKind);
     }
     EXPECT_EQ(reportLines().front(), "Quillbook 2000-32 EEC Sales List        : Abc 15/Jun/2025 09:30:05");
 }

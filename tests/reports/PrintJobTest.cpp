@@ -38,7 +38,7 @@ TEST_F(PrintJobTest, EachPrintedKindHasItsColumns)
         {reports::CategoryKind, "Code(6) Name(22) "},
     };
     for (const auto& c : cases) {
-        reports::SetUpReportColumns(desk, c.kind, 80);
+        reports::SetUpReportColumns(desk, static_cast<reports::ReportKind>(c.kind), 80);
         EXPECT_EQ(headings(), c.headings) << c.kind;
         EXPECT_EQ(desk.ReportColumns.front().X, 720);
     }

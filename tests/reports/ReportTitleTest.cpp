@@ -12,7 +12,7 @@ class ReportTitleTest : public ReportTest {};
 TEST_F(ReportTitleTest, TitleJoinsProductKindCompanyAndStamp)
 {
     book.company.CompanyName = "Abc";
-    const std::string title = BuildReportTitle(desk, 1);
+    const std::string title = BuildReportTitle(desk, reports::CurrentFilteredListKind);
     EXPECT_EQ(title, "Quillbook 2000-32 Current Filtered List : Abc 15/Jun/2025 09:30:05");
     EXPECT_EQ(title.size(), 66u);
     EXPECT_EQ(desk.ReportTimestamp, "15/Jun/2025 09:30:05");
@@ -41,13 +41,13 @@ TEST_F(ReportTitleTest, TitleTextsByKind)
         {25, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BuildReportTitle(desk, c.kind), c.title) << "kind " << c.kind;
+        EXPECT_EQ(BuildReportTitle(desk, static_cast<reports::ReportKind>(c.kind)), c.title) << "kind " << c.kind;
 }
 
 TEST_F(ReportTitleTest, EveryTitleButThreeIsTwentyFiveCharacters)
 {
     for (int kind = 1; kind <= 24; ++kind) {
-        const std::size_t width = reports::ReportTitleText(kind).size();
+        const std::size_t width = reports::ReportTitleText(static_cast<reports::ReportKind>(kind)).size();
         if (kind == 2)
             EXPECT_EQ(width, 26u);
         else if (kind == 10 || kind == 24 || (kind >= 15 && kind <= 19))
@@ -60,24 +60,24 @@ TEST_F(ReportTitleTest, EveryTitleButThreeIsTwentyFiveCharacters)
 TEST_F(ReportTitleTest, CompanyNameLosesItsPaddingAndIsCutToTwenty)
 {
     book.company.CompanyName = "Northern Widget Suppliers";
-    EXPECT_EQ(BuildReportTitle(desk, 1), "Quillbook 2000-32 Current Filtered List : Northern Widget Supp 15/Jun/2025 09:30:05");
+    EXPECT_EQ(BuildReportTitle(desk, reports::CurrentFilteredListKind), "Quillbook 2000-32 Current Filtered List : Northern Widget Supp 15/Jun/2025 09:30:05");
 }
 
 TEST_F(ReportTitleTest, OneReportKeepsItsStampWhileTheClockMoves)
 {
     book.company.CompanyName = "Abc";
-    const std::string first = BuildReportTitle(desk, 1);
+    const std::string first = BuildReportTitle(desk, reports::CurrentFilteredListKind);
     setClock(9, 31, 0);
-    EXPECT_EQ(BuildReportTitle(desk, 1), first);
+    EXPECT_EQ(BuildReportTitle(desk, reports::CurrentFilteredListKind), first);
 
     desk.ReportTimestamp.clear(); // the report ended
-    EXPECT_EQ(BuildReportTitle(desk, 1), "Quillbook 2000-32 Current Filtered List : Abc 15/Jun/2025 09:31:00");
+    EXPECT_EQ(BuildReportTitle(desk, reports::CurrentFilteredListKind), "Quillbook 2000-32 Current Filtered List : Abc 15/Jun/2025 09:31:00");
 }
 
 TEST_F(ReportTitleTest, BlankStampCountsAsNone)
 {
     desk.ReportTimestamp = "   ";
-    BuildReportTitle(desk, 1);
+    BuildReportTitle(desk, reports::CurrentFilteredListKind);
     EXPECT_EQ(desk.ReportTimestamp, "15/Jun/2025 09:30:05");
 }
 
