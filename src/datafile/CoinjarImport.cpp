@@ -161,6 +161,12 @@ template <class Run> bool importAllOrNothing(core::Book& book, Run run)
 
 CoinjarFile::CoinjarFile(const std::filesystem::path& path) : text_(ReadExchangeText(path)) {}
 
+void CoinjarFile::RequireWhole() const
+{
+    if (!text_.lastLineEnded)
+        throw ExchangeFileError("the file ends inside line " + std::to_string(lineCount()) + ": it is cut short");
+}
+
 std::string_view CoinjarFile::readLine()
 {
     if (atEnd())
@@ -226,6 +232,7 @@ bool ImportCoinjar4File(core::Book& book, const std::filesystem::path& path, con
     return importAllOrNothing(book, [&] {
         try {
             CoinjarFile file(path);
+            file.RequireWhole();
             if (runtime::ucase(runtime::rtrim(file.readLine())) != "CJ4") {
                 book.messages.ShowErrorBox("'" + runtime::textOfPath(path) + "' does not appear to be a Coinjar 3 File");
                 return false;
@@ -308,6 +315,7 @@ bool ImportCoinjar43File(core::Book& book, const std::filesystem::path& path, co
         };
         try {
             CoinjarFile file(path);
+            file.RequireWhole();
             for (const CodeSection& section : sections) {
                 if (!section.chosen)
                     continue;
