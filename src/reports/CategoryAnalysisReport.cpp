@@ -1,7 +1,7 @@
 #include "reports/CategoryAnalysisReport.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -222,17 +222,36 @@ private:
         file.Write("\t");
         const core::Money listedBase = income ? listedIncome_ : listedExpenditure_;
         if (income ? listedBase.Pence() > 0 : listedBase.Pence() < 0) {
-            file.Write(core::FormatAmountGrouped(share(total, listedBase)));
+            file.Write(share(total, listedBase));
             file.Write("\t");
         }
         const core::Money absoluteBase = income ? analysis_.totalIncome : analysis_.totalExpenditure;
-        file.WriteLine(absoluteBase == core::Money() ? std::string() : core::FormatAmountGrouped(share(total, absoluteBase)));
+        file.WriteLine(absoluteBase == core::Money() ? std::string() : share(total, absoluteBase));
     }
 
-    // A percentage, not money: worked in doubles.
-    static double share(core::Money amount, core::Money base)
+    // |amount| x 100 / base, written as the amounts are (two decimals, grouped): a per cent, so it
+    // takes the sign of its base. It is worked in whole numbers from the pence, by long division to
+    // the hundredth, and rounded once, halves away from zero: a double's quotient taken to 15 digits
+    // rounded 25.334999...% up to 25.34.
+    static std::string share(core::Money amount, core::Money base)
     {
-        return std::fabs(static_cast<double>(amount.Pence()) * 100) / static_cast<double>(base.Pence());
+        const auto magnitude = [](core::Money money) {
+            return static_cast<std::uint64_t>(money.Pence() < 0 ? -money.Pence() : money.Pence());
+        };
+        const std::uint64_t divisor = magnitude(base);
+        std::uint64_t hundredths = magnitude(amount) / divisor;
+        std::uint64_t rest = magnitude(amount) % divisor;
+        // Per cent, then its two decimals.
+        for (int digit = 0; digit < 4; ++digit) {
+            rest *= 10;
+            hundredths = hundredths * 10 + rest / divisor;
+            rest %= divisor;
+        }
+        if (2 * rest >= divisor)
+            ++hundredths;
+        // Hundredths are written exactly as pence are.
+        const auto signedHundredths = static_cast<std::int64_t>(hundredths);
+        return core::FormatAmountGrouped(core::Money::FromPence(base.Pence() < 0 ? -signedHundredths : signedHundredths));
     }
 
     std::vector<core::Money> monthsOfCategory(int row)
