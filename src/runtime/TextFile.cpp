@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <utility>
 
 #include "runtime/Error.h"
@@ -33,8 +34,13 @@ TextReader::TextReader(const std::filesystem::path& path)
 {
     const ReadableFile file(path);
     // Not filled before the read: every byte is written by it. A file cut short while it was read
-    // is taken as far as it was read.
-    std::shared_ptr<char[]> text = LargeText(file.size());
+    // is taken as far as it was read. A file larger than the memory free is said to be so.
+    std::shared_ptr<char[]> text;
+    try {
+        text = LargeText(file.size());
+    } catch (const std::bad_alloc&) {
+        throw Error(OutOfMemory);
+    }
     size_ = file.readInto(text.get(), file.size());
     bytes_ = text.get();
     text_ = std::move(text);
@@ -86,7 +92,7 @@ TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
     const int replaceOrAppend = mode == Mode::Append ? O_APPEND : O_TRUNC;
     descriptor_ = OpenFile(path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | replaceOrAppend, 0666);
     if (descriptor_ < 0) {
-        throw Error(PathFileAccessError);
+        throw errorOfSystemCall(errno);
     }
     ownsDescriptor_ = true;
 }
