@@ -28,13 +28,27 @@ void requireFolder(const fs::path& path)
     }
 }
 
+// The memory the machine has, in bytes; the largest size when the system does not say.
+std::size_t physicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return static_cast<std::size_t>(-1);
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
+}
+
 } // namespace
 
 TextReader::TextReader(const std::filesystem::path& path)
 {
     const ReadableFile file(path);
+    // A file larger than the machine's memory (one grown sparse to a terabyte, say) cannot be read
+    // into it: that is said before any memory is asked for, as is memory the system refuses.
+    if (file.size() > physicalMemory())
+        throw Error(OutOfMemory);
     // Not filled before the read: every byte is written by it. A file cut short while it was read
-    // is taken as far as it was read. A file larger than the memory free is said to be so.
+    // is taken as far as it was read.
     std::shared_ptr<char[]> text;
     try {
         text = LargeText(file.size());

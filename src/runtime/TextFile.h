@@ -11,8 +11,8 @@ namespace runtime {
 
 // Reads a text file line by line; a line ends at CR LF, LF or a lone CR. Bytes are passed through
 // unchanged. Opening a missing file raises 53, a missing folder 76, a folder or anything else that
-// is not a regular file (ReadableFile.h) 75, a file larger than the memory free 7, reading past the
-// end 62. The whole file is read into
+// is not a regular file (ReadableFile.h) 75, a file larger than the machine's memory or than the
+// memory the system gives 7, reading past the end 62. The whole file is read into
 // memory of the reader's own when it is opened, so its lines can be handed out as views of that
 // text without copying them, and stay what they were whatever becomes of the file afterwards.
 class TextReader {

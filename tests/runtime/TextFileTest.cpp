@@ -1,8 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -283,6 +284,19 @@ TEST(TextReader, AnOpenWithoutDescriptorsOrMemorySaysSo)
         EXPECT_EQ(raisedErrorNumber([&] { TextWriter w(folder / "written.txt"); }), number);
     }
     runtime::ClearFileFaults();
+}
+
+// A file larger than the machine's memory is refused before any memory is asked for it.
+TEST(TextReader, AFileLargerThanMemoryIsOutOfMemory)
+{
+    const TempFolder folder;
+    const std::filesystem::path huge = folder / "huge.txt";
+    writeBytes(huge, "x\r\n");
+    std::error_code ec;
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 42, ec);
+    if (ec)
+        GTEST_SKIP() << "this file system keeps no sparse file of 4 TiB";
+    EXPECT_EQ(raisedErrorNumber([&] { TextReader r(huge); }), runtime::OutOfMemory);
 }
 
 TEST(TextWriter, AFailedDeviceIsNotAFullDisk)
