@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "runtime/Format.h"
-#include "runtime/Text.h"
+#include "runtime/NumberScan.h"
 
 namespace core {
 
@@ -19,6 +19,8 @@ constexpr double HalfPennyMargin = 1e-4;
 // A larger figure (only a damaged column reads so) is held at this size, so that reading never fails.
 constexpr double LargestPounds = 1e15;
 constexpr std::int64_t LargestPence = 100'000'000'000'000'000;
+// The digits of the pence below it.
+constexpr int LargestDigits = 17;
 
 std::optional<std::int64_t> ShortWayPence(double magnitude)
 {
@@ -58,7 +60,15 @@ Money MoneyOfPounds(double pounds)
 
 Money MoneyOfText(std::string_view text)
 {
-    return MoneyOfPounds(runtime::val(text));
+    return MoneyOfNumber(text, runtime::scanLeadingNumber(text));
+}
+
+Money MoneyOfNumber(std::string_view text, const runtime::NumberSpan& number)
+{
+    constexpr int PenceDigits = 2;
+    if (const std::optional<std::int64_t> pence = runtime::scaledNumberValue(text, number, PenceDigits, LargestDigits))
+        return Money::FromPence(*pence);
+    return MoneyOfPounds(runtime::numberValue(text, number));
 }
 
 } // namespace core

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace runtime {
+struct NumberSpan;
+}
+
 namespace core {
 
 // An amount of money in whole pence: every figure the book, its windows, its reports and its
@@ -54,8 +58,13 @@ constexpr Money Abs(Money money)
 // with. A figure of 10^15 pounds or more (or not a number) is held at 10^15 pounds.
 Money MoneyOfPounds(double pounds);
 
-// A figure written in text as the book stores it ("  1234.56", "00001234.56", "-12.5"), read by the
-// leading-number rule and taken to the penny as MoneyOfPounds takes it.
+// A figure written in text as the book stores it ("  1234.56", "00001234.56", "-12.5") or a file
+// brings it, read by the leading-number rule and taken to the penny from its digits as written,
+// halves away from zero: "39.69499999999999" is 39.69, where its double, taken to 15 digits, would
+// make 39.70. A figure of 10^15 pounds or more is held there, as MoneyOfPounds holds it; one beyond
+// a double raises Overflow, as val does.
 Money MoneyOfText(std::string_view text);
+// The same of the number scanNumber found in `text` (with an exponent right after it).
+Money MoneyOfNumber(std::string_view text, const runtime::NumberSpan& number);
 
 } // namespace core

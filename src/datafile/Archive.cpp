@@ -230,6 +230,7 @@ bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book)
 {
     core::FilterStore& filters = book.ledger.Filters;
     const core::FilterSetup inForce = filters.CurrentFilter;
+    const core::FilterSetup previous = filters.PreviousFilter;
     filters.PreviousFilter = inForce;
     const BookSnapshot before(book);
     bool restored = false;
@@ -262,6 +263,7 @@ bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book)
     }
     filters.CurrentFilter = inForce;
     if (!restored) {
+        filters.PreviousFilter = previous;
         before.Restore(book);
         return false;
     }

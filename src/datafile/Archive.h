@@ -24,12 +24,11 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
 
 // Adds every record of an archive back and takes back its balance changes, under a filter that
 // passes every transaction, then puts the filter in force back and rebuilds the query index under
-// it. Empty lines are passed over; a line that is not one whole record (a file cut short), or a
-// start balance that would no longer keep to its column, refuses the restore before anything is
-// added. False after its message: the transactions, balances, counters and codes are as they were,
-// and the filter in force is back in CurrentFilter; PreviousFilter now holds that filter too, as
-// after every restore, whatever it held before. Showing the book afterwards is left to the caller,
-// whatever the outcome.
+// it; PreviousFilter then holds that filter too. Empty lines are passed over; a line that is not
+// one whole record (a file cut short), or a start balance that would no longer keep to its column,
+// refuses the restore before anything is added. False after its message: the book is as it was,
+// its transactions, balances, counters, codes and both filters, so its next save writes the same
+// bytes. Showing the book afterwards is left to the caller, whatever the outcome.
 bool RestoreArchiveFile(const std::filesystem::path& path, core::Book& book);
 
 } // namespace datafile

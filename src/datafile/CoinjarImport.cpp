@@ -43,18 +43,20 @@ std::string mirrorText(core::CodeKind kind, const std::string& line)
     return line;
 }
 
-// A code entry as read: its code, name and amount (a bank account's balance, a VAT code's rate),
-// with the amount's text for a message.
+// A code entry as read: its code, name and the text of its amount (a bank account's balance, a VAT
+// code's rate).
 struct CodeEntry {
     std::string code;
     std::string name;
-    double amount = 0;
     std::string amountText{};
+
+    // A balance is money, read from its digits to the penny; a rate is a number.
+    core::Money balance() const { return core::MoneyOfText(amountText); }
+    double rate() const { return runtime::val(amountText); }
 };
 
 CodeEntry withAmount(CodeEntry entry, std::string_view text)
 {
-    entry.amount = runtime::val(text);
     entry.amountText = runtime::trim(text);
     return entry;
 }
@@ -64,9 +66,9 @@ CodeEntry withAmount(CodeEntry entry, std::string_view text)
 void refuseAmountWiderThanItsField(core::Book& book, core::CodeKind kind, const std::string& code,
                                    const CodeEntry& entry)
 {
-    if (core::FitsAmountColumn(entry.amount))
-        return;
     const bool bank = kind == core::CodeKind::Bank;
+    if (bank ? core::FitsAmountColumn(entry.balance()) : core::FitsAmountColumn(entry.rate()))
+        return;
     book.messages.ShowErrorBox(std::string(bank ? "Coinjar bank account '" : "Coinjar VAT code '")
                                + runtime::rtrim(code) + (bank ? "' : balance '" : "' : rate '") + entry.amountText
                                + "' does not fit its field");
@@ -90,7 +92,7 @@ void importCode(core::Book& book, core::CodeKind kind, const CodeEntry& entry)
         record.Code = code;
         record.Name = entry.name;
         record.DateOpened = runtime::format(book.services().now(), "dd/Mmm/yyyy");
-        record.StartBalance = core::MoneyOfPounds(entry.amount);
+        record.StartBalance = entry.balance();
         line = core::FormatBankAccountLine(record);
         codes.BankListChanged = true;
         codes.TransferBankListChanged = true;
@@ -99,7 +101,7 @@ void importCode(core::Book& book, core::CodeKind kind, const CodeEntry& entry)
     case core::CodeKind::Vat: {
         core::VatCodeRecord record;
         record.Code = code;
-        record.Rate = entry.amount;
+        record.Rate = entry.rate();
         record.Name = entry.name;
         line = core::FormatVatCodeLine(record);
         codes.VatListChanged = true;
@@ -158,6 +160,12 @@ template <class Run> bool importAllOrNothing(core::Book& book, Run run)
 } // namespace
 
 CoinjarFile::CoinjarFile(const std::filesystem::path& path) : text_(ReadExchangeText(path)) {}
+
+void CoinjarFile::RequireWhole() const
+{
+    if (!text_.lastLineEnded)
+        throw ExchangeFileError("the file ends inside line " + std::to_string(lineCount()) + ": it is cut short");
+}
 
 std::string_view CoinjarFile::readLine()
 {
@@ -224,6 +232,7 @@ bool ImportCoinjar4File(core::Book& book, const std::filesystem::path& path, con
     return importAllOrNothing(book, [&] {
         try {
             CoinjarFile file(path);
+            file.RequireWhole();
             if (runtime::ucase(runtime::rtrim(file.readLine())) != "CJ4") {
                 book.messages.ShowErrorBox("'" + runtime::textOfPath(path) + "' does not appear to be a Coinjar 3 File");
                 return false;
@@ -306,6 +315,7 @@ bool ImportCoinjar43File(core::Book& book, const std::filesystem::path& path, co
         };
         try {
             CoinjarFile file(path);
+            file.RequireWhole();
             for (const CodeSection& section : sections) {
                 if (!section.chosen)
                     continue;

@@ -34,6 +34,10 @@ public:
     explicit CoinjarFile(const std::filesystem::path& path);
     bool atEnd() const { return next_ >= text_.lines.size(); }
     std::size_t lineCount() const { return text_.lines.size(); }
+    // Every line of a Coinjar file ends with its line end: a file whose last line has none was cut
+    // inside a record, and raises ExchangeFileError "the file ends inside line N: it is cut short".
+    // (A cut just after a line end cannot be told from a whole file.)
+    void RequireWhole() const;
     // The next line, a view of the text the file keeps; past the end raises "Input past end of file".
     std::string_view readLine();
 

@@ -70,15 +70,20 @@ bool addCodes(const DataFileContents& file, core::Book& book)
     return added;
 }
 
-// Numbers go on from the larger counters, so no number the book has given out comes again. The
-// records are appended as they are numbered (a record in stored form by copying it under its new
-// number); the indexes are rebuilt once afterwards. A record that does not assemble has been
-// reported and is left out.
+// Numbers go on so that none the book has given out comes again: transaction numbers from the
+// larger counter, invoice numbers from the counter whose next number is the later. A new company
+// stores its year x 10000 as its invoice counter, which gives 1 next: the larger stored value can
+// be the one that starts again. The records are appended as they are numbered (a record in stored
+// form by copying it under its new number); the indexes are rebuilt once afterwards. A record that
+// does not assemble has been reported and is left out.
 bool addTransactions(const DataFileContents& file, core::Book& book)
 {
     core::SequenceCounters& counters = book.counters;
     counters.TransactionNumberCounter = std::max(counters.TransactionNumberCounter, file.transactionNumberCounter);
-    counters.InvoiceNumberCounter = std::max(counters.InvoiceNumberCounter, file.invoiceNumberCounter);
+    core::SequenceCounters merged;
+    merged.InvoiceNumberCounter = file.invoiceNumberCounter;
+    if (merged.PeekNextInvoiceNumber() > counters.PeekNextInvoiceNumber())
+        counters.InvoiceNumberCounter = file.invoiceNumberCounter;
     const std::string editedTail = book.SplitTail;
     bool added = false;
     for (std::string_view line : file.transactions) {

@@ -12,6 +12,7 @@
 #include "core/CodeLines.h"
 #include "core/CodeTableEdits.h"
 #include "core/DateText.h"
+#include "core/Money.h"
 #include "core/TransactionEdits.h"
 #include "core/TransactionLinesAdd.h"
 #include "datafile/ExchangeFileReading.h"
@@ -32,12 +33,17 @@ std::string_view item(ImportItems values, std::size_t number)
     return number >= 1 && number <= values.size() ? values[number - 1] : std::string_view{};
 }
 
-// An item's numeric value: the number at its start (blanks skipped, an optional sign, digits and one
-// decimal point; no exponent), 0 when there is none. `whole` is false when anything but blanks
-// follows it, or when the item holds something other than blanks yet no digit.
+// The number at an item's start (blanks skipped, an optional sign, digits and one decimal point; no
+// exponent), which reads as 0 when there is none. `whole` is false when anything but blanks follows
+// it, or when the item holds something other than blanks yet no digit.
 struct ItemNumber {
-    double value = 0;
+    std::string_view text; // up to the number's end: an exponent after it is not read
+    runtime::NumberSpan span;
     bool whole = true;
+
+    double value() const { return runtime::numberValue(text, span); }
+    // An amount straight from its digits, so a long one is rounded once, to the penny.
+    core::Money money() const { return core::MoneyOfNumber(text, span); }
 };
 
 ItemNumber readItemNumber(std::string_view text)
@@ -47,13 +53,12 @@ ItemNumber readItemNumber(std::string_view text)
         return {};
     const runtime::NumberSpan number = runtime::scanNumber(text, start);
     const bool whole = number.hasDigits && text.find_first_not_of(' ', number.end) == std::string_view::npos;
-    // The text up to the number's end: an exponent after it is not read.
-    return {runtime::numberValue(text.substr(0, number.end), number), whole};
+    return {text.substr(0, number.end), number, whole};
 }
 
-double numberItem(ImportItems values, std::size_t number)
+core::Money moneyItem(ImportItems values, std::size_t number)
 {
-    return readItemNumber(item(values, number)).value;
+    return readItemNumber(item(values, number)).money();
 }
 
 bool flag(ImportItems values, std::size_t number)
@@ -64,9 +69,9 @@ bool flag(ImportItems values, std::size_t number)
 // What a transaction's numeric and date items read as, each item read once: a record is checked
 // before any is added, and assembled from what the check read.
 struct TransactionValues {
-    double amount = 0;
-    double amountPaid = 0;
-    double vatAmount = 0;
+    core::Money amount;
+    core::Money amountPaid;
+    core::Money vatAmount;
     std::int16_t splitCount = 0;
     // "dd/Mmm/yyyy", or nothing for an item that is no date.
     std::optional<std::string> shownDate;
@@ -95,13 +100,13 @@ TransactionValues checkedTransactionValues(ImportItems values, std::size_t line,
         const ItemNumber read = readItemNumber(item(values, number));
         if (!read.whole)
             refuseItem(values, line, number, "which is not a number");
-        return read.value;
+        return read;
     };
     TransactionValues read;
-    read.amount = checkedNumber(AmountItem);
-    read.amountPaid = checkedNumber(AmountPaidItem);
-    read.vatAmount = checkedNumber(VatAmountItem);
-    read.splitCount = runtime::toInt16(checkedNumber(SplitCountItem));
+    read.amount = checkedNumber(AmountItem).money();
+    read.amountPaid = checkedNumber(AmountPaidItem).money();
+    read.vatAmount = checkedNumber(VatAmountItem).money();
+    read.splitCount = runtime::toInt16(checkedNumber(SplitCountItem).value());
     read.shownDate = dateItem(values, currentYear);
     if (!read.shownDate && !runtime::trimmedView(item(values, DateItem)).empty())
         refuseItem(values, line, DateItem, "which is not a date");
@@ -157,11 +162,11 @@ core::TransactionFieldViews transactionItems(ImportItems values, const Transacti
     for (std::size_t k = 0; k < std::size(codeFields); ++k)
         *codeFields[k] = item(values, TransactionCodeItems[k].number);
     fields.Memo = item(values, 8);
-    fields.Amount = core::Abs(core::MoneyOfPounds(read.amount));
+    fields.Amount = core::Abs(read.amount);
     fields.Reconciled = flag(values, 10);
     fields.Paid = flag(values, 11);
-    fields.AmountPaid = core::Abs(core::MoneyOfPounds(read.amountPaid));
-    fields.VATAmount = core::MoneyOfPounds(read.vatAmount);
+    fields.AmountPaid = core::Abs(read.amountPaid);
+    fields.VATAmount = read.vatAmount;
     // The file carries no split lines: a count without them would promise splits the record lacks.
     fields.SplitCount = 0;
     fields.EEC = flag(values, 15);
@@ -196,9 +201,9 @@ core::TransactionFields FieldsToTransaction(ImportItems values, int currentYear)
 {
     TransactionValues read;
     read.shownDate = dateItem(values, currentYear);
-    read.amount = numberItem(values, AmountItem);
-    read.amountPaid = numberItem(values, AmountPaidItem);
-    read.vatAmount = numberItem(values, VatAmountItem);
+    read.amount = moneyItem(values, AmountItem);
+    read.amountPaid = moneyItem(values, AmountPaidItem);
+    read.vatAmount = moneyItem(values, VatAmountItem);
     return core::FixedWidthFields(transactionItems(values, read));
 }
 

@@ -54,6 +54,15 @@ bool ViewerWindow::LoadReportFile(const std::filesystem::path& path)
 {
     try {
         runtime::TextReader file(path);
+        return LoadReportFile(file, path);
+    } catch (const std::exception& error) {
+        return ShowLoadFailure(path, error);
+    }
+}
+
+bool ViewerWindow::LoadReportFile(runtime::TextReader& file, const std::filesystem::path& path)
+{
+    try {
         const std::string fontName = file.readLine();
         CheckReportFont(services(), fontName);
         Settings.FontName = fontName;
@@ -77,7 +86,7 @@ bool ViewerWindow::LoadReportFile(const std::filesystem::path& path)
 
         // The whole body goes into the grid in one block: TAB separates a row's cells, CR the rows.
         std::string body;
-        body.reserve(std::filesystem::file_size(path));
+        body.reserve(file.rest().size());
         int rows = 0;
         for (std::string_view line; !file.atEnd(); ++rows) {
             line = file.readLineView();
@@ -100,10 +109,15 @@ bool ViewerWindow::LoadReportFile(const std::filesystem::path& path)
         FitColumnsToCells();
         return true;
     } catch (const std::exception& error) {
-        lastFailure_ = error.what();
-        ShowErrorBox(services(), "Error while loading '" + runtime::textOfPath(path) + "' : " + lastFailure_);
-        return false;
+        return ShowLoadFailure(path, error);
     }
+}
+
+bool ViewerWindow::ShowLoadFailure(const std::filesystem::path& path, const std::exception& error)
+{
+    lastFailure_ = error.what();
+    ShowErrorBox(services(), "Error while loading '" + runtime::textOfPath(path) + "' : " + lastFailure_);
+    return false;
 }
 
 void ViewerWindow::WriteReportFile(const std::filesystem::path& path) const

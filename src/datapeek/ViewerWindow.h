@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +11,10 @@
 
 namespace reports {
 class FontForm;
+}
+
+namespace runtime {
+class TextReader;
 }
 
 namespace datapeek {
@@ -34,6 +39,9 @@ public:
     // Reads a report file into the window; false after its message. What was read before a
     // failure stays.
     bool LoadReportFile(const std::filesystem::path& path);
+    // The same of a report file already read: the window shows what was read, whatever became of
+    // the file since (removed, cut, grown).
+    bool LoadReportFile(runtime::TextReader& file, const std::filesystem::path& path);
     // Writes the report on show; false after its message.
     bool SaveReportFile(const std::filesystem::path& path);
     // The Load (1) and Save (2) commands with their dialog; true when done.
@@ -84,6 +92,8 @@ private:
 
     // Writes the report on show as a saved report; raises on failure.
     void WriteReportFile(const std::filesystem::path& path) const;
+    // "Error while loading '...' : " and the failure; false.
+    bool ShowLoadFailure(const std::filesystem::path& path, const std::exception& error);
     void SetUpReportDialog(int mode);
     bool SetUpPrinter();
     void PrintReport();

@@ -21,12 +21,13 @@ int BatchTemplateNumber(const reports::ReportDesk& desk, const BatchInvoiceRun& 
 }
 
 void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch,
-                          std::function<ShownTransaction()> shownTransaction)
+                          std::function<std::optional<ShownTransaction>()> shownTransaction)
 {
     reports::CancelForm& window = desk.PrintJobWindow();
     const auto printShown = [&desk, shownTransaction](int templateNumber) {
         return [&desk, shownTransaction, templateNumber] {
-            PrintTemplateDocument(desk, shownTransaction(), templateNumber);
+            if (const std::optional<ShownTransaction> shown = shownTransaction())
+                PrintTemplateDocument(desk, *shown, templateNumber);
         };
     };
     window.RegisterJob(ActualInvoiceTag, printShown(core::SimpleInvoice));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace reports {
 class ReportDesk;
@@ -29,10 +30,10 @@ inline constexpr const char* BatchInvoiceTag = "WB_BATCHINVOICEREPORT";
 inline constexpr const char* InvoiceTemplateTag = "WB_INVOICETEMPLATE";
 
 // Lets the print-job window print the documents: the invoice, multi-line invoice and remittance
-// advice of the transaction `shownTransaction` gives as the job runs, the mail-merge letter, and
-// the current invoice of `batch`.
+// advice of the transaction `shownTransaction` gives as the job runs (nothing, after its refusal,
+// prints nothing), the mail-merge letter, and the current invoice of `batch`.
 void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch,
-                          std::function<ShownTransaction()> shownTransaction);
+                          std::function<std::optional<ShownTransaction>()> shownTransaction);
 
 // The template a batch prints a record with.
 int BatchTemplateNumber(const reports::ReportDesk& desk, const BatchInvoiceRun& batch);

@@ -100,11 +100,11 @@ void WriteDocument(reports::ReportDesk& desk, reports::ReportFile& file, int kin
     // A customer missing from the list gets a blank name and address.
     const std::string name = core::GetCodeName(book, customer, core::CodeKind::Customer);
     const std::string address = core::GetCustomerAddress(book, customer);
-    const core::Money gross = core::Abs(core::MoneyOfText(shown.Amount));
+    const core::Money gross = core::Abs(shown.Amount);
     const std::string vatCode = runtime::left(shown.VAT, 3);
     const bool split = vatCode == "SPL";
     const double rate = split ? 0 : core::GetCodeListValue(book.codes.ListVATCodes, vatCode);
-    const core::Money vat = split ? core::MoneyOfText(shown.VATAmount) : core::VatOfGross(rate, gross);
+    const core::Money vat = split ? shown.VATAmount : core::VatOfGross(rate, gross);
     const std::string separator(45, ' ');
 
     if (kind == 1 || kind == 2)

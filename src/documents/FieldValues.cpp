@@ -66,10 +66,10 @@ DocumentSource FromRecord(const core::Book& book, std::int16_t id)
 DocumentSource FromShown(const ShownTransaction& shown)
 {
     DocumentSource source;
-    source.Gross = core::MoneyOfText(shown.Amount);
+    source.Gross = shown.Amount;
     source.VatCode = runtime::left(shown.VAT, 3);
     source.VatShown = shown.VAT;
-    source.StoredVat = core::MoneyOfText(shown.VATAmount);
+    source.StoredVat = shown.VATAmount;
     source.Customer = runtime::left(shown.Customer, 6);
     source.Reference = shown.Reference;
     source.Date = shown.Date;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Money.h"
+
 namespace core {
 class Book;
 }
@@ -13,12 +15,12 @@ namespace documents {
 // table, or the mail-merge customer.
 inline constexpr std::int16_t MailMergeSource = -100;
 
-// A transaction as the window that prints it shows it, which may not be stored yet: its texts as
-// shown and its split tail.
+// A transaction as the window that prints it shows it, which may not be stored yet: its figures as
+// storing it would keep them, its texts as shown and its split tail.
 struct ShownTransaction {
-    std::string Amount;    // gross, as storing it would write it
+    core::Money Amount;    // the gross
     std::string VAT;       // the code, then its name
-    std::string VATAmount;
+    core::Money VATAmount; // what a split transaction keeps as its VAT
     std::string Customer;  // the code, then its name
     std::string Reference;
     std::string Date;      // "dd/Mmm/yyyy"

@@ -1,6 +1,6 @@
 #include "reports/CategoryAnalysisReport.h"
 
-#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,18 +95,37 @@ private:
         file_.Write("\t");
         const core::Money listedBase = row.Income ? analysis_.ListedIncome.Total : analysis_.ListedExpenditure.Total;
         if (row.Income ? listedBase.Pence() > 0 : listedBase.Pence() < 0) {
-            file_.Write(core::FormatAmountGrouped(share(row.Total, listedBase)));
+            file_.Write(share(row.Total, listedBase));
             file_.Write("\t");
         }
         const core::Money absoluteBase = row.Income ? analysis_.TotalIncome : analysis_.TotalExpenditure;
         file_.WriteLine(absoluteBase == core::Money() ? std::string()
-                                                      : core::FormatAmountGrouped(share(row.Total, absoluteBase)));
+                                                      : share(row.Total, absoluteBase));
     }
 
-    // A percentage, not money: worked in doubles.
-    static double share(core::Money amount, core::Money base)
+    // |amount| x 100 / base, written as the amounts are (two decimals, grouped): a per cent, so it
+    // takes the sign of its base. It is worked in whole numbers from the pence, by long division to
+    // the hundredth, and rounded once, halves away from zero: a double's quotient taken to 15 digits
+    // rounded 25.334999...% up to 25.34.
+    static std::string share(core::Money amount, core::Money base)
     {
-        return std::fabs(static_cast<double>(amount.Pence()) * 100) / static_cast<double>(base.Pence());
+        const auto magnitude = [](core::Money money) {
+            return static_cast<std::uint64_t>(money.Pence() < 0 ? -money.Pence() : money.Pence());
+        };
+        const std::uint64_t divisor = magnitude(base);
+        std::uint64_t hundredths = magnitude(amount) / divisor;
+        std::uint64_t rest = magnitude(amount) % divisor;
+        // Per cent, then its two decimals.
+        for (int digit = 0; digit < 4; ++digit) {
+            rest *= 10;
+            hundredths = hundredths * 10 + rest / divisor;
+            rest %= divisor;
+        }
+        if (2 * rest >= divisor)
+            ++hundredths;
+        // Hundredths are written exactly as pence are.
+        const auto signedHundredths = static_cast<std::int64_t>(hundredths);
+        return core::FormatAmountGrouped(core::Money::FromPence(base.Pence() < 0 ? -signedHundredths : signedHundredths));
     }
 
     ReportFile& file_;

@@ -10,6 +10,7 @@ std::string describeError(int number)
     switch (number) {
     case InvalidProcedureCall: return "Invalid procedure call or argument";
     case Overflow: return "Overflow";
+    case OutOfMemory: return "Out of memory";
     case SubscriptOutOfRange: return "Subscript out of range";
     case DivisionByZero: return "Division by zero";
     case TypeMismatch: return "Type mismatch";
@@ -19,6 +20,7 @@ std::string describeError(int number)
     case FileAlreadyExists: return "File already exists";
     case DiskFull: return "Disk full";
     case InputPastEndOfFile: return "Input past end of file";
+    case TooManyFiles: return "Too many files";
     case PathFileAccessError: return "Path/File access error";
     case PathNotFound: return "Path not found";
     case DialogCancelled: return "Cancel was selected.";
@@ -36,6 +38,9 @@ Error errorOfSystemCall(int code)
     case EFBIG: return Error(DiskFull);
     case EEXIST: return Error(FileAlreadyExists);
     case EIO: return Error(DeviceIOError);
+    case ENOMEM: return Error(OutOfMemory);
+    case EMFILE:
+    case ENFILE: return Error(TooManyFiles);
     default: return Error(PathFileAccessError);
     }
 }

@@ -9,6 +9,7 @@ namespace runtime {
 enum ErrorNumber : int {
     InvalidProcedureCall = 5,
     Overflow = 6,
+    OutOfMemory = 7,
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
@@ -18,6 +19,7 @@ enum ErrorNumber : int {
     FileAlreadyExists = 58,
     DiskFull = 61,
     InputPastEndOfFile = 62,
+    TooManyFiles = 67,
     PathFileAccessError = 75,
     PathNotFound = 76,
     DialogCancelled = 32755,
@@ -29,7 +31,8 @@ std::string describeError(int number);
 class Error;
 
 // The run-time error a failed file-system call's errno stands for: a missing file or folder, a full
-// disk, a name already taken, a device that failed, and Path/File access error for the rest.
+// disk, a name already taken, a device that failed, memory or open files run out, and Path/File
+// access error for the rest.
 Error errorOfSystemCall(int code);
 
 // A run-time failure. Handlers that trap errors show `description` after their own fixed text.

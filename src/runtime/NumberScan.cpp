@@ -19,6 +19,39 @@ std::size_t skipDigits(std::string_view text, std::size_t pos)
     return pos;
 }
 
+// An exponent right after a number: "E" or "e", an optional sign and digits. It counts only when
+// digits follow, so "5Each" reads as 5.
+struct ExponentSpan {
+    std::size_t end = 0; // just after the exponent, or where the number ended when there is none
+    bool present = false;
+    int sign = 1;
+    long long value = 0; // held at MostExponent, far past any number a double or a count holds
+};
+constexpr long long MostExponent = 100000;
+
+ExponentSpan exponentAt(std::string_view text, std::size_t numberEnd)
+{
+    ExponentSpan exponent;
+    exponent.end = numberEnd;
+    if (numberEnd >= text.size() || (text[numberEnd] != 'E' && text[numberEnd] != 'e'))
+        return exponent;
+    std::size_t pos = numberEnd + 1;
+    int sign = 1;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        sign = text[pos] == '-' ? -1 : 1;
+        ++pos;
+    }
+    const std::size_t digitsEnd = skipDigits(text, pos);
+    if (digitsEnd == pos)
+        return exponent;
+    exponent.end = digitsEnd;
+    exponent.present = true;
+    exponent.sign = sign;
+    for (; pos < digitsEnd && exponent.value < MostExponent; ++pos)
+        exponent.value = exponent.value * 10 + (text[pos] - '0');
+    return exponent;
+}
+
 // Every power of ten a double holds exactly.
 constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -29,33 +62,19 @@ constexpr std::size_t ExactDigits = 15;
 double readLongNumber(std::string_view text, std::size_t start, bool negative, bool holdInRange)
 {
     const std::size_t integerEnd = skipDigits(text, start);
-    std::size_t end = integerEnd;
-    if (end < text.size() && text[end] == '.') {
-        end = skipDigits(text, end + 1);
+    std::size_t mantissaEnd = integerEnd;
+    if (mantissaEnd < text.size() && text[mantissaEnd] == '.') {
+        mantissaEnd = skipDigits(text, mantissaEnd + 1);
     }
-    const bool exponentFollows = end < text.size() && (text[end] == 'E' || text[end] == 'e');
-    // An exponent counts only when digits follow the "E" (and its sign): "5Each" reads as 5.
-    const std::size_t mantissaEnd = end;
-    int exponentSign = 1;
-    if (exponentFollows) {
-        std::size_t exponentPos = end + 1;
-        if (exponentPos < text.size() && (text[exponentPos] == '+' || text[exponentPos] == '-')) {
-            exponentSign = text[exponentPos] == '-' ? -1 : 1;
-            ++exponentPos;
-        }
-        const std::size_t exponentEnd = skipDigits(text, exponentPos);
-        if (exponentEnd > exponentPos) {
-            end = exponentEnd;
-        }
-    }
-    const std::string_view number = text.substr(start, end - start);
+    const ExponentSpan exponent = exponentAt(text, mantissaEnd);
+    const std::string_view number = text.substr(start, exponent.end - start);
     double value = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
         // Beyond the range of a double: a tiny number reads as 0, a huge one is Overflow. The two
         // are told apart by the digits before the point when there is no exponent.
         const std::string_view integerPart = text.substr(start, integerEnd - start);
-        const bool hasExponent = end > mantissaEnd;
-        const bool huge = hasExponent ? exponentSign > 0 : integerPart.find_first_not_of('0') != std::string_view::npos;
+        const bool huge = exponent.present ? exponent.sign > 0
+                                           : integerPart.find_first_not_of('0') != std::string_view::npos;
         if (huge && !holdInRange) {
             throw Error(Overflow);
         }
@@ -90,6 +109,15 @@ NumberSpan scanNumber(std::string_view text, std::size_t start)
     return number;
 }
 
+NumberSpan scanLeadingNumber(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
+        ++pos;
+    }
+    return scanNumber(text, pos);
+}
+
 double numberValue(std::string_view text, const NumberSpan& number, bool holdInRange)
 {
     if (!number.hasDigits) {
@@ -118,6 +146,45 @@ double numberValue(std::string_view text, const NumberSpan& number, bool holdInR
         return number.negative ? -value : value;
     }
     return readLongNumber(text, number.digitsStart, number.negative, holdInRange);
+}
+
+std::optional<std::int64_t> scaledNumberValue(std::string_view text, const NumberSpan& number, int places,
+                                              int mostDigits)
+{
+    std::uint64_t limit = 1;
+    for (int digit = 0; digit < mostDigits; ++digit)
+        limit *= 10;
+    const ExponentSpan exponent = exponentAt(text, number.end);
+    const std::size_t point = text.substr(0, number.end).find('.', number.digitsStart);
+    const long long wholeDigits = static_cast<long long>((point == std::string_view::npos ? number.end : point) - number.digitsStart);
+    // The digits before this one (the point aside) lie at or above the last place kept.
+    const long long kept = wholeDigits + exponent.sign * exponent.value + places;
+    std::uint64_t units = 0;
+    bool roundUp = false;
+    long long digit = 0;
+    for (std::size_t at = number.digitsStart; at < number.end; ++at) {
+        if (text[at] == '.')
+            continue;
+        const auto value = static_cast<std::uint64_t>(text[at] - '0');
+        if (digit < kept) {
+            units = units * 10 + value;
+            if (units >= limit)
+                return std::nullopt;
+        } else if (digit == kept) {
+            roundUp = value >= 5;
+        }
+        ++digit;
+    }
+    // The places the digits written stop short of.
+    for (; units != 0 && digit < kept; ++digit) {
+        units *= 10;
+        if (units >= limit)
+            return std::nullopt;
+    }
+    if (roundUp && ++units >= limit)
+        return std::nullopt;
+    const auto scaled = static_cast<std::int64_t>(units);
+    return number.negative ? -scaled : scaled;
 }
 
 std::optional<double> readPlainNumber(std::string_view text)

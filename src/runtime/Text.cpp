@@ -169,11 +169,7 @@ namespace {
 // fixed-column field followed by a name that starts with digits reads as the field alone.
 double readNumber(std::string_view text, bool holdInRange)
 {
-    std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
-        ++pos;
-    }
-    return numberValue(text, scanNumber(text, pos), holdInRange);
+    return numberValue(text, scanLeadingNumber(text), holdInRange);
 }
 
 } // namespace

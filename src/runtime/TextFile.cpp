@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <utility>
 
 #include "runtime/Error.h"
@@ -27,14 +28,33 @@ void requireFolder(const fs::path& path)
     }
 }
 
+// The memory the machine has, in bytes; the largest size when the system does not say.
+std::size_t physicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return static_cast<std::size_t>(-1);
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
+}
+
 } // namespace
 
 TextReader::TextReader(const std::filesystem::path& path)
 {
     const ReadableFile file(path);
+    // A file larger than the machine's memory (one grown sparse to a terabyte, say) cannot be read
+    // into it: that is said before any memory is asked for, as is memory the system refuses.
+    if (file.size() > physicalMemory())
+        throw Error(OutOfMemory);
     // Not filled before the read: every byte is written by it. A file cut short while it was read
     // is taken as far as it was read.
-    std::shared_ptr<char[]> text = LargeText(file.size());
+    std::shared_ptr<char[]> text;
+    try {
+        text = LargeText(file.size());
+    } catch (const std::bad_alloc&) {
+        throw Error(OutOfMemory);
+    }
     size_ = file.readInto(text.get(), file.size());
     bytes_ = text.get();
     text_ = std::move(text);
@@ -86,7 +106,7 @@ TextWriter::TextWriter(const std::filesystem::path& path, Mode mode)
     const int replaceOrAppend = mode == Mode::Append ? O_APPEND : O_TRUNC;
     descriptor_ = OpenFile(path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | replaceOrAppend, 0666);
     if (descriptor_ < 0) {
-        throw Error(PathFileAccessError);
+        throw errorOfSystemCall(errno);
     }
     ownsDescriptor_ = true;
 }

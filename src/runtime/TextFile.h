@@ -11,7 +11,8 @@ namespace runtime {
 
 // Reads a text file line by line; a line ends at CR LF, LF or a lone CR. Bytes are passed through
 // unchanged. Opening a missing file raises 53, a missing folder 76, a folder or anything else that
-// is not a regular file (ReadableFile.h) 75, reading past the end 62. The whole file is read into
+// is not a regular file (ReadableFile.h) 75, a file larger than the machine's memory or than the
+// memory the system gives 7, reading past the end 62. The whole file is read into
 // memory of the reader's own when it is opened, so its lines can be handed out as views of that
 // text without copying them, and stay what they were whatever becomes of the file afterwards.
 class TextReader {
@@ -67,8 +68,8 @@ private:
 };
 
 // Writes a text file with CR LF line ends. A folder that does not exist raises 76, a file that
-// cannot be written 75, a write that fails part-way the error the system gives (61 for a full
-// disk, 57 for a device that failed).
+// cannot be written 75, an open or a write that fails otherwise the error the system gives (61 for
+// a full disk, 57 for a device that failed, 67 for too many files open).
 class TextWriter {
 public:
     enum class Mode { Replace, Append };

@@ -87,12 +87,17 @@ TEST(Money, SumsOfAFullBookOfTheLargestAmountAreExact)
     EXPECT_EQ(totals.Receipts(), Pence(9'999'999'999 * 16383));
 }
 
-// An amount read into a double comes back as the pence it was written with.
+// An amount written in text comes back as the pence it was written with; one with more decimals
+// is rounded once from its digits, halves away from zero. The leading-number rule decides where
+// the number ends.
 TEST(Money, AmountsReadFromTextAreExactPence)
 {
     const std::pair<const char*, std::int64_t> cases[] = {
         {"0.29", 29}, {"1234.56", 123456}, {"-0.07", -7}, {"99999999.99", 9999999999}, {"00000117.50", 11750},
         {"12.5", 1250}, {"", 0}, {"1,234.00", 100}, {"48488756.61", 4848875661},
+        {"39.69499999999999", 3969}, {"2.675", 268}, {"-0.005", -1}, {"-0.0049999999999999999", 0},
+        {" \t-12.50abc", -1250}, {"1.5E2", 15000}, {"25e-4", 0}, {"5Each", 500}, {"1E-2", 1},
+        {"999999999999999.995", 100'000'000'000'000'000}, {"-1E20", -100'000'000'000'000'000},
     };
     for (const auto& [text, pence] : cases) {
         SCOPED_TRACE(text);

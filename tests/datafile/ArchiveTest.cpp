@@ -149,12 +149,13 @@ TEST_F(ArchiveTest, RestoreRefusesOtherFilesAndAFullTableWithoutChangingTheBook)
     EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(940.00));
 }
 
-TEST_F(ArchiveTest, ARefusedRestoreLeavesTheFilterInForceAndCopiesItIntoThePreviousFilter)
+TEST_F(ArchiveTest, ARefusedRestoreLeavesBothFiltersAsTheyWere)
 {
     core::FilterStore& filters = book.ledger.Filters;
     const core::FilterSetup inForce = filters.CurrentFilter;
     filters.PreviousFilter.Name = "An older set-up";
-    ASSERT_NE(filters.PreviousFilter, inForce);
+    const core::FilterSetup previous = filters.PreviousFilter;
+    ASSERT_NE(previous, inForce);
     const std::filesystem::path other = folder / "OTHER.ARC";
     writeBytes(other, "[Transactions]\r\n");
     services.answerMessageBox(platform::Answer::OK);
@@ -162,7 +163,7 @@ TEST_F(ArchiveTest, ARefusedRestoreLeavesTheFilterInForceAndCopiesItIntoThePrevi
     EXPECT_FALSE(datafile::RestoreArchiveFile(other, book));
 
     EXPECT_EQ(filters.CurrentFilter, inForce);
-    EXPECT_EQ(filters.PreviousFilter, inForce);
+    EXPECT_EQ(filters.PreviousFilter, previous);
 }
 
 TEST_F(ArchiveTest, RestoringKeepsTheSplitTailOfTheEditBox)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,50 @@ TEST_F(CoinjarImportTest, OddEntryLinesAreRefusedOrReadAsTheyStand)
         {"000002", "04/Jan/1980", "R4", "B", "JONE", "FD", "PAY", "Year 80", "0", 0.5, false},
         {"000003", "05/Jan/1980", "R5", "B", "", "FD", "RCP", "One-digit day", "X", 1, false},
     });
+}
+
+// A file that ends inside a line was cut inside a record (a balance "20" cut to "2", an entry
+// without its amount): it is refused whole, and the book stays as it was. A cut just after a line
+// end cannot be told from a whole file.
+TEST_F(CoinjarImportTest, AFileCutInsideALineIsRefusedAndChangesNothing)
+{
+    core::AddCodeLine(book.messages, book.codes.ListAnalCodes, book.codes.ComboAnal, "FD   Old food            ",
+                      "FD   Old food", 4);
+    const struct {
+        const char* fixture;
+        bool (*import)(core::Book&, const std::filesystem::path&, const datafile::CoinjarChoices&);
+        const char* refusal;
+    } layouts[] = {
+        {"shop.CJ4", datafile::ImportCoinjar4File, "Import error : "},
+        {"home.CJ3", datafile::ImportCoinjar43File, "Import CJ4 File : "},
+    };
+    for (const auto& layout : layouts) {
+        const std::string whole = readBytes(Coinjar / layout.fixture);
+        for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+            if (whole[cut - 1] == '\n' || whole[cut - 1] == '\r')
+                continue;
+            const std::string kept = whole.substr(0, cut);
+            const auto line = 1 + std::count(kept.begin(), kept.end(), '\n');
+            SCOPED_TRACE(std::string(layout.fixture) + " cut after " + std::to_string(cut) + " bytes");
+            const std::filesystem::path file = folder / layout.fixture;
+            writeBytes(file, kept);
+            const std::size_t messagesBefore = services.messageTexts().size();
+            services.answerMessageBox(platform::Answer::OK);
+
+            EXPECT_FALSE(layout.import(book, file, Everything));
+
+            const std::vector<std::string> texts = services.messageTexts();
+            EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<long>(messagesBefore), texts.end()),
+                      std::vector<std::string>{std::string(layout.refusal) + "the file ends inside line "
+                                               + std::to_string(line) + ": it is cut short"});
+            EXPECT_EQ(items(book.codes.ListAnalCodes), std::vector<std::string>{"FD   Old food            "});
+            EXPECT_EQ(book.codes.ListVATCodes.ListCount() + book.codes.ListBankAccounts.ListCount()
+                          + book.codes.ListCustCodes.ListCount() + book.codes.ListSTOs.ListCount(),
+                      0);
+            EXPECT_EQ(book.ledger.Transactions.UpperBound(), 0);
+            EXPECT_EQ(book.counters.TransactionNumberCounter, 0);
+        }
+    }
 }
 
 TEST_F(CoinjarImportTest, AUtf8FileIsReadAsItsWindows1252Characters)

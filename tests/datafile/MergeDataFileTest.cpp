@@ -110,6 +110,46 @@ TEST_F(MergeDataFileTest, TheBooksLargerCountersKeepNumbersFromRepeating)
     EXPECT_EQ(book.counters.InvoiceNumberCounter, 5);
 }
 
+// The invoice counter kept is the one whose next number continues the numbering. A new company
+// stores its year x 10000, which gives 1 next: taken as the larger counter, it would offer a second
+// invoice 000001.
+TEST_F(MergeDataFileTest, TheInvoiceCounterKeptIsTheOneWhoseNextNumberIsLater)
+{
+    const struct {
+        double book;
+        const char* file;
+        const char* next;
+    } cases[] = {
+        {5, "20260000", "000006"},
+        {20260000, "000009", "000010"},
+        {999999, "000003", "000004"},
+        {41, "000040", "000042"},
+        {20250000, "20260000", "000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        platform::ScriptedServices caseServices;
+        core::Book fresh{caseServices};
+        fresh.messages.MessagesEnabled = true;
+        FakeDataFileWindow freshWindow;
+        freshWindow.folder = folder.path();
+        fresh.changes.Subscribe(freshWindow);
+        ASSERT_TRUE(datafile::LoadDataFile(Data / "company.QBD", fresh, freshWindow));
+        fresh.counters.InvoiceNumberCounter = c.book;
+        const auto path = folder / "new.QBD";
+        std::string bytes = readBytes(Merged);
+        bytes.replace(bytes.find("000030\r\n000009\r\n"), 16, std::string("000030\r\n") + c.file + "\r\n");
+        writeBytes(path, bytes);
+        for (int i = 0; i < 4; ++i)
+            caseServices.answerMessageBox(platform::Answer::OK);
+
+        ASSERT_TRUE(datafile::MergeDataFile(path, fresh, freshWindow));
+
+        EXPECT_EQ(fresh.counters.PeekNextInvoiceNumberText(), c.next);
+        EXPECT_EQ(fresh.counters.TransactionNumberCounter, 32) << "the larger transaction counter, the file's here";
+    }
+}
+
 // The merged file without standing orders, transactions and index lines.
 std::string codesAndFiltersOnly(const std::string& bytes)
 {

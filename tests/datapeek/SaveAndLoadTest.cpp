@@ -1,10 +1,39 @@
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ViewerTest.h"
 #include "runtime/PathText.h"
+#include "runtime/TextFile.h"
 
 namespace {
+
+// The window shows what was read, whatever becomes of the file after the read: another program may
+// remove it, or grow it sparse far beyond memory, before the rows are shown.
+TEST_F(ViewerTest, AReportIsShownAsReadWhateverBecomesOfItsFileAfterwards)
+{
+    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+    const std::filesystem::path other = folder / "OTHER.TXT";
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed" : "grown to 1 TiB");
+        writeReport("OTHER.TXT", {"ARIAL", "8", "0", "0", "000024", "Other", "*** REPORT STARTS ***", "x\ty", "z"});
+        runtime::TextReader read(other);
+        if (removed)
+            std::filesystem::remove(other);
+        else
+            std::filesystem::resize_file(other, std::uintmax_t{1} << 40);
+
+        EXPECT_TRUE(viewer.LoadReportFile(read, other));
+
+        EXPECT_TRUE(services.messageBoxes().empty());
+        EXPECT_EQ(viewer.LbLTitle.Caption(), "Other");
+        ASSERT_EQ(viewer.ViewGrid.Rows(), 3);
+        EXPECT_EQ(row(1)[0], "x");
+        EXPECT_EQ(row(1)[1], "y");
+        EXPECT_EQ(row(2)[0], "z");
+    }
+}
 
 TEST_F(ViewerTest, SavesAReportThatLoadsBackWithTheSameTitleAndCells)
 {

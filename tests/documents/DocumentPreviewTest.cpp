@@ -88,8 +88,8 @@ TEST_F(DocumentPreviewTest, AMultiLineInvoiceListsItsSplits)
 {
     host.output = reports::ReportOutput::Notepad;
     onShow.VAT = "SPL Split";
-    onShow.VATAmount = "7.45";
-    onShow.Amount = "70.00";
+    onShow.VATAmount = core::Money::FromPence(745);
+    onShow.Amount = core::Money::FromPence(7000);
     onShow.Splits = twoSplits();
     preview(core::MultiLineInvoice);
     EXPECT_EQ(readBytes(reportPath()), golden("multi-line-invoice.txt"));
@@ -98,9 +98,9 @@ TEST_F(DocumentPreviewTest, AMultiLineInvoiceListsItsSplits)
 TEST_F(DocumentPreviewTest, ARemittanceAdviceOfANegativeAmountShowsItsSize)
 {
     host.output = reports::ReportOutput::Notepad;
-    onShow.Amount = "-117.50";
+    onShow.Amount = core::Money::FromPence(-11750);
     onShow.VAT = "SPL Split";
-    onShow.VATAmount = "17.50";
+    onShow.VATAmount = core::Money::FromPence(1750);
     preview(core::RemittanceAdvice);
     EXPECT_EQ(readBytes(reportPath()), golden("remittance-advice.txt"));
 }

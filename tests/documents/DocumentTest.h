@@ -39,8 +39,8 @@ protected:
         addInvoice("000127", "BIL", 30.00, "S");
         addInvoice("000128", "INV", 47.00, "S");
         book.SplitTail.clear();
-        onShow = {"117.50", "S   Standard", "", "ACME   Acme Widgets Ltd", "000123", "01/Jun/2025",
-                  "Widgets as ordered", ""};
+        onShow = {core::Money::FromPence(11750), "S   Standard", core::Money(), "ACME   Acme Widgets Ltd", "000123",
+                  "01/Jun/2025", "Widgets as ordered", ""};
         book.Templates[core::SimpleInvoice] = simpleInvoice();
     }
 

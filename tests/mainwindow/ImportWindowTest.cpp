@@ -144,6 +144,27 @@ TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreB
     EXPECT_TRUE(services.allScriptsUsed());
 }
 
+// A refused restore leaves the book exactly as it was: the save after it writes the bytes of the
+// save before it, the previous filter's among them.
+TEST_F(ImportWindowTest, ARefusedRestoreLeavesTheNextSaveAsItWas)
+{
+    main.book.ledger.FileChanged = true;
+    ui.SaveItem.userClick();
+    const std::string saved = readBytes(company);
+    const std::filesystem::path other = folder / "OTHER.ARC";
+    writeBytes(other, "[Transactions]\r\n");
+    services.answerFileDialog(runtime::textOfPath(other), 4);
+    services.answerMessageBox(platform::Answer::OK);
+
+    ui.RestoreItem.userClick();
+
+    EXPECT_EQ(newMessages(), std::vector<std::string>{"Expected [ARCHIVE FILE] section, found '[Transactions]'  - "
+                                                      "Aborting Load"});
+    main.book.ledger.FileChanged = true;
+    ui.SaveItem.userClick();
+    EXPECT_TRUE(readBytes(company) == saved) << "the second save differs from the first";
+}
+
 TEST_F(ImportWindowTest, AnUnknownVersionLineIsRefusedAndTheWindowStaysOpen)
 {
     // Compared exactly after trailing blanks are cut.

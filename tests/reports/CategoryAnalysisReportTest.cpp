@@ -139,6 +139,31 @@ TEST_F(CategoryAnalysisReportTest, PenceThatCancelAreAZeroRow)
     EXPECT_EQ(transfersRows(), 0) << "0.10 + 0.20 - 0.30 shows as 0.00";
 }
 
+// A share is worked from the pence and rounded once: 252,432,960.16 of 996,380,344.03 is
+// 25.33499999999995...%, which a double's quotient, taken to 15 digits first, rounded to 25.34.
+TEST_F(CategoryAnalysisReportTest, ASharesHundredthIsRoundedOnceFromThePence)
+{
+    for (const double sale : {84'144'320.05, 84'144'320.05, 84'144'320.06})
+        addOn("01/Jul/2025", "RCP", sale, "SALE");
+    for (int i = 0; i < 7; ++i)
+        addOn("02/Jul/2025", "RCP", 99'999'999.99, "XFR");
+    addOn("03/Jul/2025", "RCP", 43'947'383.94, "XFR");
+    // Exactly half a hundredth goes away from zero: 0.01 of 200.00 is 0.005%.
+    addOn("04/Jul/2025", "PAY", 0.01, "FUEL");
+    addOn("04/Jul/2025", "PAY", 199.99, "RENT");
+
+    runPeriod("01/Jul/2025", "31/Jul/2025", 0, 1);
+
+    const std::vector<std::string> lines = reportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "INCOME              \t996,380,344.03"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Sales               \t252,432,960.16\t      25.33\t      25.33"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Transfers           \t743,947,383.87\t      74.67\t      74.67"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Fuel and travel     \t      -0.01\t      -0.01\t      -0.01"),
+              lines.end());
+}
+
 TEST_F(CategoryAnalysisReportTest, UnwritableFileStartsNothing)
 {
     expectUnwritableFileRefused(reports::CategoryAnalysisKind, [](reports::ReportForm& f) {

@@ -1,8 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -268,11 +269,43 @@ TEST(TextFiles, OpeningFailuresRaiseThePlatformsNumbers)
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
 }
 
+// Running out of descriptors or memory is said as what happened, not as a refused access.
+TEST(TextReader, AnOpenWithoutDescriptorsOrMemorySaysSo)
+{
+    const TempFolder folder;
+    writeBytes(folder / "plain.txt", "x\r\n");
+    const std::pair<int, int> cases[] = {
+        {EMFILE, runtime::TooManyFiles}, {ENFILE, runtime::TooManyFiles}, {ENOMEM, runtime::OutOfMemory}};
+    for (const auto& [code, number] : cases) {
+        SCOPED_TRACE(code);
+        runtime::InjectFileFault(runtime::FileStep::Open, code);
+        EXPECT_EQ(raisedErrorNumber([&] { TextReader r(folder / "plain.txt"); }), number);
+        runtime::InjectFileFault(runtime::FileStep::Open, code);
+        EXPECT_EQ(raisedErrorNumber([&] { TextWriter w(folder / "written.txt"); }), number);
+    }
+    runtime::ClearFileFaults();
+}
+
+// A file larger than the machine's memory is refused before any memory is asked for it.
+TEST(TextReader, AFileLargerThanMemoryIsOutOfMemory)
+{
+    const TempFolder folder;
+    const std::filesystem::path huge = folder / "huge.txt";
+    writeBytes(huge, "x\r\n");
+    std::error_code ec;
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 42, ec);
+    if (ec)
+        GTEST_SKIP() << "this file system keeps no sparse file of 4 TiB";
+    EXPECT_EQ(raisedErrorNumber([&] { TextReader r(huge); }), runtime::OutOfMemory);
+}
+
 TEST(TextWriter, AFailedDeviceIsNotAFullDisk)
 {
     EXPECT_EQ(runtime::errorOfSystemCall(EIO).number(), runtime::DeviceIOError);
     EXPECT_EQ(runtime::errorOfSystemCall(EIO).description(), "Device I/O error");
     EXPECT_EQ(runtime::errorOfSystemCall(ENOSPC).number(), runtime::DiskFull);
+    EXPECT_EQ(runtime::errorOfSystemCall(ENOMEM).description(), "Out of memory");
+    EXPECT_EQ(runtime::errorOfSystemCall(EMFILE).description(), "Too many files");
 }
 
 TEST(TextWriter, DataThatCannotBeStoredIsDiskFull)

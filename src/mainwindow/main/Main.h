@@ -179,8 +179,14 @@ private:
     // A copied transaction's content, for pasting: the box keeps its number, type and EEC state.
     void ShowTransactionInEditBox(const core::TransactionFields& fields);
     // The amount box as Update stores it: a net amount ("100N") grossed up at the rate of the box's
-    // VAT code, written "0.00"; any other text as it stands. Documents printed before Update show it.
+    // VAT code, written "0.00"; any other text as it stands.
     std::string GrossAmountText() const;
+    // The amount Update stores from the amount box, read by the one amount reader: a net amount
+    // grossed up at the rate of the box's VAT code. Nothing after Update's own refusal (text that is
+    // no amount, a negative amount, one wider than its column), the box then taking the focus.
+    std::optional<core::Money> ReadStoredAmount();
+    // The rate of the VAT code the edit box names.
+    double EditBoxVatRate() const;
     // Checks the box's transaction before it is stored: the first failure is reported, its box gets
     // the focus and the answer is false. Normalises the codes in `fields` and settles the split code.
     bool ValidateTransaction(core::TransactionFields& fields);
@@ -279,9 +285,10 @@ private:
     void wireDocuments();
     // Prints the edit box's transaction through stored template `templateNumber` as job `tag`.
     void PrintEditBoxDocument(const std::string& titlePrefix, const char* tag, int templateNumber);
-    // The edit box's transaction as a document prints it: the texts shown, the amount as Update
-    // would store it, and its splits.
-    documents::ShownTransaction TransactionOnShow() const;
+    // The edit box's transaction as a document prints it: the amount as Update would store it, the
+    // texts shown and its splits; nothing after Update's refusal of the amount, so no document
+    // shows another figure than the transaction would hold.
+    std::optional<documents::ShownTransaction> TransactionOnShow();
     documents::BatchInvoiceRun batchInvoices_;
     void wireReports();
     void wireSplits();

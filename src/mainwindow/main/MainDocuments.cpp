@@ -16,8 +16,8 @@ void Main::wireDocuments()
     documents::RegisterDocumentJobs(reportDesk, batchInvoices_, [this] { return TransactionOnShow(); });
     const auto preview = [this](int kind) {
         return [this, kind] {
-            documents::PreviewDocument(reportDesk, book.Templates[static_cast<std::size_t>(kind)], kind,
-                                       TransactionOnShow());
+            if (const std::optional<documents::ShownTransaction> shown = TransactionOnShow())
+                documents::PreviewDocument(reportDesk, book.Templates[static_cast<std::size_t>(kind)], kind, *shown);
         };
     };
     RepInvItem.Click = preview(core::SimpleInvoice);
@@ -39,15 +39,27 @@ void Main::PrintEditBoxDocument(const std::string& titlePrefix, const char* tag,
     // A template that would print a blank page is refused before the printer is chosen.
     if (!documents::CheckTemplateHasVisibleObjects(book, book.Templates[static_cast<std::size_t>(templateNumber)]))
         return;
+    // An amount Update would refuse is refused before the printer is chosen; the job reads it again.
+    if (!TransactionOnShow())
+        return;
     if (!core::SetUpPrinter(book.messages))
         return;
     reportDesk.PrintJobWindow().ShowJob(titlePrefix + TextRef.Text(), tag);
 }
 
-documents::ShownTransaction Main::TransactionOnShow() const
+std::optional<documents::ShownTransaction> Main::TransactionOnShow()
 {
-    return {GrossAmountText(), ComboVAT.Text(),  TxtVATAmount.Text(), ComboCustomer.Text(),
-            TextRef.Text(),    TextDate.Text(), TextComment.Text(),  book.SplitTail};
+    const std::optional<core::Money> amount = ReadStoredAmount();
+    if (!amount)
+        return std::nullopt;
+    return documents::ShownTransaction{*amount,
+                                       ComboVAT.Text(),
+                                       core::MoneyOfText(TxtVATAmount.Text()),
+                                       ComboCustomer.Text(),
+                                       TextRef.Text(),
+                                       TextDate.Text(),
+                                       TextComment.Text(),
+                                       book.SplitTail};
 }
 
 } // namespace mainwindow

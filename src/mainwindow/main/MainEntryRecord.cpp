@@ -1,7 +1,8 @@
 #include <optional>
 
-#include "core/MoneyFormat.h"
+#include "core/AmountBox.h"
 #include "core/CodeList.h"
+#include "core/MoneyFormat.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
 #include "core/Vat.h"
@@ -114,8 +115,33 @@ std::string Main::GrossAmountText() const
     const std::optional<core::Money> net = core::ReadTypedNetAmount(TextAmount.Text());
     if (!net || net->Pence() < 0)
         return TextAmount.Text();
-    const double rate = core::GetCodeListValue(book.codes.ListVATCodes, runtime::left(runtime::ucase(ComboVAT.Text()), 3));
-    return core::FormatAmountBare(core::GrossOfNet(rate, *net));
+    return core::FormatAmountBare(core::GrossOfNet(EditBoxVatRate(), *net));
+}
+
+double Main::EditBoxVatRate() const
+{
+    return core::GetCodeListValue(book.codes.ListVATCodes, runtime::left(runtime::ucase(ComboVAT.Text()), 3));
+}
+
+std::optional<core::Money> Main::ReadStoredAmount()
+{
+    const std::optional<core::NetOrGrossAmount> amount =
+        core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
+    if (!amount)
+        return std::nullopt;
+    // The stored amount is unsigned: the type gives the sign.
+    if (amount->figure.Pence() < 0) {
+        book.messages.Refuse("Amount '" + TextAmount.Text() + "' may not be negative: the transaction type gives its sign",
+                             TextAmount);
+        return std::nullopt;
+    }
+    const core::Money gross = amount->net ? core::GrossOfNet(EditBoxVatRate(), amount->figure) : amount->figure;
+    // An amount wider than its column could not be stored.
+    if (!core::FitsUnsignedAmountColumn(gross)) {
+        book.messages.Refuse(std::string("Amount must be between ") + core::UnsignedAmountColumnRange, TextAmount);
+        return std::nullopt;
+    }
+    return gross;
 }
 
 } // namespace mainwindow

@@ -1,7 +1,5 @@
-#include "core/AmountBox.h"
 #include "core/DateText.h"
 #include "core/ListSearch.h"
-#include "core/MoneyFormat.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Text.h"
 
@@ -92,19 +90,11 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
     if (!runtime::rtrim(fields.Category).empty() && !IsListed(ComboAnal, fields.Category, core::CodeKind::Category))
         return refuse(invalidCode(fields.Category, "Analysis Code"), ComboAnal);
 
-    // The stored amount is unsigned: the type gives the sign. A net amount left here was negative
-    // (GrossAmountText), and is named as such.
-    const std::optional<core::NetOrGrossAmount> amount =
-        core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
+    // A net amount left here was negative (GrossAmountText), and is named as such.
+    const std::optional<core::Money> amount = ReadStoredAmount();
     if (!amount)
         return false;
-    fields.Amount = amount->figure;
-    if (amount->figure.Pence() < 0)
-        return refuse("Amount '" + TextAmount.Text() + "' may not be negative: the transaction type gives its sign",
-                      TextAmount);
-    // An amount wider than its column could not be stored.
-    if (!core::FitsUnsignedAmountColumn(fields.Amount))
-        return refuse(std::string("Amount must be between ") + core::UnsignedAmountColumnRange, TextAmount);
+    fields.Amount = *amount;
     return true;
 }
 
