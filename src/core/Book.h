@@ -53,9 +53,6 @@ public:
     // The data file as the book last read or wrote it: a save over that path first checks that no
     // other program has changed the file since.
     std::optional<DataFileOnDisk> LastSeenDataFile;
-    // The split tail of the record parsed last, which the next assembly appends; the splits window
-    // edits it for the transaction in the edit box.
-    std::string SplitTail;
     // The date shared with the date picker; zero while no pick runs.
     runtime::Date PickedDate;
     // The Options menu's auto-save: every change is saved to the data file at once.

@@ -51,8 +51,7 @@ public:
     ReportForm(ReportDesk& desk, ReportFormParts parts);
 
     // Prepares the window for a report kind and shows it modally until Cancel. False, showing
-    // nothing, for a kind the chooser does not serve. The split tail of the transaction in the
-    // edit box is kept; the edit box itself is emptied.
+    // nothing, for a kind the chooser does not serve. The edit box is emptied.
     bool SetUpReportForm(ReportKind kind);
 
     // ---- outside the frames ----

@@ -35,9 +35,8 @@ protected:
     {
         edit(recordNumber);
         txn.number = std::string(ledger.Transactions.Line(recordNumber).substr(0, 6));
-        book.SplitTail.clear();
         core::TransactionFields fields = FieldsOf(txn);
-        return core::ReplaceTransaction(book, recordNumber, fields);
+        return core::ReplaceTransaction(book, recordNumber, fields, {});
     }
 };
 
@@ -105,7 +104,7 @@ TEST_F(TransactionEdits, ARecordThatDoesNotAssembleGivesOutNoNumber)
     book.counters.InvoiceNumberCounter = 7;
     core::TransactionFields fields = FieldsOf({.type = "INV", .amount = 100000000});
     services.answerMessageBox(Answer::OK);
-    EXPECT_FALSE(core::AddTransaction(book, fields));
+    EXPECT_FALSE(core::AddTransaction(book, fields, {}));
     EXPECT_EQ(onlyBox().text.rfind("Assembled field is ", 0), 0u);
     EXPECT_EQ(ledger.Transactions.UpperBound(), 0);
     EXPECT_EQ(book.counters.TransactionNumberCounter, 41);
@@ -114,7 +113,7 @@ TEST_F(TransactionEdits, ARecordThatDoesNotAssembleGivesOutNoNumber)
     EXPECT_FALSE(ledger.FileChanged);
 
     fields.Amount = core::MoneyOfPounds(10);
-    ASSERT_TRUE(core::AddTransaction(book, fields));
+    ASSERT_TRUE(core::AddTransaction(book, fields, {}));
     EXPECT_EQ(ledger.Transactions.Line(1).substr(0, 6), "000042");
 }
 
@@ -231,7 +230,7 @@ TEST_F(IndexFailures, AnEditBoxLineWithoutADateEntryChangesNoIndex)
     larger.amount = 99;
     core::TransactionFields fields = FieldsOf(larger);
     answerBoxes(2);
-    EXPECT_EQ(core::ReplaceTransaction(book, 1, fields), 0);
+    EXPECT_EQ(core::ReplaceTransaction(book, 1, fields, {}), 0);
     EXPECT_EQ(services.messageTexts(),
               (std::vector<std::string>{" Chop - Unable to find key " + stale, "Unable to change Date index..."}));
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
@@ -304,7 +303,7 @@ TEST_F(TransactionEdits, RecordNumbersOutsideTheTableChangeNothing)
     for (int recordNumber : {0, -1, 5, 32767}) {
         SCOPED_TRACE(recordNumber);
         core::TransactionFields fields = FieldsOf(Entered[0]);
-        EXPECT_EQ(core::ReplaceTransaction(book, recordNumber, fields), 0);
+        EXPECT_EQ(core::ReplaceTransaction(book, recordNumber, fields, {}), 0);
         EXPECT_FALSE(core::DeleteTransaction(book, recordNumber));
     }
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));

@@ -304,8 +304,7 @@ TEST_F(EntryCommandsTest, ACopiedReconciledTransactionPastesUnreconciledWithItsS
     fields.Paid = true;
     fields.SplitCount = 1;
     const std::string split = "001Paper                         " + runtime::padLeft("30.00", 11) + "S      ";
-    main.book.SplitTail = split;
-    ASSERT_TRUE(core::AddTransaction(main.book, fields));
+    ASSERT_TRUE(core::AddTransaction(main.book, fields, split));
     access.refreshQueryGrid(1);
     ui.QRYGrid.setRow(1);
     ui.TranItem.setEnabled(true);

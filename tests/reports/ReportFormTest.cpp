@@ -88,8 +88,7 @@ protected:
         fields.Customer = customer;
         fields.Category = "SALE";
         fields.Reconciled = reconciled;
-        book.SplitTail.clear();
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
 
     void chooseSetUp(reports::ReportForm& f, const std::string& name)
@@ -138,7 +137,6 @@ TEST_F(ReportFormTest, EachKindShowsItsCaptionItsOneFrameAndItsLists)
         {22, "EEC Sales Report", "FrameEEC"},
         {23, "EEC Acquisition Report", "FrameEEC"},
     };
-    book.SplitTail = "001Kept split";
     for (const Case& c : cases) {
         Lines visibleFrames;
         bool letterButton = false;
@@ -149,12 +147,10 @@ TEST_F(ReportFormTest, EachKindShowsItsCaptionItsOneFrameAndItsLists)
                 if (frame->Visible())
                     visibleFrames.push_back(frame->Name());
             letterButton = f.CmdWhatLetter.Visible();
-            book.SplitTail = "002Overwritten by a report";
         }));
         EXPECT_EQ(form().Caption(), c.caption);
         EXPECT_EQ(visibleFrames, Lines{c.frame}) << c.kind;
         EXPECT_EQ(letterButton, c.kind == 18) << c.kind;
-        EXPECT_EQ(book.SplitTail, "001Kept split") << c.kind;
     }
     reports::ReportForm& f = form();
     EXPECT_EQ(f.ComboListBanks.ListCount(), 2);

@@ -42,6 +42,9 @@ public:
     }
     void editBoxToRecord(core::TransactionFields& fields) const { main_.EditBoxToRecord(fields); }
     void bookRowsChanged() const { main_.BookRowsChanged(); }
+    // The split tail of the edit box's transaction, which the splits window edits.
+    const std::string& splitTail() const { return main_.Edited.SplitTail; }
+    void setSplitTail(const std::string& tail) const { main_.Edited.SplitTail = tail; }
     void addCodeFromMainWindow(core::CodeKind kind, std::string& typed, platform::ComboBox& combo) const
     {
         main_.AddCodeFromMainWindow(kind, typed, combo);

@@ -45,10 +45,8 @@ void Main::OptionPackItem_Click()
                                core::DeletedShare(book) + "%. Do you wish to Pack the database?") !=
         platform::Answer::Yes)
         return;
-    const std::string splitTail = book.SplitTail;
     if (!PackBook())
         book.messages.ShowErrorBox("Pack failed. Suggest you reload the original file");
-    book.SplitTail = splitTail;
 }
 
 bool Main::PackBook()

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/DateBox.h"
 #include "core/IndexOperations.h"
 #include "core/TransactionEdits.h"
@@ -50,7 +52,7 @@ bool Main::StoreEditBox()
         position = StoreTransfer(fields);
     } else if (!ledger.CurrentTransactionLine.empty()) {
         const std::string before = ledger.CurrentTransactionLine;
-        const int place = core::ReplaceTransaction(book, ledger.CurrentTransactionIndex, fields);
+        const int place = core::ReplaceTransaction(book, ledger.CurrentTransactionIndex, fields, Edited.SplitTail);
         if (place > 0 || ledger.CurrentTransactionLine != before)
             position = place;
     } else {
@@ -72,7 +74,7 @@ std::optional<int> Main::StoreNewTransaction(core::TransactionFields& fields)
 {
     core::Ledger& ledger = book.ledger;
     const int before = ledger.Transactions.UpperBound();
-    const bool shown = core::AddTransaction(book, fields);
+    const bool shown = core::AddTransaction(book, fields, Edited.SplitTail);
     // A refused transaction leaves the box on what it was, so the next store cannot overwrite another.
     if (ledger.Transactions.UpperBound() == before)
         return std::nullopt;
@@ -99,7 +101,7 @@ std::optional<int> Main::StoreTransfer(core::TransactionFields& fields)
     if (runtime::rtrim(fields.Memo) == TransferMemo)
         fields.Memo = runtime::padRight(std::string(TransferMemo) + " " + toBank, 74);
     const int before = ledger.Transactions.UpperBound();
-    core::AddTransaction(book, fields);
+    core::AddTransaction(book, fields, Edited.SplitTail);
     if (ledger.Transactions.UpperBound() == before)
         return std::nullopt;
 
@@ -107,7 +109,7 @@ std::optional<int> Main::StoreTransfer(core::TransactionFields& fields)
     fields.Memo = runtime::padRight("Trnsfr from A/C " + runtime::padRight(payingBank, 6), 74);
     fields.Bank = toBank;
     fields.Number = book.counters.TakeNextTransactionNumber();
-    const bool shown = core::AddTransaction(book, fields);
+    const bool shown = core::AddTransaction(book, fields, Edited.SplitTail);
     const bool stored = ledger.Transactions.UpperBound() == before + 2;
     BookRowsChanged();
     if (!stored || !shown)
@@ -168,7 +170,10 @@ void Main::CmdGenPay_Click()
         if (!StoreEditBox())
             return;
         core::Ledger& ledger = book.ledger;
-        core::ParseTransactionRecord(book, ledger.CurrentTransactionLine, fields);
+        // The payment takes the invoice's or bill's splits as stored.
+        core::ParsedTransaction stored = core::ParseTransactionRecord(ledger.CurrentTransactionLine);
+        fields = stored.Fields;
+        Edited.SplitTail = std::move(stored.SplitTail);
         fields.Number = book.counters.TakeNextTransactionNumber();
         fields.Memo = runtime::padRight(runtime::left("VS " + fields.Memo, 74), 74);
         LoadTransactionIntoEditBox(fields);

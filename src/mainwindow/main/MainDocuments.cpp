@@ -47,7 +47,7 @@ void Main::PrintEditBoxDocument(const std::string& titlePrefix, const char* tag,
 documents::ShownTransaction Main::TransactionOnShow() const
 {
     return {GrossAmountText(), ComboVAT.Text(),  TxtVATAmount.Text(), ComboCustomer.Text(),
-            TextRef.Text(),    TextDate.Text(), TextComment.Text(),  book.SplitTail};
+            TextRef.Text(),    TextDate.Text(), TextComment.Text(),  Edited.SplitTail};
 }
 
 } // namespace mainwindow

@@ -21,13 +21,12 @@ void Main::ItemSplits_Click()
         core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
     if (!amount)
         return;
-    const std::string before = book.SplitTail;
+    const std::string before = Edited.SplitTail;
     {
-        Splits splits(book, *this, amount->figure);
-        splits.LblOrigVATCode.setCaption(ComboVAT.Text());
+        Splits splits(book, *this, amount->figure, ComboVAT.Text());
         splits.Show(true);
     }
-    if (book.SplitTail != before)
+    if (Edited.SplitTail != before)
         CmdChange_Click();
 }
 
@@ -47,9 +46,7 @@ void Main::RepReconItem_Click()
         return;
     }
     core::SetMousePointer(services(), core::HourglassPointer);
-    const std::string tail = book.SplitTail;
     reconform.Show(true);
-    book.SplitTail = tail;
     TakeStoredReconciledMark();
 }
 
