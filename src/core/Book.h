@@ -53,8 +53,6 @@ public:
     // The data file as the book last read or wrote it: a save over that path first checks that no
     // other program has changed the file since.
     std::optional<DataFileOnDisk> LastSeenDataFile;
-    // The date shared with the date picker; zero while no pick runs.
-    runtime::Date PickedDate;
     // The Options menu's auto-save: every change is saved to the data file at once.
     bool AutoSave = false;
     // The step after every change: with AutoSave on, a changed book is announced due to be saved;

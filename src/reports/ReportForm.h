@@ -15,6 +15,10 @@
 #include "reports/ReportTitle.h"
 #include "reports/VatReturn.h"
 
+namespace core {
+class DatePicker;
+}
+
 namespace reports {
 
 class ReportDesk;
@@ -36,7 +40,7 @@ struct ReportWriters {
 // What the chooser uses of windows the reports may not include.
 struct ReportFormParts {
     // The date picker a double-click on a date box opens.
-    platform::Form* Calendar = nullptr;
+    core::DatePicker* Calendar = nullptr;
     // Opens the template designer on the mail-merge letter; throws when it cannot.
     std::function<void()> EditMailMergeLetter;
     ReportWriters Writers;

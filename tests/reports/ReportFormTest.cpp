@@ -7,6 +7,7 @@
 #include "ReportTest.h"
 #include "core/FilterStore.h"
 #include "platform/Events.h"
+#include "core/PickDate.h"
 #include "reports/CancelForm.h"
 #include "reports/ReportForm.h"
 #include "reports/ReportPeriods.h"
@@ -558,9 +559,9 @@ TEST_F(ReportFormTest, MailMergePrintsOneLetterPerCustomerUntilCancel)
 
 TEST_F(ReportFormTest, DateBoxesTidyWhatIsTypedAndOpenTheDatePicker)
 {
-    platform::Form calendar(services, "Calendar");
+    core::DatePicker calendar(services, "Calendar");
     parts.Calendar = &calendar;
-    services.onModal("Calendar", [&](platform::Form&) { book.PickedDate = *runtime::Date::fromYmd(2024, 3, 7); });
+    services.onModal("Calendar", [&](platform::Form&) { calendar.PickedDate = *runtime::Date::fromYmd(2024, 3, 7); });
     services.answerMessageBox(platform::Answer::OK);
     services.answerMessageBox(platform::Answer::OK);
     std::string picked, empty, longText, notADate;
