@@ -46,10 +46,8 @@ public:
     TemplateRecord WorkingTemplate;
     // The customer of the mail-merge letter being printed or previewed.
     FixedText<6> MailMergeCustomerCode{""};
-    // The data file the book was loaded from or last saved as, empty for a new company; the file
-    // the file menu is about to open.
+    // The data file the book was loaded from or last saved as, empty for a new company.
     std::filesystem::path CurrentDataFilePath;
-    std::filesystem::path FileToOpen;
     // The data file as the book last read or wrote it: a save over that path first checks that no
     // other program has changed the file since.
     std::optional<DataFileOnDisk> LastSeenDataFile;

@@ -51,6 +51,7 @@ public:
     }
 
     // ---- the files ----
+    const std::filesystem::path& fileToOpen() const { return main_.FileToOpen; }
     const std::filesystem::path& mergeFilePath() const { return main_.MergeFilePath; }
     const std::filesystem::path& backupFilePath() const { return main_.BackupFilePath; }
     void writeSettingsFile() const { main_.WriteSettingsFile(); }

@@ -205,7 +205,7 @@ private:
     void ReadSettingsFile();
 
     // ---- window state: the grid's paging, the mouse and the paths the file dialogs open on
-    // (Save As and Open keep theirs in the book) ----
+    // (Save As opens on the book's own path) ----
     int PageSize = 10;
     int TopPosition = 1;
     int PreviousTopPosition = 1;
@@ -216,6 +216,9 @@ private:
     double GridMouseX = 0;
     WindowPlacement Placement;
     bool PlacementPending = false;
+    // The data file the Open dialog or start-up is about to open: the last file of the settings
+    // file, then the one chosen; emptied when it cannot be opened and for a new company.
+    std::filesystem::path FileToOpen;
     std::filesystem::path ImportFilePath;
     std::filesystem::path ArchiveFilePath;
     std::filesystem::path MergeFilePath;
