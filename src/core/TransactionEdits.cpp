@@ -54,10 +54,11 @@ bool AddTransaction(Book& book, TransactionFields& fields, std::string_view spli
     return AddToIndexes(book, *line);
 }
 
-int ReplaceTransaction(Book& book, int recordNumber, TransactionFields& fields, std::string_view splitTail)
+int ReplaceTransaction(Book& book, EditedRecord& edited, TransactionFields& fields, std::string_view splitTail)
 {
     const BusyPointer busy(book.services());
     Ledger& ledger = book.ledger;
+    const int recordNumber = edited.Number;
     if (!ledger.Transactions.Contains(recordNumber))
         return 0;
     std::optional<std::string> line = AssembleTransactionRecord(book, fields, splitTail);
@@ -65,13 +66,14 @@ int ReplaceTransaction(Book& book, int recordNumber, TransactionFields& fields, 
         return 0;
     ledger.Transactions.Replace(recordNumber, *line);
     ledger.FileChanged = true;
-    return ChangeInIndexes(book, ledger.CurrentTransactionLine, *line, recordNumber);
+    return ChangeInIndexes(book, edited, *line);
 }
 
-bool DeleteTransaction(Book& book, int recordNumber)
+bool DeleteTransaction(Book& book, EditedRecord& edited)
 {
     const BusyPointer busy(book.services());
     Ledger& ledger = book.ledger;
+    const int recordNumber = edited.Number;
     if (!ledger.Transactions.Contains(recordNumber))
         return false;
     // The entries are found by the line as stored, which is what their keys were built from.
@@ -80,8 +82,7 @@ bool DeleteTransaction(Book& book, int recordNumber)
     ledger.FileChanged = true;
     if (!DeleteFromIndexes(book, stored, recordNumber))
         return false;
-    ledger.CurrentTransactionIndex = 0;
-    ledger.CurrentTransactionLine.clear();
+    edited = EditedRecord{};
     return true;
 }
 

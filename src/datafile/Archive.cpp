@@ -208,7 +208,9 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
         for (int record : archived)
             ledger.Transactions.Replace(record, core::MarkedDeleted(ledger.Transactions.Line(record)));
         applyAdjustments(book, adjustments);
-        if (!core::PackTransactions(book)) {
+        // The archive edits no transaction; the edit box lets go of its own when the rows change.
+        core::EditedRecord none;
+        if (!core::PackTransactions(book, none)) {
             before.Restore(book);
             return false;
         }

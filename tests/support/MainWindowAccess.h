@@ -45,6 +45,8 @@ public:
     // The split tail of the edit box's transaction, which the splits window edits.
     const std::string& splitTail() const { return main_.Edited.SplitTail; }
     void setSplitTail(const std::string& tail) const { main_.Edited.SplitTail = tail; }
+    // The stored transaction the edit box shows.
+    core::EditedRecord& editedRecord() const { return main_.Edited.Record; }
     void addCodeFromMainWindow(core::CodeKind kind, std::string& typed, platform::ComboBox& combo) const
     {
         main_.AddCodeFromMainWindow(kind, typed, combo);

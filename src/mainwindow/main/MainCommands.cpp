@@ -46,14 +46,13 @@ bool Main::StoreEditBox()
     EditBoxToRecord(fields);
     if (!ValidateTransaction(fields))
         return refused();
-    core::Ledger& ledger = book.ledger;
     std::optional<int> position;
     if (runtime::trim(ComboType.Text()) == "XFR") {
         position = StoreTransfer(fields);
-    } else if (!ledger.CurrentTransactionLine.empty()) {
-        const std::string before = ledger.CurrentTransactionLine;
-        const int place = core::ReplaceTransaction(book, ledger.CurrentTransactionIndex, fields, Edited.SplitTail);
-        if (place > 0 || ledger.CurrentTransactionLine != before)
+    } else if (!Edited.Record.Line.empty()) {
+        const std::string before = Edited.Record.Line;
+        const int place = core::ReplaceTransaction(book, Edited.Record, fields, Edited.SplitTail);
+        if (place > 0 || Edited.Record.Line != before)
             position = place;
     } else {
         position = StoreNewTransaction(fields);
@@ -79,8 +78,7 @@ std::optional<int> Main::StoreNewTransaction(core::TransactionFields& fields)
     if (ledger.Transactions.UpperBound() == before)
         return std::nullopt;
     const int record = ledger.Transactions.UpperBound();
-    ledger.CurrentTransactionLine = ledger.Transactions.Line(record);
-    ledger.CurrentTransactionIndex = record;
+    Edited.Record = {record, std::string(ledger.Transactions.Line(record))};
     if (!shown)
         return 0;
     TextTranNum.setText(fields.Number);
@@ -140,12 +138,11 @@ void Main::BringGridTo(int position)
 
 void Main::CmdDelete_Click()
 {
-    core::Ledger& ledger = book.ledger;
-    if (ledger.CurrentTransactionLine.empty())
+    if (Edited.Record.Line.empty())
         return;
     if (book.messages.AskYesNo("Delete transaction ref '" + TextRef.Text() + "'") != platform::Answer::Yes)
         return;
-    if (!core::DeleteTransaction(book, ledger.CurrentTransactionIndex))
+    if (!core::DeleteTransaction(book, Edited.Record))
         return;
     BookRowsChanged();
     ShowGridAfresh(GridStart::Top);
@@ -169,16 +166,14 @@ void Main::CmdGenPay_Click()
         // The payment balances the invoice or bill as stored; without it there is nothing to balance.
         if (!StoreEditBox())
             return;
-        core::Ledger& ledger = book.ledger;
         // The payment takes the invoice's or bill's splits as stored.
-        core::ParsedTransaction stored = core::ParseTransactionRecord(ledger.CurrentTransactionLine);
+        core::ParsedTransaction stored = core::ParseTransactionRecord(Edited.Record.Line);
         fields = stored.Fields;
         Edited.SplitTail = std::move(stored.SplitTail);
         fields.Number = book.counters.TakeNextTransactionNumber();
         fields.Memo = runtime::padRight(runtime::left("VS " + fields.Memo, 74), 74);
         LoadTransactionIntoEditBox(fields);
-        ledger.CurrentTransactionLine.clear();
-        ledger.CurrentTransactionIndex = 0;
+        Edited.Record = core::EditedRecord{};
 
         const bool invoice = runtime::trim(ComboType.Text()) == "INV";
         const std::string oldName = invoice ? "Invoice" : "Bill";

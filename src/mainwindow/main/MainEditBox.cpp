@@ -108,6 +108,8 @@ void Main::EmptyEditBox()
         text->setText("");
     for (platform::CheckBox* check : {&CheckReconciled, &CheckPaid, &CheckDeleted})
         check->setValue(0);
+    // The box names no stored transaction any more: a later command cannot act on an old number.
+    Edited.Record = core::EditedRecord{};
     // The menu item is turned off with the box, and shows the flag again when the box next opens.
     Edited.EEC = false;
     EditLabel[7].setVisible(false);

@@ -38,8 +38,7 @@ void Main::PrepareEditBoxForType(const std::string& type)
         CheckPaid.setValue(0);
     }
     // The next store appends.
-    book.ledger.CurrentTransactionLine.clear();
-    book.ledger.CurrentTransactionIndex = 0;
+    Edited.Record = core::EditedRecord{};
     focusIfReachable(ComboBank);
 }
 

@@ -210,14 +210,12 @@ void Main::LoadSelectedRecord()
     if (record == 0)
         return;
     EnableRecordCommands();
-    core::Ledger& ledger = book.ledger;
-    const std::string line(ledger.Transactions.Line(record));
+    const std::string line(book.ledger.Transactions.Line(record));
     const core::ParsedTransaction parsed = core::ParseTransactionRecord(line);
     ApplyTypeToEditBox(parsed.Fields.Type);
     LoadTransactionIntoEditBox(parsed.Fields);
     Edited.SplitTail = parsed.SplitTail;
-    ledger.CurrentTransactionLine = line;
-    ledger.CurrentTransactionIndex = record;
+    Edited.Record = {record, line};
     focusIfReachable(ComboBank);
 }
 

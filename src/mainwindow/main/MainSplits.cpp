@@ -52,15 +52,15 @@ void Main::RepReconItem_Click()
 
 void Main::TakeStoredReconciledMark()
 {
-    core::Ledger& ledger = book.ledger;
-    if (ledger.CurrentTransactionLine.empty())
+    core::EditedRecord& edited = Edited.Record;
+    if (edited.Line.empty())
         return;
-    const std::string_view stored = ledger.Transactions.Line(ledger.CurrentTransactionIndex);
+    const std::string_view stored = book.ledger.Transactions.Line(edited.Number);
     const bool reconciled = core::RecordFlag(stored, core::RecordColumns::Reconciled);
     // Only the mark can have changed: a later Change must not write the old one back.
-    if (reconciled == core::RecordFlag(ledger.CurrentTransactionLine, core::RecordColumns::Reconciled))
+    if (reconciled == core::RecordFlag(edited.Line, core::RecordColumns::Reconciled))
         return;
-    ledger.CurrentTransactionLine = stored;
+    edited.Line = stored;
     CheckReconciled.setValue(reconciled ? 1 : 0);
 }
 
