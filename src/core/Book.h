@@ -44,8 +44,6 @@ public:
     // The stored templates by TemplateNumber, and the one being edited or printed.
     StoredTemplates Templates;
     TemplateRecord WorkingTemplate;
-    // The customer of the mail-merge letter being printed or previewed.
-    FixedText<6> MailMergeCustomerCode{""};
     // The data file the book was loaded from or last saved as, empty for a new company.
     std::filesystem::path CurrentDataFilePath;
     // The data file as the book last read or wrote it: a save over that path first checks that no

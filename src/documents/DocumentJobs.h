@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/FixedText.h"
+
 namespace reports {
 class ReportDesk;
 }
@@ -29,10 +31,11 @@ inline constexpr const char* BatchInvoiceTag = "WB_BATCHINVOICEREPORT";
 inline constexpr const char* InvoiceTemplateTag = "WB_INVOICETEMPLATE";
 
 // Lets the print-job window print the documents: the invoice, multi-line invoice and remittance
-// advice of the transaction `shownTransaction` gives as the job runs, the mail-merge letter, and
-// the current invoice of `batch`.
+// advice of the transaction `shownTransaction` gives as the job runs, the mail-merge letter to the
+// customer `mailMergeCustomer` gives, and the current invoice of `batch`.
 void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch,
-                          std::function<ShownTransaction()> shownTransaction);
+                          std::function<ShownTransaction()> shownTransaction,
+                          std::function<core::FixedText<6>()> mailMergeCustomer);
 
 // The template a batch prints a record with.
 int BatchTemplateNumber(const reports::ReportDesk& desk, const BatchInvoiceRun& batch);

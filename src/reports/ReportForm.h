@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/FilterSetup.h"
+#include "core/FixedText.h"
 #include "core/Money.h"
 #include "platform/Controls.h"
 #include "reports/AgedBalances.h"
@@ -57,6 +58,8 @@ public:
     // Prepares the window for a report kind and shows it modally until Cancel. False, showing
     // nothing, for a kind the chooser does not serve. The edit box is emptied.
     bool SetUpReportForm(ReportKind kind);
+    // The customer whose letter the mail merge is printing.
+    const core::FixedText<6>& MailMergeCustomer() const { return mailMergeCustomer_; }
 
     // ---- outside the frames ----
     platform::Label LblFilters{*this, "LblFilters"};
@@ -239,6 +242,7 @@ private:
     ReportFormParts parts_;
     std::optional<ReportKind> shownReport_;
     std::string otherStartBalance_ = "0.00";
+    core::FixedText<6> mailMergeCustomer_{""};
 };
 
 } // namespace reports

@@ -521,10 +521,10 @@ TEST_F(ReportFormTest, MailMergePrintsOneLetterPerCustomerUntilCancel)
     bool cancelInSecond = false;
     reports::CancelForm& printJob = desk.PrintJobWindow();
     printJob.RegisterJob("WB_MAILMERGEREPORT", [&] {
-        letters.push_back(book.MailMergeCustomerCode.str());
+        letters.push_back(form().MailMergeCustomer().str());
         services.printer().print(letters.back());
         services.printer().EndDoc();
-        EXPECT_EQ(printJob.LbLReportName.Caption(), "Mail Merge : Customer " + book.MailMergeCustomerCode.str());
+        EXPECT_EQ(printJob.LbLReportName.Caption(), "Mail Merge : Customer " + form().MailMergeCustomer().str());
         if (cancelInSecond && letters.size() == 2)
             printJob.userClose();
         printJob.Hide();

@@ -13,7 +13,8 @@ namespace mainwindow {
 void Main::wireDocuments()
 {
     // Registered once for the run: the mail merge prints through the print-job window as well.
-    documents::RegisterDocumentJobs(reportDesk, batchInvoices_, [this] { return TransactionOnShow(); });
+    documents::RegisterDocumentJobs(reportDesk, batchInvoices_, [this] { return TransactionOnShow(); },
+                                    [this] { return ReportChooser().MailMergeCustomer(); });
     const auto preview = [this](int kind) {
         return [this, kind] {
             documents::PreviewDocument(reportDesk, book.Templates[static_cast<std::size_t>(kind)], kind,
