@@ -2,18 +2,15 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "core/BookChanges.h"
 #include "core/CodeTables.h"
 #include "core/CompanyDetails.h"
-#include "core/FixedText.h"
 #include "core/Ledger.h"
 #include "core/Messages.h"
 #include "core/SequenceCounters.h"
 #include "core/TemplateRecord.h"
 #include "platform/Services.h"
-#include "runtime/Date.h"
 #include "runtime/FileIdentity.h"
 
 namespace core {
