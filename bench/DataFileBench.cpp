@@ -99,8 +99,9 @@ void PackTenthDeleted(benchmark::State& state)
             line[core::RecordColumns::Deleted.start - 1] = 'Y';
             table.Replace(i, std::move(line));
         }
+        core::EditedRecord none;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(core::PackTransactions(shown.book));
+        benchmark::DoNotOptimize(core::PackTransactions(shown.book, none));
     }
 }
 BENCHMARK(PackTenthDeleted)->Unit(benchmark::kMillisecond);

@@ -181,11 +181,8 @@ std::vector<GeneratedTransaction> GenerateTransactions(int count)
 
 void AddGeneratedTransactions(core::Book& book, std::vector<GeneratedTransaction> transactions)
 {
-    for (GeneratedTransaction& generated : transactions) {
-        book.SplitTail = generated.splitTail;
-        core::AddTransaction(book, generated.fields);
-    }
-    book.SplitTail.clear();
+    for (GeneratedTransaction& generated : transactions)
+        core::AddTransaction(book, generated.fields, generated.splitTail);
 }
 
 void FillFullBook(core::Book& book, int count)

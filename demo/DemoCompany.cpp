@@ -138,9 +138,7 @@ public:
 
     void store(core::TransactionFields fields, const std::string& splitTail = {})
     {
-        book_.SplitTail = splitTail;
-        core::AddTransaction(book_, fields);
-        book_.SplitTail.clear();
+        core::AddTransaction(book_, fields, splitTail);
     }
 
     void add(int month, int day, const std::string& type, const std::string& bank, const std::string& customer,

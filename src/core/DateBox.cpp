@@ -34,7 +34,7 @@ bool CheckDateBoxes(Messages& messages, std::initializer_list<platform::TextBox*
     return true;
 }
 
-void WireDateBox(Book& book, platform::TextBox& box, platform::Form* calendar)
+void WireDateBox(Book& book, platform::TextBox& box, DatePicker* calendar)
 {
     box.setMaxLength(TypedDateWidth);
     box.GotFocus = [&book, &box] { SelectAllText(book.services(), box); };

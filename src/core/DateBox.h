@@ -4,13 +4,13 @@
 #include <string_view>
 
 namespace platform {
-class Form;
 class TextBox;
 }
 
 namespace core {
 
 class Book;
+class DatePicker;
 class Messages;
 
 // The longest date a user writes, its month in full and one blank between its parts: every date box
@@ -32,6 +32,6 @@ bool CheckDateBoxes(Messages& messages, std::initializer_list<platform::TextBox*
 // The behaviours every date box has: it holds TypedDateWidth characters; entered by the Tab key it
 // selects its text; double-clicked it opens the date picker `calendar` (when there is one) at its
 // date and takes the date picked; left, it is checked by LeaveDateBox.
-void WireDateBox(Book& book, platform::TextBox& box, platform::Form* calendar);
+void WireDateBox(Book& book, platform::TextBox& box, DatePicker* calendar);
 
 } // namespace core

@@ -30,7 +30,8 @@ bool PassesCurrentFilter(const Book& book, std::string_view line)
     return IsTransactionInFilter(line, IndexKind::Query, book.ledger.Filters.CurrentFilter) == FilterPasses;
 }
 
-int ChangeEntries(Book& book, std::string_view oldLine, std::string_view newLine, int recordNumber)
+int ChangeEntries(Book& book, std::string_view oldLine, std::string_view newLine, int recordNumber,
+                  EditedRecord& edited)
 {
     Ledger& ledger = book.ledger;
     if (IndexChange(book, ledger.DateIndex, IndexKind::Date, oldLine, newLine, recordNumber) == 0) {
@@ -47,7 +48,7 @@ int ChangeEntries(Book& book, std::string_view oldLine, std::string_view newLine
         book.messages.ShowErrorBox("Unable to delete Query Index record");
         return 0;
     }
-    ledger.CurrentTransactionIndex = 0;
+    edited.Number = 0;
     book.changes.Announce(BookChange::Rows);
     return 0;
 }
@@ -202,10 +203,13 @@ bool AddToIndexes(Book& book, std::string_view line)
     return true;
 }
 
-int ChangeInIndexes(Book& book, std::string& oldLine, std::string_view newLine, int recordNumber)
+int ChangeInIndexes(Book& book, EditedRecord& edited, std::string_view newLine)
 {
-    const int position = ChangeEntries(book, oldLine, newLine, recordNumber);
-    oldLine = newLine;
+    // A copy: announcing that the transaction left the filter lets the edit box's window let go of
+    // its record.
+    const std::string oldLine = edited.Line;
+    const int position = ChangeEntries(book, oldLine, newLine, edited.Number, edited);
+    edited.Line = newLine;
     return position;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EditedRecord.h"
 #include "core/TransactionIndex.h"
 
 namespace core {
@@ -33,10 +34,10 @@ bool IndexDelete(Book& book, TransactionIndex& index, IndexKind kind, std::strin
 // DateIndex only: the edit box is cleared and the answer is false. A line marked deleted is not
 // indexed at all (false).
 bool AddToIndexes(Book& book, std::string_view line);
-// Moves the entries of record `recordNumber` from `oldLine` to `newLine`. Answers its position in the
-// QueryIndex, or 0 when it failed or the transaction left the filter (the edit box is then cleared
-// and CurrentTransactionIndex becomes 0). `oldLine` becomes `newLine` in every case.
-int ChangeInIndexes(Book& book, std::string& oldLine, std::string_view newLine, int recordNumber);
+// Moves the entries of the edited record from its line to `newLine`. Answers its position in the
+// QueryIndex, or 0 when it failed or the transaction left the filter (the rows are then announced
+// changed and the edited record's number becomes 0). Its line becomes `newLine` in every case.
+int ChangeInIndexes(Book& book, EditedRecord& edited, std::string_view newLine);
 // Removes the entries of a transaction from both indexes and clears the edit box.
 bool DeleteFromIndexes(Book& book, std::string_view line, int recordNumber);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/FilterStore.h"
 #include "core/QueryTotals.h"
 #include "core/TransactionIndex.h"
@@ -11,8 +9,7 @@ namespace core {
 
 // The transactions of the company book and what finds them: the table, the date index over the
 // live transactions, the query index over those that pass the current filter (what the grid
-// shows) with its running totals and sort order, the filter set-ups, the transaction being edited
-// and the book's changed flag.
+// shows) with its running totals and sort order, the filter set-ups and the book's changed flag.
 class Ledger {
 public:
     Ledger() = default;
@@ -24,11 +21,6 @@ public:
     TransactionIndex QueryIndex;
     QueryTotals Totals;
     FilterStore Filters;
-
-    // Record number of the transaction in the edit box (0 for none) and its line as it was loaded
-    // (empty for a new one).
-    int CurrentTransactionIndex = 0;
-    std::string CurrentTransactionLine;
 
     // Set by every change to the book, cleared by loading and saving.
     bool FileChanged = false;

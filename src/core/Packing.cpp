@@ -9,12 +9,12 @@
 
 namespace core {
 
-bool PackTransactions(Book& book)
+bool PackTransactions(Book& book, EditedRecord& edited)
 {
     BusyPointer busy(book.services());
     Ledger& ledger = book.ledger;
     TransactionTable packed;
-    // The edit box's transaction is renumbered with its line; one packed away leaves it naming none.
+    // The edited transaction is renumbered with its line; one packed away leaves it naming none.
     int packedCurrent = 0;
     try {
         packed.Reserve(ledger.Transactions.UpperBound());
@@ -23,7 +23,7 @@ bool PackTransactions(Book& book)
             if (RecordFlag(line, RecordColumns::Deleted))
                 continue;
             packed.Append(std::string(line));
-            if (i == ledger.CurrentTransactionIndex)
+            if (i == edited.Number)
                 packedCurrent = packed.UpperBound();
         }
     } catch (const std::exception& error) {
@@ -33,7 +33,7 @@ bool PackTransactions(Book& book)
     if (packed.UpperBound() != ledger.Transactions.UpperBound())
         ledger.FileChanged = true;
     ledger.Transactions = std::move(packed);
-    ledger.CurrentTransactionIndex = packedCurrent;
+    edited.Number = packedCurrent;
 
     RebuildDateIndex(book);
     // The filter applied stays: the dialog may hold edits the user cancelled.

@@ -26,7 +26,7 @@ void ShowTransactionTableFull(Book& book)
         "file or try archiving part of this one. Do NOT attempt to add any more transactions to this file.");
 }
 
-bool AddTransaction(Book& book, TransactionFields& fields)
+bool AddTransaction(Book& book, TransactionFields& fields, std::string_view splitTail)
 {
     Ledger& ledger = book.ledger;
     if (ledger.Transactions.IsFull()) {
@@ -41,7 +41,7 @@ bool AddTransaction(Book& book, TransactionFields& fields)
         if (fields.Type == "INV")
             book.counters.AdvanceInvoiceNumber();
     }
-    std::optional<std::string> line = AssembleTransactionRecord(book, fields);
+    std::optional<std::string> line = AssembleTransactionRecord(book, fields, splitTail);
     if (!line) {
         // Nothing was stored, so no number was given out: a retry must not skip one, nor keep a
         // number the counter would give out again.
@@ -54,24 +54,26 @@ bool AddTransaction(Book& book, TransactionFields& fields)
     return AddToIndexes(book, *line);
 }
 
-int ReplaceTransaction(Book& book, int recordNumber, TransactionFields& fields)
+int ReplaceTransaction(Book& book, EditedRecord& edited, TransactionFields& fields, std::string_view splitTail)
 {
     const BusyPointer busy(book.services());
     Ledger& ledger = book.ledger;
+    const int recordNumber = edited.Number;
     if (!ledger.Transactions.Contains(recordNumber))
         return 0;
-    std::optional<std::string> line = AssembleTransactionRecord(book, fields);
+    std::optional<std::string> line = AssembleTransactionRecord(book, fields, splitTail);
     if (!line)
         return 0;
     ledger.Transactions.Replace(recordNumber, *line);
     ledger.FileChanged = true;
-    return ChangeInIndexes(book, ledger.CurrentTransactionLine, *line, recordNumber);
+    return ChangeInIndexes(book, edited, *line);
 }
 
-bool DeleteTransaction(Book& book, int recordNumber)
+bool DeleteTransaction(Book& book, EditedRecord& edited)
 {
     const BusyPointer busy(book.services());
     Ledger& ledger = book.ledger;
+    const int recordNumber = edited.Number;
     if (!ledger.Transactions.Contains(recordNumber))
         return false;
     // The entries are found by the line as stored, which is what their keys were built from.
@@ -80,8 +82,7 @@ bool DeleteTransaction(Book& book, int recordNumber)
     ledger.FileChanged = true;
     if (!DeleteFromIndexes(book, stored, recordNumber))
         return false;
-    ledger.CurrentTransactionIndex = 0;
-    ledger.CurrentTransactionLine.clear();
+    edited = EditedRecord{};
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/EditedRecord.h"
+
 namespace core {
 
 class Book;
@@ -11,26 +13,25 @@ struct TransactionFields;
 // The line with its deleted column set; a line too short to have that column is first completed
 // with blanks to the fixed part's length.
 std::string MarkedDeleted(std::string_view line);
-// Appends a transaction and indexes it. A blank Number takes the next transaction number (and an
-// "INV" then advances the invoice counter). Refused, with the "You have  32766 transactions ..."
+// Appends a transaction with its split tail and indexes it. A blank Number takes the next
+// transaction number (and an "INV" then advances the invoice counter). Refused, with the "You have  32766 transactions ..."
 // message, when the table is full; a record that does not assemble is not stored, and leaves the
 // counters and `fields` as they were. Answers false also when the transaction is stored but the
 // current filter leaves it out of the grid.
-bool AddTransaction(Book& book, TransactionFields& fields);
+bool AddTransaction(Book& book, TransactionFields& fields, std::string_view splitTail);
 
 // The message that refuses a transaction the full table cannot take.
 void ShowTransactionTableFull(Book& book);
 
-// Stores `fields` (the edit box's transaction) over record `recordNumber` and moves its index
-// entries from CurrentTransactionLine, which then holds the new line. Answers the transaction's
-// position in the QueryIndex, or 0 when nothing was stored, a step failed, or the transaction left
-// the filter.
-int ReplaceTransaction(Book& book, int recordNumber, TransactionFields& fields);
+// Stores `fields` with `splitTail` over the edited record and moves its index entries from its
+// line, which then holds the new line (ChangeInIndexes). Answers the transaction's position in the
+// QueryIndex, or 0 when nothing was stored, a step failed, or the transaction left the filter.
+int ReplaceTransaction(Book& book, EditedRecord& edited, TransactionFields& fields, std::string_view splitTail);
 
-// Marks record `recordNumber` deleted (its line stays until the book is packed) and removes its
-// index entries; on success the edit box no longer holds a transaction. False for a number outside
-// the table or when its entries were not found.
-bool DeleteTransaction(Book& book, int recordNumber);
+// Marks the edited record deleted (its line stays until the book is packed) and removes its index
+// entries; on success `edited` names no transaction any more. False for a number outside the table
+// or when its entries were not found.
+bool DeleteTransaction(Book& book, EditedRecord& edited);
 
 // Empties the table.
 void ClearTransactions(Book& book);

@@ -87,14 +87,14 @@ void NewTransactionLines::Add(std::string_view line)
     lines_.EndLine();
 }
 
-bool NewTransactionLines::AddRecord(Book& book, TransactionFields& fields)
+bool NewTransactionLines::AddRecord(Book& book, TransactionFields& fields, std::string_view splitTail)
 {
-    return endLineIf(AppendTransactionRecord(book, fields, lines_.text()));
+    return endLineIf(AppendTransactionRecord(book, fields, splitTail, lines_.text()));
 }
 
-bool NewTransactionLines::AddRecord(Book& book, const TransactionFieldViews& fields)
+bool NewTransactionLines::AddRecord(Book& book, const TransactionFieldViews& fields, std::string_view splitTail)
 {
-    return endLineIf(AppendTransactionRecord(book, fields, lines_.text()));
+    return endLineIf(AppendTransactionRecord(book, fields, splitTail, lines_.text()));
 }
 
 bool NewTransactionLines::endLineIf(bool appended)

@@ -29,10 +29,10 @@ public:
     // costs far more than the copying.
     void Reserve(std::size_t lines);
     void Add(std::string_view line);
-    // Assembles the record of `fields` straight into the text, as AppendTransactionRecord does;
-    // false when it is refused.
-    bool AddRecord(Book& book, TransactionFields& fields);
-    bool AddRecord(Book& book, const TransactionFieldViews& fields);
+    // Assembles the record of `fields` and `splitTail` straight into the text, as
+    // AppendTransactionRecord does; false when it is refused.
+    bool AddRecord(Book& book, TransactionFields& fields, std::string_view splitTail);
+    bool AddRecord(Book& book, const TransactionFieldViews& fields, std::string_view splitTail);
     // Adds them all to the book (false, and nothing added, when they do not fit) and starts afresh.
     bool AddTo(Book& book);
 

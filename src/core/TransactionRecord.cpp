@@ -106,7 +106,8 @@ void appendTail(std::string& line, std::string_view tail)
 }
 
 // The record appended to `text`, or nothing where its fixed part does not fit.
-template <class Text> bool appendRecord(Book& book, const TransactionFieldsOf<Text>& fields, std::string& text)
+template <class Text>
+bool appendRecord(Book& book, const TransactionFieldsOf<Text>& fields, std::string_view splitTail, std::string& text)
 {
     const std::size_t start = text.size();
     appendFixedPart(text, fields);
@@ -114,7 +115,7 @@ template <class Text> bool appendRecord(Book& book, const TransactionFieldsOf<Te
         text.resize(start);
         return false;
     }
-    appendTail(text, book.SplitTail);
+    appendTail(text, splitTail);
     return true;
 }
 
@@ -332,55 +333,59 @@ TransactionFields FixedWidthFields(const TransactionFieldViews& views)
     return fields;
 }
 
-std::optional<std::string> AssembleTransactionRecord(Book& book, TransactionFields& fields)
+std::optional<std::string> AssembleTransactionRecord(Book& book, TransactionFields& fields, std::string_view splitTail)
 {
     std::string line;
-    line.reserve(static_cast<std::size_t>(RecordFixedLength) + book.SplitTail.size());
-    if (!AppendTransactionRecord(book, fields, line))
+    line.reserve(static_cast<std::size_t>(RecordFixedLength) + splitTail.size());
+    if (!AppendTransactionRecord(book, fields, splitTail, line))
         return std::nullopt;
     return line;
 }
 
-bool AppendTransactionRecord(Book& book, TransactionFields& fields, std::string& text)
+bool AppendTransactionRecord(Book& book, TransactionFields& fields, std::string_view splitTail, std::string& text)
 {
     makeAmountPositive(fields);
-    return appendRecord(book, fields, text);
+    return appendRecord(book, fields, splitTail, text);
 }
 
-bool AppendTransactionRecord(Book& book, const TransactionFieldViews& fields, std::string& text)
+bool AppendTransactionRecord(Book& book, const TransactionFieldViews& fields, std::string_view splitTail,
+                             std::string& text)
 {
-    return appendRecord(book, fields, text);
+    return appendRecord(book, fields, splitTail, text);
 }
 
-std::string AssembleTransactionRecordMarked(Book& book, TransactionFields& fields)
+std::string AssembleTransactionRecordMarked(Book& book, TransactionFields& fields, std::string_view splitTail)
 {
-    std::string line = assembleFixedPart(fields, book.SplitTail.size());
+    std::string line = assembleFixedPart(fields, splitTail.size());
     const bool fits = AssembledLineFits(book.messages, line, RecordFixedLength);
-    appendTail(line, book.SplitTail);
+    appendTail(line, splitTail);
     return fits ? line : OverLongRecordMarker + line;
 }
 
-void ParseTransactionRecord(Book& book, std::string_view line, TransactionFields& fields)
+ParsedTransaction ParseTransactionRecord(std::string_view line)
 {
-    readFixedPart(CurrentLayout, line, fields);
-    book.SplitTail = fields.SplitCount >= 1 ? runtime::mid(line, RecordFixedLength + 1) : "";
+    ParsedTransaction parsed;
+    readFixedPart(CurrentLayout, line, parsed.Fields);
+    if (parsed.Fields.SplitCount >= 1)
+        parsed.SplitTail = runtime::mid(line, RecordFixedLength + 1);
+    return parsed;
 }
 
-void ParseOldTransactionRecord(Book& book, std::string_view line, TransactionFields& fields)
+ParsedTransaction ParseOldTransactionRecord(platform::Services& services, std::string_view line)
 {
-    readFixedPart(OlderLayout, line, fields);
+    ParsedTransaction parsed;
+    readFixedPart(OlderLayout, line, parsed.Fields);
     // An older line's tail runs from column 155 to four characters before the line's end; a line
     // too short for that has lost its splits, and the repair drops them.
     constexpr int ShortestLineWithSplits = OlderRecordFixedLength + 4;
     const int length = static_cast<int>(line.size());
-    if (fields.SplitCount <= 0) {
-        book.SplitTail.clear();
-    } else if (length >= ShortestLineWithSplits) {
-        book.SplitTail = runtime::mid(line, OlderRecordFixedLength + 1, length - ShortestLineWithSplits);
-    } else {
-        showSplitRepairBox(book.services(), line);
-        book.SplitTail.clear();
-    }
+    if (parsed.Fields.SplitCount <= 0)
+        return parsed;
+    if (length >= ShortestLineWithSplits)
+        parsed.SplitTail = runtime::mid(line, OlderRecordFixedLength + 1, length - ShortestLineWithSplits);
+    else
+        showSplitRepairBox(services, line);
+    return parsed;
 }
 
 } // namespace core

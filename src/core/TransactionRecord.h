@@ -7,6 +7,10 @@
 
 #include "core/Money.h"
 
+namespace platform {
+class Services;
+}
+
 namespace core {
 
 class Book;
@@ -78,18 +82,19 @@ struct TransactionFieldViews : TransactionFieldsOf<std::string_view> {};
 // The fields of the views, each text cut or blank-padded to its width.
 TransactionFields FixedWidthFields(const TransactionFieldViews& views);
 
-// The record of `fields` with book.SplitTail appended (whatever SplitCount says: a new transaction
-// empties SplitTail first, a parsed and changed one keeps the tail its parse left). A negative
-// Amount is made positive in the caller's fields. When a value does not fit its columns (an amount
-// of 100,000,000 or more, a negative amount paid, a VAT amount outside -9,999,999.99 to
+// The record of `fields` with `splitTail` appended (whatever SplitCount says: a new transaction
+// has an empty tail, a parsed and changed one the tail its parse returned). A negative Amount is
+// made positive in the caller's fields. When a value does not fit its columns (an amount of
+// 100,000,000 or more, a negative amount paid, a VAT amount outside -9,999,999.99 to
 // 99,999,999.99, a split count outside 0-999, a number of seven digits, a date that does not read)
 // the fixed part is reported as over-long and nothing is returned: the caller must not store it.
-std::optional<std::string> AssembleTransactionRecord(Book& book, TransactionFields& fields);
+std::optional<std::string> AssembleTransactionRecord(Book& book, TransactionFields& fields, std::string_view splitTail);
 // The same record appended to `text`, for records gathered by the thousand: false, with `text` as
 // it was, where AssembleTransactionRecord gives nothing.
-bool AppendTransactionRecord(Book& book, TransactionFields& fields, std::string& text);
+bool AppendTransactionRecord(Book& book, TransactionFields& fields, std::string_view splitTail, std::string& text);
 // The same from views; a negative Amount is written as it would be made positive.
-bool AppendTransactionRecord(Book& book, const TransactionFieldViews& fields, std::string& text);
+bool AppendTransactionRecord(Book& book, const TransactionFieldViews& fields, std::string_view splitTail,
+                             std::string& text);
 
 // Marks an over-long record of a converted file, so the converter can find it by its first byte.
 inline constexpr char OverLongRecordMarker = '\xBB';
@@ -97,16 +102,22 @@ inline constexpr char OverLongRecordMarker = '\xBB';
 // The same for the converters of older data files: an over-long record is reported likewise and
 // returned with OverLongRecordMarker ("»", byte 187) in front, so the converter can recognise,
 // drop and log it.
-std::string AssembleTransactionRecordMarked(Book& book, TransactionFields& fields);
+std::string AssembleTransactionRecordMarked(Book& book, TransactionFields& fields, std::string_view splitTail);
 
-// Fills `fields` from a record and sets book.SplitTail to its split tail (empty when its split
-// count is 0). Missing columns read as blanks or zero.
-void ParseTransactionRecord(Book& book, std::string_view line, TransactionFields& fields);
+// A record unpacked: its fields and its split tail (empty when its split count is 0), which
+// assembling it again takes back.
+struct ParsedTransaction {
+    TransactionFields Fields;
+    std::string SplitTail;
+};
+
+// The fields and split tail of a record. Missing columns read as blanks or zero.
+ParsedTransaction ParseTransactionRecord(std::string_view line);
 
 // The same for a record of the older data files. A record whose split count promises splits but
 // whose line is too short to hold them is shown to the user (the box shows even while error boxes
 // are off) and keeps its split count but loses its tail.
-void ParseOldTransactionRecord(Book& book, std::string_view line, TransactionFields& fields);
+ParsedTransaction ParseOldTransactionRecord(platform::Services& services, std::string_view line);
 
 // What ParseTransactionRecord and AssembleTransactionRecord together make of a stored record,
 // made by copying when its fixed part is already in the form assembly writes (every amount and the

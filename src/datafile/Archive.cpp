@@ -137,9 +137,8 @@ bool addArchivedRecord(core::Book& book, std::string_view line)
 {
     std::optional<std::string> record = core::RecordInStoredForm(line);
     if (!record || runtime::rtrim(core::RecordField(*record, core::RecordColumns::Number)).empty()) {
-        core::TransactionFields fields;
-        core::ParseTransactionRecord(book, line, fields);
-        return core::AddTransaction(book, fields);
+        core::ParsedTransaction parsed = core::ParseTransactionRecord(line);
+        return core::AddTransaction(book, parsed.Fields, parsed.SplitTail);
     }
     core::Ledger& ledger = book.ledger;
     ledger.Transactions.Append(*record);
@@ -150,8 +149,6 @@ bool addArchivedRecord(core::Book& book, std::string_view line)
 // Adds the records in order; false after its message when one cannot be added.
 bool addArchivedRecords(core::Book& book, const std::vector<std::string_view>& records)
 {
-    // A parse leaves its record's split tail in the book, where the edit box keeps its own.
-    const std::string editedTail = book.SplitTail;
     bool added = true;
     for (const std::string_view line : records) {
         if (book.ledger.Transactions.IsFull() || !addArchivedRecord(book, line)) {
@@ -160,7 +157,6 @@ bool addArchivedRecords(core::Book& book, const std::vector<std::string_view>& r
             break;
         }
     }
-    book.SplitTail = editedTail;
     return added;
 }
 
@@ -212,7 +208,9 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
         for (int record : archived)
             ledger.Transactions.Replace(record, core::MarkedDeleted(ledger.Transactions.Line(record)));
         applyAdjustments(book, adjustments);
-        if (!core::PackTransactions(book)) {
+        // The archive edits no transaction; the edit box lets go of its own when the rows change.
+        core::EditedRecord none;
+        if (!core::PackTransactions(book, none)) {
             before.Restore(book);
             return false;
         }

@@ -181,10 +181,8 @@ void AddCoinjarEntry(core::Book& book, core::TransactionFields& fields, bool sta
         core::ShowTransactionTableFull(book);
         throw CoinjarImportStopped();
     }
-    // An entry has no splits: no tail of an earlier parse may follow it.
-    book.SplitTail.clear();
-    // The entry took its number when it was decoded; a refused line keeps it taken.
-    added.AddRecord(book, fields);
+    // The entry took its number when it was decoded; a refused line keeps it taken. It has no splits.
+    added.AddRecord(book, fields, {});
 }
 
 } // namespace datafile

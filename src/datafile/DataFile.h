@@ -28,6 +28,10 @@ bool SaveDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
 // its current path and its changed flag as they were. Files of versions 2 and 3 are converted
 // (ConvertDataFileV2, ConvertDataFileV3).
 bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window);
+// The same for the file the file menu or start-up is about to open: a file that cannot be opened at
+// all is forgotten (`fileToOpen` emptied), so the next Open starts without its name and start-up
+// offers the wizard.
+bool LoadFileToOpen(std::filesystem::path& fileToOpen, core::Book& book, DataFileWindow& window);
 
 // Reads a current-format file. Nothing when it failed; every failure has been reported.
 std::optional<DataFileContents> ReadCurrentDataFile(const std::filesystem::path& path, core::Book& book);

@@ -45,7 +45,6 @@ std::optional<OpenedFile> openDataFile(const std::filesystem::path& path, core::
     } catch (const std::exception& error) {
         book.messages.ShowErrorBox(std::string("Error while attempting to determine Version of QB data file : ")
                                    + error.what());
-        book.FileToOpen.clear();
         return std::nullopt;
     }
 }
@@ -99,13 +98,12 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
         book.Templates[i + 1] = std::move(c.templates[i]);
 }
 
-bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
+namespace {
+
+// Loads the opened file (the rest of LoadDataFile).
+bool loadOpenedFile(const std::filesystem::path& path, OpenedFile& opened, core::Book& book, DataFileWindow& window)
 {
-    core::BusyPointer busy(book.services());
-    std::optional<OpenedFile> file = openDataFile(path, book);
-    if (!file)
-        return false;
-    const std::string& firstLine = file->firstLine;
+    const std::string& firstLine = opened.firstLine;
     if (runtime::ucase(runtime::left(firstLine, 4)) != "[COM") {
         book.messages.ShowErrorBox("Not a Quillbook Data File : Expected [Company Name] section, found '" + firstLine
                                    + "'  - Aborting Load");
@@ -120,20 +118,20 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
     RecordSummaries summaries;
     core::IndexesAsRead indexesAsRead;
     if (older) {
-        const bool converted = version == 2 ? ConvertDataFileV2(path, file->reader, file->identity, book, window)
-                                            : ConvertDataFileV3(path, file->reader, file->identity, book, window);
+        const bool converted = version == 2 ? ConvertDataFileV2(path, opened.reader, opened.identity, book, window)
+                                            : ConvertDataFileV3(path, opened.reader, opened.identity, book, window);
         if (!converted)
             return false;
     } else {
-        std::optional<DataFileContents> contents = ReadCurrentDataFile(file->reader, book);
+        std::optional<DataFileContents> contents = ReadCurrentDataFile(opened.reader, book);
         if (!contents)
             return false;
         summaries = std::move(contents->transactionSummaries);
         indexesAsRead = {summaries, contents->liveTransactions};
         PutContentsIntoBook(std::move(*contents), book, window);
         book.LastSeenDataFile.reset();
-        if (file->identity)
-            book.LastSeenDataFile = core::DataFileOnDisk{path, *file->identity};
+        if (opened.identity)
+            book.LastSeenDataFile = core::DataFileOnDisk{path, *opened.identity};
     }
     book.ledger.FileChanged = false;
     window.setSaveItemEnabled(true);
@@ -145,6 +143,26 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
     book.ledger.Filters.FiltersChanged = true;
     window.ShowLoadedBook();
     return true;
+}
+
+} // namespace
+
+bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
+{
+    core::BusyPointer busy(book.services());
+    std::optional<OpenedFile> file = openDataFile(path, book);
+    return file && loadOpenedFile(path, *file, book, window);
+}
+
+bool LoadFileToOpen(std::filesystem::path& fileToOpen, core::Book& book, DataFileWindow& window)
+{
+    core::BusyPointer busy(book.services());
+    std::optional<OpenedFile> file = openDataFile(fileToOpen, book);
+    if (!file) {
+        fileToOpen.clear();
+        return false;
+    }
+    return loadOpenedFile(fileToOpen, *file, book, window);
 }
 
 void SetMainCaption(core::Book& book, DataFileWindow& window)

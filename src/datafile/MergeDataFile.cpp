@@ -84,17 +84,15 @@ bool addTransactions(const DataFileContents& file, core::Book& book)
     merged.InvoiceNumberCounter = file.invoiceNumberCounter;
     if (merged.PeekNextInvoiceNumber() > counters.PeekNextInvoiceNumber())
         counters.InvoiceNumberCounter = file.invoiceNumberCounter;
-    const std::string editedTail = book.SplitTail;
     bool added = false;
     for (std::string_view line : file.transactions) {
         const double counterBefore = counters.TransactionNumberCounter;
         const std::string number = counters.TakeNextTransactionNumber();
         std::optional<std::string> record = core::RecordInStoredForm(line, number);
         if (!record) {
-            core::TransactionFields fields;
-            core::ParseTransactionRecord(book, line, fields);
-            fields.Number = number;
-            record = core::AssembleTransactionRecord(book, fields);
+            core::ParsedTransaction parsed = core::ParseTransactionRecord(line);
+            parsed.Fields.Number = number;
+            record = core::AssembleTransactionRecord(book, parsed.Fields, parsed.SplitTail);
         }
         if (!record) {
             counters.TransactionNumberCounter = counterBefore;
@@ -103,7 +101,6 @@ bool addTransactions(const DataFileContents& file, core::Book& book)
         book.ledger.Transactions.Append(std::move(*record));
         added = true;
     }
-    book.SplitTail = editedTail;
     if (added)
         core::RebuildDateIndex(book);
     return added;

@@ -64,16 +64,13 @@ ConvertedRecords convertRecords(std::span<const std::string_view> oldRecords, co
     ConvertedRecords converted;
     converted.lines.Reserve(convertedSizeOf(oldRecords), oldRecords.size());
     std::string& text = converted.lines.text();
-    // The parse leaves each record's split tail in the book, where the edit box keeps its own.
-    const std::string editedTail = book.SplitTail;
     for (std::string_view old : oldRecords) {
         if (core::AppendOldRecordInStoredForm(text, old)) {
             converted.lines.EndLine();
             continue;
         }
-        core::TransactionFields fields;
-        core::ParseOldTransactionRecord(book, old, fields);
-        const std::string record = core::AssembleTransactionRecordMarked(book, fields);
+        core::ParsedTransaction parsed = core::ParseOldTransactionRecord(book.services(), old);
+        const std::string record = core::AssembleTransactionRecordMarked(book, parsed.Fields, parsed.SplitTail);
         if (!record.empty() && record.front() == core::OverLongRecordMarker) {
             log.writeDroppedRecord(old, std::string_view(record).substr(1));
             converted.dropped = true;
@@ -82,7 +79,6 @@ ConvertedRecords convertRecords(std::span<const std::string_view> oldRecords, co
         text.append(record);
         converted.lines.EndLine();
     }
-    book.SplitTail = editedTail;
     return converted;
 }
 

@@ -255,8 +255,6 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
     if (firstUnkeptCode)
         checkCodeItems(records[*firstUnkeptCode], *firstUnkeptCode + 1, TransactionCodeItems);
     const core::BusyPointer busy(book.services());
-    // The file names no splits: every record is assembled without a tail.
-    book.SplitTail.clear();
     core::NewTransactionLines added;
     added.Reserve(records.size());
     const core::SequenceCounters countersBefore = book.counters;
@@ -268,7 +266,8 @@ bool ImportTransactions(core::Book& book, const ImportRecords& records)
             const std::string number = book.counters.TakeNextTransactionNumber();
             fields.Number = number;
             // A refused record gives its number back, so the numbers stay without gaps.
-            if (!added.AddRecord(book, fields))
+            // The file names no splits: every record is assembled without a tail.
+            if (!added.AddRecord(book, fields, {}))
                 book.counters.TransactionNumberCounter = counterBefore;
             else if (checked[r].splitCount >= 1)
                 ++addedWithoutSplits;

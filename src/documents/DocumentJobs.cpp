@@ -21,7 +21,8 @@ int BatchTemplateNumber(const reports::ReportDesk& desk, const BatchInvoiceRun& 
 }
 
 void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch,
-                          std::function<std::optional<ShownTransaction>()> shownTransaction)
+                          std::function<std::optional<ShownTransaction>()> shownTransaction,
+                          std::function<core::FixedText<6>()> mailMergeCustomer)
 {
     reports::CancelForm& window = desk.PrintJobWindow();
     const auto printShown = [&desk, shownTransaction](int templateNumber) {
@@ -33,7 +34,7 @@ void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batc
     window.RegisterJob(ActualInvoiceTag, printShown(core::SimpleInvoice));
     window.RegisterJob(ActualMultiInvoiceTag, printShown(core::MultiLineInvoice));
     window.RegisterJob(RemittanceAdviceTag, printShown(core::RemittanceAdvice));
-    window.RegisterJob(MailMergeTag, [&desk] { PrintTemplateDocument(desk, MailMergeSource, core::MailMergeLetter); });
+    window.RegisterJob(MailMergeTag, [&desk, mailMergeCustomer] { PrintMailMergeLetter(desk, mailMergeCustomer()); });
     window.RegisterJob(BatchInvoiceTag, [&desk, &batch] {
         PrintTemplateDocument(desk, batch.BatchInvoiceRecord, BatchTemplateNumber(desk, batch));
     });

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/FixedText.h"
+
 namespace reports {
 class ReportDesk;
 }
@@ -31,9 +33,11 @@ inline constexpr const char* InvoiceTemplateTag = "WB_INVOICETEMPLATE";
 
 // Lets the print-job window print the documents: the invoice, multi-line invoice and remittance
 // advice of the transaction `shownTransaction` gives as the job runs (nothing, after its refusal,
-// prints nothing), the mail-merge letter, and the current invoice of `batch`.
+// prints nothing), the mail-merge letter to the customer `mailMergeCustomer` gives, and the current
+// invoice of `batch`.
 void RegisterDocumentJobs(reports::ReportDesk& desk, const BatchInvoiceRun& batch,
-                          std::function<std::optional<ShownTransaction>()> shownTransaction);
+                          std::function<std::optional<ShownTransaction>()> shownTransaction,
+                          std::function<core::FixedText<6>()> mailMergeCustomer);
 
 // The template a batch prints a record with.
 int BatchTemplateNumber(const reports::ReportDesk& desk, const BatchInvoiceRun& batch);

@@ -19,13 +19,12 @@ namespace {
 
 constexpr const char* DocumentViewer = "BILLPANE.EXE";
 
-std::string DocumentName(const core::Book& book, const core::TemplateRecord& tmpl, int kind)
+std::string DocumentName(const core::TemplateRecord& tmpl, int kind)
 {
     switch (kind) {
     case core::SimpleInvoice: return "Simple Invoice";
     case core::MultiLineInvoice: return "Multiline Invoice";
     case core::RemittanceAdvice: return "Remittance Advice";
-    case core::MailMergeLetter: return "Mail Merge Customer " + book.MailMergeCustomerCode.str();
     default: return tmpl.Name;
     }
 }
@@ -43,24 +42,36 @@ bool WriteHandOver(reports::ReportDesk& desk, const core::TemplateRecord& docume
     return true;
 }
 
-void PreviewInViewer(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, int kind,
-                     const ShownTransaction& shown)
+// The template with each object's text filled by `fill`, handed to the viewer under `name`.
+template <class Fill>
+void PreviewInViewer(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, const std::string& name,
+                     const Fill& fill)
 {
     core::Book& book = desk.book();
     core::TemplateRecord& document = book.WorkingTemplate;
     document = tmpl;
     for (int i = 0; i < core::TemplateObjectCount; ++i) {
         core::TemplateObject& object = document.Objects[static_cast<std::size_t>(i)];
-        object.Text = kind == core::MailMergeLetter ? GetTemplateFieldValue(book, MailMergeSource, object.Text)
-                                                    : GetTemplateFieldValue(book, shown, object.Text);
+        object.Text = fill(object.Text);
     }
-    document.Name = DocumentName(book, tmpl, kind);
+    document.Name = name;
     // A cut hand-over file would show a wrong document without a word: the viewer starts only
     // on a whole one.
     if (!WriteHandOver(desk, document))
         return;
     if (!desk.services().startProgram(DocumentViewer, platform::WindowStyle::NormalFocus))
         throw runtime::Error(runtime::FileNotFound);
+}
+
+// Runs a preview; what it raises is reported.
+template <class Preview>
+void previewReported(core::Book& book, const Preview& preview)
+{
+    try {
+        preview();
+    } catch (const std::exception& error) {
+        book.messages.ShowErrorBox(std::string("Error while attempting to preview document : ") + error.what());
+    }
 }
 
 } // namespace
@@ -73,11 +84,22 @@ void PreviewDocument(reports::ReportDesk& desk, const core::TemplateRecord& tmpl
         WriteDocumentText(desk, kind, shown);
         return;
     }
-    try {
-        PreviewInViewer(desk, tmpl, kind, shown);
-    } catch (const std::exception& error) {
-        desk.book().messages.ShowErrorBox(std::string("Error while attempting to preview document : ") + error.what());
-    }
+    core::Book& book = desk.book();
+    previewReported(book, [&] {
+        PreviewInViewer(desk, tmpl, DocumentName(tmpl, kind),
+                        [&](const std::string& text) { return GetTemplateFieldValue(book, shown, text); });
+    });
+}
+
+void PreviewMailMergeLetter(reports::ReportDesk& desk, const core::TemplateRecord& tmpl,
+                            const core::FixedText<6>& customer)
+{
+    const core::BusyPointer busy(desk.services());
+    core::Book& book = desk.book();
+    previewReported(book, [&] {
+        PreviewInViewer(desk, tmpl, "Mail Merge Customer " + customer.str(),
+                        [&](const std::string& text) { return GetLetterFieldValue(book, customer, text); });
+    });
 }
 
 } // namespace documents

@@ -153,17 +153,22 @@ std::string TransactionValue(core::Book& book, std::string_view tag, const Docum
     return core::FormatSplitText(SplitColumn(tag), source.Splits, vatCodes);
 }
 
-// The source's value of `text`; `transaction` gives the transaction, read only when a tag needs it.
+// The letter's value of `text`: only the customer's and the company's tags are filled.
+std::string LetterValue(core::Book& book, const core::FixedText<6>& customer, const std::string& text)
+{
+    const std::string tag = runtime::left(text, 3);
+    if (!IsTag(tag) || !IsCustomerOrCompanyTag(tag))
+        return text;
+    return CustomerOrCompanyValue(book, tag, customer.str());
+}
+
+// The transaction's value of `text`; `transaction` gives it, read only when a tag needs it.
 template <class Transaction>
-std::string FieldValue(core::Book& book, bool forCustomer, const std::string& text, const Transaction& transaction)
+std::string FieldValue(core::Book& book, const std::string& text, const Transaction& transaction)
 {
     const std::string tag = runtime::left(text, 3);
     if (!IsTag(tag))
         return text;
-    if (forCustomer && !IsCustomerOrCompanyTag(tag))
-        return text;
-    if (forCustomer)
-        return CustomerOrCompanyValue(book, tag, book.MailMergeCustomerCode.str());
     if (IsCompanyTag(tag))
         return CustomerOrCompanyValue(book, tag, {});
     const DocumentSource source = transaction();
@@ -192,14 +197,19 @@ constexpr std::int16_t ShownSource = -99;
 std::string GetTemplateFieldValue(core::Book& book, std::int16_t id, const std::string& text)
 {
     return ValueOrReported(book, id, text, [&] {
-        return FieldValue(book, id == MailMergeSource, text, [&] { return FromRecord(book, id); });
+        return FieldValue(book, text, [&] { return FromRecord(book, id); });
     });
 }
 
 std::string GetTemplateFieldValue(core::Book& book, const ShownTransaction& shown, const std::string& text)
 {
     return ValueOrReported(book, ShownSource, text,
-                           [&] { return FieldValue(book, false, text, [&] { return FromShown(shown); }); });
+                           [&] { return FieldValue(book, text, [&] { return FromShown(shown); }); });
+}
+
+std::string GetLetterFieldValue(core::Book& book, const core::FixedText<6>& customer, const std::string& text)
+{
+    return ValueOrReported(book, MailMergeSource, text, [&] { return LetterValue(book, customer, text); });
 }
 
 } // namespace documents

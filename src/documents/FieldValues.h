@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/FixedText.h"
 #include "core/Money.h"
 
 namespace core {
@@ -12,7 +13,7 @@ class Book;
 namespace documents {
 
 // Where a document's special fields take their values from: a record number of the transaction
-// table, or the mail-merge customer.
+// table, or the mail-merge customer, whose letter a failure names by this number.
 inline constexpr std::int16_t MailMergeSource = -100;
 
 // A transaction as the window that prints it shows it, which may not be stored yet: its figures as
@@ -28,12 +29,14 @@ struct ShownTransaction {
     std::string Splits;
 };
 
-// The value of the special field that `text` starts with ("~TG" and the like, letter case kept),
-// in place of the whole text; a text that starts with no tag, or a transaction's tag for the
-// mail-merge customer, comes back unchanged. A value that cannot be worked out (a record number
-// outside the table, say) is reported through the error box and gives "".
+// The value of the special field that `text` starts with ("~TG" and the like, letter case kept) for
+// transaction record `id`, in place of the whole text; a text that starts with no tag comes back
+// unchanged. A value that cannot be worked out (a record number outside the table, say) is reported
+// through the error box and gives "".
 std::string GetTemplateFieldValue(core::Book& book, std::int16_t id, const std::string& text);
 // The same for a shown transaction.
 std::string GetTemplateFieldValue(core::Book& book, const ShownTransaction& shown, const std::string& text);
+// The same for the mail-merge letter to `customer`: a transaction's tag comes back unchanged.
+std::string GetLetterFieldValue(core::Book& book, const core::FixedText<6>& customer, const std::string& text);
 
 } // namespace documents

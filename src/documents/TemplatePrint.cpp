@@ -278,4 +278,11 @@ bool PrintTemplateDocument(reports::ReportDesk& desk, const ShownTransaction& sh
                                [&](const std::string& text) { return GetTemplateFieldValue(book, shown, text); });
 }
 
+bool PrintMailMergeLetter(reports::ReportDesk& desk, const core::FixedText<6>& customer)
+{
+    core::Book& book = desk.book();
+    return PrintFilledTemplate(desk, core::MailMergeLetter,
+                               [&](const std::string& text) { return GetLetterFieldValue(book, customer, text); });
+}
+
 } // namespace documents

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/FixedText.h"
 #include "core/TemplateRecord.h"
 
 namespace core {
@@ -62,12 +63,13 @@ bool PrintTemplateSample(reports::ReportDesk& desk, const ShownObjects& shown);
 // objects is visible.
 bool CheckTemplateHasVisibleObjects(core::Book& book, const core::TemplateRecord& tmpl);
 
-// Prints one document through stored template `templateNumber` (1 to 4) with its special fields
-// filled from `id` (a record number, or MailMergeSource), as one print job in the print-job
-// window. The working template is left holding the printed document. False after a font the
+// Prints one document through stored template `templateNumber` (1 to 3) with its special fields
+// filled from transaction record `id`, as one print job in the print-job window. The working template is left holding the printed document. False after a font the
 // printer refuses, a template with nothing visible, or a printer error, each with its message.
 bool PrintTemplateDocument(reports::ReportDesk& desk, std::int16_t id, int templateNumber);
 // The same with the special fields filled from a shown transaction.
 bool PrintTemplateDocument(reports::ReportDesk& desk, const ShownTransaction& shown, int templateNumber);
+// The same for the mail-merge letter (template 4) to `customer`.
+bool PrintMailMergeLetter(reports::ReportDesk& desk, const core::FixedText<6>& customer);
 
 } // namespace documents

@@ -13,23 +13,6 @@
 
 namespace reports {
 
-namespace {
-
-// Puts the split tail back at the end of a job, however it ends.
-class SplitTailKept {
-public:
-    explicit SplitTailKept(std::string& splitTail) : splitTail_(splitTail), saved_(splitTail) {}
-    ~SplitTailKept() { splitTail_ = saved_; }
-    SplitTailKept(const SplitTailKept&) = delete;
-    SplitTailKept& operator=(const SplitTailKept&) = delete;
-
-private:
-    std::string& splitTail_;
-    const std::string saved_;
-};
-
-} // namespace
-
 CancelForm::CancelForm(ReportDesk& desk) : JobWindow(desk.services(), desk.PrintingInProgress), desk_(desk)
 {
     LbLRepType.setCaption("RepType");
@@ -80,9 +63,6 @@ void CancelForm::RunJob(const std::string& tag)
     }
     std::string failure;
     try {
-        // The jobs unpack records, and each unpacking replaces the split tail of the transaction
-        // in the edit box; it gets its own back however the job ends.
-        const SplitTailKept kept(desk_.book().SplitTail);
         job->second();
         return;
     } catch (const std::exception& error) {

@@ -16,8 +16,7 @@ class ReportDesk;
 // printed list after its current row; the user's Cancel also asks a run of several documents to
 // stop.
 //
-// Whatever a job does to the split tail of the transaction in the edit box is undone when the job
-// ends, and a job that fails is ended here: the document abandoned, the window hidden, the error
+// A job that fails is ended here: the document abandoned, the window hidden, the error
 // reported as "Print error : " and its description.
 class CancelForm : public JobWindow {
 public:

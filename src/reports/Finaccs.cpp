@@ -60,7 +60,7 @@ void FillCategoryList(platform::ListBox& list, const platform::ListModel& catego
 
 } // namespace
 
-Finaccs::Finaccs(ReportDesk& desk, platform::Form* calendar) : Form(desk.services(), "Finaccs"), desk_(desk)
+Finaccs::Finaccs(ReportDesk& desk, core::DatePicker* calendar) : Form(desk.services(), "Finaccs"), desk_(desk)
 {
     designControls();
     core::WireDateBox(desk.book(), TxtFrom, calendar);

@@ -6,6 +6,10 @@
 #include "core/Money.h"
 #include "platform/Controls.h"
 
+namespace core {
+class DatePicker;
+}
+
 namespace reports {
 
 class ReportDesk;
@@ -20,7 +24,7 @@ inline constexpr std::string_view FinaccsSettingsFileName = "QBFINACC.INI";
 class Finaccs : public platform::Form {
 public:
     // `calendar` is the date picker a double-click on a date box opens (none: no picker).
-    Finaccs(ReportDesk& desk, platform::Form* calendar);
+    Finaccs(ReportDesk& desk, core::DatePicker* calendar);
 
     platform::Label Label1{*this, "Label1"};
     platform::Label Label6{*this, "Label6"};

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/FilterSetup.h"
+#include "core/FixedText.h"
 #include "core/Money.h"
 #include "platform/Controls.h"
 #include "reports/AgedBalances.h"
@@ -14,6 +15,10 @@
 #include "reports/IncomeExpenditure.h"
 #include "reports/ReportTitle.h"
 #include "reports/VatReturn.h"
+
+namespace core {
+class DatePicker;
+}
 
 namespace reports {
 
@@ -36,7 +41,7 @@ struct ReportWriters {
 // What the chooser uses of windows the reports may not include.
 struct ReportFormParts {
     // The date picker a double-click on a date box opens.
-    platform::Form* Calendar = nullptr;
+    core::DatePicker* Calendar = nullptr;
     // Opens the template designer on the mail-merge letter; throws when it cannot.
     std::function<void()> EditMailMergeLetter;
     ReportWriters Writers;
@@ -51,9 +56,10 @@ public:
     ReportForm(ReportDesk& desk, ReportFormParts parts);
 
     // Prepares the window for a report kind and shows it modally until Cancel. False, showing
-    // nothing, for a kind the chooser does not serve. The split tail of the transaction in the
-    // edit box is kept; the edit box itself is emptied.
+    // nothing, for a kind the chooser does not serve. The edit box is emptied.
     bool SetUpReportForm(ReportKind kind);
+    // The customer whose letter the mail merge is printing.
+    const core::FixedText<6>& MailMergeCustomer() const { return mailMergeCustomer_; }
 
     // ---- outside the frames ----
     platform::Label LblFilters{*this, "LblFilters"};
@@ -236,6 +242,7 @@ private:
     ReportFormParts parts_;
     std::optional<ReportKind> shownReport_;
     std::string otherStartBalance_ = "0.00";
+    core::FixedText<6> mailMergeCustomer_{""};
 };
 
 } // namespace reports

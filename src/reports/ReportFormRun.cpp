@@ -311,8 +311,8 @@ void ReportForm::RunMailMerge()
     for (int i = 0; i < ListMailCusts.ListCount(); ++i) {
         if (!ListMailCusts.Selected(i))
             continue;
-        book.MailMergeCustomerCode = runtime::left(ListMailCusts.List(i), 6);
-        if (!run.Print("Mail Merge : Customer " + book.MailMergeCustomerCode.str(), MailMergeJobTag))
+        mailMergeCustomer_ = runtime::left(ListMailCusts.List(i), 6);
+        if (!run.Print("Mail Merge : Customer " + mailMergeCustomer_.str(), MailMergeJobTag))
             break;
     }
 }

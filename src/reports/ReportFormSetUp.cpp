@@ -45,7 +45,6 @@ void selectCode(platform::ListBox& list, const std::string& code, int length)
 bool ReportForm::SetUpReportForm(ReportKind kind)
 {
     core::Book& book = desk_.book();
-    const std::string keptSplitTail = book.SplitTail;
     core::FillFilterNameList(book, ComboSubListFilters);
     book.changes.Announce(core::BookChange::Rows);
     CmdWhatLetter.setVisible(false);
@@ -108,7 +107,6 @@ bool ReportForm::SetUpReportForm(ReportKind kind)
     frame->setVisible(true);
     shownReport_ = kind;
     Show(true);
-    book.SplitTail = keptSplitTail;
     return true;
 }
 

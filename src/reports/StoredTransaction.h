@@ -7,8 +7,7 @@
 #include "core/RecordField.h"
 
 // The list reports read the few columns they show straight from each stored transaction line:
-// unpacking every field of every listed record would take most of their time on a full book,
-// and would overwrite the split tail of the transaction in the edit box.
+// unpacking every field of every listed record would take most of their time on a full book.
 namespace reports {
 
 // A money column of a line, exactly.

@@ -102,19 +102,19 @@ TEST_F(DateBox, ABlankBoxStaysAndATextThatIsNoDateWholeIsRefused)
 
 class PickDate : public BookTest {
 protected:
-    platform::Form calendar{services, "Calendar"};
+    core::DatePicker calendar{services, "Calendar"};
 };
 
 TEST_F(PickDate, ThePickerStartsFromTheTextAndAnswersThePickedDate)
 {
     runtime::Date startedFrom;
     services.onModal("Calendar", [&](platform::Form&) {
-        startedFrom = book.PickedDate;
-        book.PickedDate = *runtime::Date::fromYmd(2024, 3, 17);
+        startedFrom = calendar.PickedDate;
+        calendar.PickedDate = *runtime::Date::fromYmd(2024, 3, 17);
     });
     EXPECT_EQ(core::PickDate(book, calendar, "05/Mar/2024"), "17/03/2024");
     EXPECT_EQ(startedFrom, *runtime::Date::fromYmd(2024, 3, 5));
-    EXPECT_EQ(book.PickedDate, runtime::Date()) << "the shared date is cleared after the pick";
+    EXPECT_EQ(calendar.PickedDate, runtime::Date()) << "the shared date is cleared after the pick";
     EXPECT_EQ(services.modalForms(), std::vector<std::string>{"Calendar"});
 }
 
@@ -124,7 +124,7 @@ TEST_F(PickDate, ACancelAnswersTheStartingDateAndAnUnreadableTextStartsAtToday)
     EXPECT_EQ(core::PickDate(book, calendar, "05/Mar/2024"), "05/03/2024");
 
     runtime::Date startedFrom;
-    services.onModal("Calendar", [&](platform::Form&) { startedFrom = book.PickedDate; });
+    services.onModal("Calendar", [&](platform::Form&) { startedFrom = calendar.PickedDate; });
     EXPECT_EQ(core::PickDate(book, calendar, "not a date"), "15/06/2025");
     EXPECT_EQ(startedFrom, *runtime::Date::fromYmd(2025, 6, 15));
     EXPECT_TRUE(services.messageBoxes().empty());

@@ -39,16 +39,14 @@ LedgerTest::LedgerTest()
 
 std::string LedgerTest::line(const Txn& txn)
 {
-    book.SplitTail.clear();
     core::TransactionFields fields = FieldsOf(txn);
-    return core::AssembleTransactionRecord(book, fields).value();
+    return core::AssembleTransactionRecord(book, fields, "").value();
 }
 
 bool LedgerTest::add(const Txn& txn)
 {
-    book.SplitTail.clear();
     core::TransactionFields fields = FieldsOf(txn);
-    return core::AddTransaction(book, fields);
+    return core::AddTransaction(book, fields, {});
 }
 
 void LedgerTest::store(const std::string& recordLine)

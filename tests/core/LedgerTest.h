@@ -33,7 +33,7 @@ class LedgerTest : public BookTest {
 protected:
     LedgerTest();
 
-    // The stored record of a transaction (the book's SplitTail is emptied first).
+    // The stored record of a transaction, without splits.
     std::string line(const Txn& txn);
     // Adds through AddTransaction and answers its result.
     bool add(const Txn& txn);

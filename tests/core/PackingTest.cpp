@@ -42,12 +42,13 @@ TEST_F(PackingTest, DeletedLinesGoAndTheRestAreRenumberedByPosition)
     for (int day = 1; day <= 5; ++day)
         ASSERT_TRUE(add(onDay(10 + day, 10.0 * day)));
     for (int recordNumber : {2, 3}) {
-        ledger.CurrentTransactionLine = std::string(ledger.Transactions.Line(recordNumber));
-        ASSERT_TRUE(DeleteTransaction(book, recordNumber));
+        EditedRecord deleted{recordNumber, std::string(ledger.Transactions.Line(recordNumber))};
+        ASSERT_TRUE(DeleteTransaction(book, deleted));
     }
     ledger.FileChanged = false;
 
-    ASSERT_TRUE(PackTransactions(book));
+    EditedRecord none;
+    ASSERT_TRUE(PackTransactions(book, none));
     EXPECT_EQ(numbersInTable(), (std::vector<std::string>{"000001", "000004", "000005"}));
     EXPECT_EQ(dateOrder(), (std::vector<int>{1, 2, 3})) << "the fifth transaction is now record 3";
     EXPECT_EQ(queryOrder(), (std::vector<int>{1, 2, 3}));
@@ -65,7 +66,8 @@ TEST_F(PackingTest, ATableWithoutDeletedLinesStaysAsItWas)
     ledger.FileChanged = false;
     ledger.SortOrder = QueryOrder::ByReference;
 
-    ASSERT_TRUE(PackTransactions(book));
+    EditedRecord none;
+    ASSERT_TRUE(PackTransactions(book, none));
     EXPECT_EQ(numbersInTable(), before);
     EXPECT_FALSE(ledger.FileChanged);
     EXPECT_EQ(queryOrder(), (std::vector<int>{2, 1})) << "the query index follows the reference order";
@@ -74,10 +76,10 @@ TEST_F(PackingTest, ATableWithoutDeletedLinesStaysAsItWas)
 TEST_F(PackingTest, PackingOnlyDeletedLinesLeavesAnEmptyBook)
 {
     ASSERT_TRUE(add({}));
-    ledger.CurrentTransactionLine = std::string(ledger.Transactions.Line(1));
-    ASSERT_TRUE(DeleteTransaction(book, 1));
+    EditedRecord edited{1, std::string(ledger.Transactions.Line(1))};
+    ASSERT_TRUE(DeleteTransaction(book, edited));
 
-    ASSERT_TRUE(PackTransactions(book));
+    ASSERT_TRUE(PackTransactions(book, edited));
     EXPECT_EQ(ledger.Transactions.UpperBound(), 0);
     EXPECT_TRUE(ledger.DateIndex.empty());
     EXPECT_TRUE(ledger.QueryIndex.empty());
@@ -100,18 +102,18 @@ TEST_F(PackingTest, TheEditBoxTransactionKeepsPointingAtItsOwnLine)
         ApplyFilterInSortOrder(book);
         for (int day = 1; day <= 5; ++day)
             ASSERT_TRUE(add(onDay(10 + day, 10.0 * day)));
-        ledger.CurrentTransactionLine = std::string(ledger.Transactions.Line(2));
-        ASSERT_TRUE(DeleteTransaction(book, 2));
+        EditedRecord deleted{2, std::string(ledger.Transactions.Line(2))};
+        ASSERT_TRUE(DeleteTransaction(book, deleted));
         // Marked deleted without the edit box being cleared, as archiving does.
         std::string marked(ledger.Transactions.Line(3));
         marked[static_cast<std::size_t>(RecordColumns::Deleted.start - 1)] = 'Y';
         ASSERT_TRUE(ledger.Transactions.Replace(3, marked));
         RebuildDateIndex(book);
-        ledger.CurrentTransactionIndex = c.current;
+        EditedRecord edited{c.current, {}};
         const std::string shown(ledger.Transactions.Line(c.current));
 
-        ASSERT_TRUE(PackTransactions(book));
-        EXPECT_EQ(ledger.CurrentTransactionIndex, c.packed);
+        ASSERT_TRUE(PackTransactions(book, edited));
+        EXPECT_EQ(edited.Number, c.packed);
         if (c.packed != 0) {
             EXPECT_EQ(ledger.Transactions.Line(c.packed), shown);
         }

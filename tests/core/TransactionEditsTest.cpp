@@ -25,20 +25,18 @@ protected:
             ASSERT_TRUE(add(txn));
     }
     // Puts record `recordNumber` in the edit box, as the grid does before a change or delete.
-    void edit(int recordNumber)
-    {
-        ledger.CurrentTransactionIndex = recordNumber;
-        ledger.CurrentTransactionLine = std::string(ledger.Transactions.Line(recordNumber));
-    }
+    void edit(int recordNumber) { edited = {recordNumber, std::string(ledger.Transactions.Line(recordNumber))}; }
     // Replaces record `recordNumber` with `txn`, keeping its transaction number.
     int replace(int recordNumber, Txn txn)
     {
         edit(recordNumber);
         txn.number = std::string(ledger.Transactions.Line(recordNumber).substr(0, 6));
-        book.SplitTail.clear();
         core::TransactionFields fields = FieldsOf(txn);
-        return core::ReplaceTransaction(book, recordNumber, fields);
+        return core::ReplaceTransaction(book, edited, fields, {});
     }
+
+    // The edit box's record.
+    core::EditedRecord edited;
 };
 
 struct OrderCase {
@@ -72,16 +70,16 @@ TEST_F(TransactionEdits, IndexOrderAfterAddsReplacesAndDeletesInBothSortOrders)
         EXPECT_EQ(dateOrder(), (std::vector<int>{4, 1, 2, 3}));
         EXPECT_EQ(queryOrder(), c.afterReplace);
         EXPECT_EQ(position, c.order == QueryOrder::ByDate ? 3 : 4);
-        EXPECT_EQ(ledger.CurrentTransactionLine, ledger.Transactions.Line(2));
+        EXPECT_EQ(edited.Line, ledger.Transactions.Line(2));
 
         edit(4);
-        EXPECT_TRUE(core::DeleteTransaction(book, 4));
+        EXPECT_TRUE(core::DeleteTransaction(book, edited));
         EXPECT_EQ(dateOrder(), (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(queryOrder(), c.afterDelete);
         EXPECT_EQ(ledger.Transactions.Line(4).substr(129, 1), "Y");
         EXPECT_EQ(ledger.Transactions.UpperBound(), 4) << "the line stays until packing";
-        EXPECT_EQ(ledger.CurrentTransactionIndex, 0);
-        EXPECT_EQ(ledger.CurrentTransactionLine, "");
+        EXPECT_EQ(edited.Number, 0);
+        EXPECT_EQ(edited.Line, "");
         EXPECT_TRUE(core::IndexMatchesTable(book, ledger.QueryIndex, core::IndexKind::Query));
     }
 }
@@ -105,7 +103,7 @@ TEST_F(TransactionEdits, ARecordThatDoesNotAssembleGivesOutNoNumber)
     book.counters.InvoiceNumberCounter = 7;
     core::TransactionFields fields = FieldsOf({.type = "INV", .amount = 100000000});
     services.answerMessageBox(Answer::OK);
-    EXPECT_FALSE(core::AddTransaction(book, fields));
+    EXPECT_FALSE(core::AddTransaction(book, fields, {}));
     EXPECT_EQ(onlyBox().text.rfind("Assembled field is ", 0), 0u);
     EXPECT_EQ(ledger.Transactions.UpperBound(), 0);
     EXPECT_EQ(book.counters.TransactionNumberCounter, 41);
@@ -114,7 +112,7 @@ TEST_F(TransactionEdits, ARecordThatDoesNotAssembleGivesOutNoNumber)
     EXPECT_FALSE(ledger.FileChanged);
 
     fields.Amount = core::MoneyOfPounds(10);
-    ASSERT_TRUE(core::AddTransaction(book, fields));
+    ASSERT_TRUE(core::AddTransaction(book, fields, {}));
     EXPECT_EQ(ledger.Transactions.Line(1).substr(0, 6), "000042");
 }
 
@@ -136,7 +134,7 @@ TEST_F(TransactionEdits, QueryTotalsFollowEveryChange)
     EXPECT_EQ(ledger.Totals.Receipts(), core::MoneyOfPounds(6.5));
 
     edit(4);
-    core::DeleteTransaction(book, 4);
+    core::DeleteTransaction(book, edited);
     EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(100.1));
     EXPECT_EQ(core::FormatQueryTotal(ledger.Totals.Payments()), "     100.10 ");
     EXPECT_EQ(core::FormatQueryTotal(core::Money::FromPence(123456780)), "1,234,567.80 ");
@@ -150,7 +148,7 @@ TEST_F(TransactionEdits, PaymentsAndAReceiptGiveTheirTotalsAndDeletingOneTakesIt
     EXPECT_EQ(core::FormatQueryTotal(ledger.Totals.Payments()), "      12.50 ");
     EXPECT_EQ(core::FormatQueryTotal(ledger.Totals.Receipts()), "       4.00 ");
     edit(2);
-    ASSERT_TRUE(core::DeleteTransaction(book, 2));
+    ASSERT_TRUE(core::DeleteTransaction(book, edited));
     EXPECT_EQ(core::FormatQueryTotal(ledger.Totals.Payments()), "      10.00 ");
 }
 
@@ -174,7 +172,7 @@ TEST_F(TransactionEdits, AChangeThatLeavesTheFilterTakesItOutOfTheGrid)
     EXPECT_EQ(replace(1, nowInvoice), 0);
     EXPECT_EQ(queryOrder(), (std::vector<int>{4, 2, 3}));
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
-    EXPECT_EQ(ledger.CurrentTransactionIndex, 0);
+    EXPECT_EQ(edited.Number, 0);
     EXPECT_EQ(window.rowsChanged, 1);
     EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(9.5));
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -225,19 +223,19 @@ TEST_F(IndexFailures, AnEditBoxLineWithoutADateEntryChangesNoIndex)
 {
     edit(1);
     const std::string stale = line({.number = "000001", .date = "01/Jan/2020", .ref = "C3"});
-    ledger.CurrentTransactionLine = stale;
+    edited.Line = stale;
     Txn larger = Entered[0];
     larger.number = "000001";
     larger.amount = 99;
     core::TransactionFields fields = FieldsOf(larger);
     answerBoxes(2);
-    EXPECT_EQ(core::ReplaceTransaction(book, 1, fields), 0);
+    EXPECT_EQ(core::ReplaceTransaction(book, edited, fields, {}), 0);
     EXPECT_EQ(services.messageTexts(),
               (std::vector<std::string>{" Chop - Unable to find key " + stale, "Unable to change Date index..."}));
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
     EXPECT_EQ(queryOrder(), (std::vector<int>{4, 2, 1, 3}));
     EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(19.5));
-    EXPECT_EQ(ledger.CurrentTransactionLine, ledger.Transactions.Line(1)) << "the new line is stored and held";
+    EXPECT_EQ(edited.Line, ledger.Transactions.Line(1)) << "the new line is stored and held";
 }
 
 TEST_F(IndexFailures, ALeavingTransactionWithoutAQueryEntry)
@@ -249,7 +247,7 @@ TEST_F(IndexFailures, ALeavingTransactionWithoutAQueryEntry)
     EXPECT_EQ(replace(1, Entered[0]), 0);
     EXPECT_EQ(services.messageTexts(), (std::vector<std::string>{" Chop - Unable to find key, index = ' 3'" + old,
                                                                  "Unable to delete Query Index record"}));
-    EXPECT_EQ(ledger.CurrentTransactionIndex, 1) << "the edit box keeps the transaction";
+    EXPECT_EQ(edited.Number, 1) << "the edit box keeps the transaction";
     EXPECT_EQ(window.rowsChanged, 0);
 }
 
@@ -259,11 +257,11 @@ TEST_F(IndexFailures, DeletingATransactionWithoutAQueryEntry)
     const std::string stored(ledger.Transactions.Line(1));
     edit(1);
     answerBoxes(1);
-    EXPECT_FALSE(core::DeleteTransaction(book, 1));
+    EXPECT_FALSE(core::DeleteTransaction(book, edited));
     EXPECT_EQ(onlyBox().text, " Chop - Unable to find key, index = ' 3'" + stored);
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 3}));
     EXPECT_EQ(ledger.Transactions.Line(1).substr(129, 1), "Y");
-    EXPECT_EQ(ledger.CurrentTransactionIndex, 1);
+    EXPECT_EQ(edited.Number, 1);
 }
 
 TEST_F(TransactionEdits, AddingATransactionMarkedDeletedIndexesNothing)
@@ -304,8 +302,9 @@ TEST_F(TransactionEdits, RecordNumbersOutsideTheTableChangeNothing)
     for (int recordNumber : {0, -1, 5, 32767}) {
         SCOPED_TRACE(recordNumber);
         core::TransactionFields fields = FieldsOf(Entered[0]);
-        EXPECT_EQ(core::ReplaceTransaction(book, recordNumber, fields), 0);
-        EXPECT_FALSE(core::DeleteTransaction(book, recordNumber));
+        core::EditedRecord outside{recordNumber, ""};
+        EXPECT_EQ(core::ReplaceTransaction(book, outside, fields, {}), 0);
+        EXPECT_FALSE(core::DeleteTransaction(book, outside));
     }
     EXPECT_EQ(dateOrder(), (std::vector<int>{4, 2, 1, 3}));
     EXPECT_EQ(queryOrder(), (std::vector<int>{4, 2, 1, 3}));

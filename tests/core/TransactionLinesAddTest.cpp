@@ -111,14 +111,13 @@ TEST_F(TransactionLinesAdd, LinesThatDoNotFitTheTableAreRefusedWhole)
 TEST_F(TransactionLinesAdd, RecordsAssembledInPlaceMatchAssemblyAndSkipTheRefused)
 {
     services.answerMessageBox(platform::Answer::OK);
-    book.SplitTail.clear();
     Txn tooLarge = Added[1];
     tooLarge.amount = 123456789;
     const std::pair<Txn, bool> records[] = {{Added[0], true}, {tooLarge, false}, {Added[2], true}};
     core::NewTransactionLines lines;
     for (const auto& [txn, fits] : records) {
         core::TransactionFields fields = FieldsOf(txn);
-        EXPECT_EQ(lines.AddRecord(book, fields), fits) << txn.number;
+        EXPECT_EQ(lines.AddRecord(book, fields, {}), fits) << txn.number;
     }
     ASSERT_TRUE(lines.AddTo(book));
 

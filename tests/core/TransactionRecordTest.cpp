@@ -83,7 +83,7 @@ TEST_F(TransactionRecord, AssemblesTheFixedColumnsAndMakesTheAmountPositive)
 {
     ASSERT_EQ(PaymentRecord.size(), 156u);
     TransactionFields fields = payment();
-    const auto record = core::AssembleTransactionRecord(book, fields);
+    const auto record = core::AssembleTransactionRecord(book, fields, "");
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(*record, PaymentRecord);
     EXPECT_EQ(fields.Amount, core::Money::FromPence(11750)) << "the caller's amount is made positive";
@@ -117,16 +117,16 @@ TEST_F(TransactionRecord, FieldViewsAssembleAsTheirFixedWidthFieldsDo)
         EXPECT_EQ(fields.Reference, "CHQ123");
         EXPECT_EQ(fields.VAT, "   ");
         EXPECT_EQ(fields.Memo, longMemo.substr(0, 74));
-        const std::optional<std::string> assembled = core::AssembleTransactionRecord(book, fields);
+        const std::optional<std::string> assembled = core::AssembleTransactionRecord(book, fields, "");
         std::string text = "PREV";
-        EXPECT_EQ(core::AppendTransactionRecord(book, views, text), assembled.has_value());
+        EXPECT_EQ(core::AppendTransactionRecord(book, views, "", text), assembled.has_value());
         EXPECT_EQ(text, "PREV" + assembled.value_or(""));
     }
     EXPECT_EQ(views.Amount, core::Money::FromPence(10000000000));
     EXPECT_EQ(services.messageTexts().size(), 2u) << "the amount too large is refused from both";
     views.Amount = core::MoneyOfPounds(-117.5);
     std::string text;
-    ASSERT_TRUE(core::AppendTransactionRecord(book, views, text));
+    ASSERT_TRUE(core::AppendTransactionRecord(book, views, "", text));
     const std::string storedMemo = "Diesel for the van" + std::string(56, '.'); // the TABs stored as blanks
     EXPECT_EQ(text, "000042" "20240305" "CHQ123" "BANK1 " "SMITH " "   " "FUEL" "PAY" + storedMemo + "00000117.50" "Y"
                         " " " " "00000000.00" "     -17.50" "000" " ");
@@ -168,15 +168,13 @@ TEST_F(TransactionRecord, ParseAndAssembleRoundTrip)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TransactionFields fields = c.fields;
-        book.SplitTail = c.tail;
-        const auto record = core::AssembleTransactionRecord(book, fields);
+        const auto record = core::AssembleTransactionRecord(book, fields, c.tail);
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->size(), 156u + c.tail.size());
 
-        book.SplitTail = "left over";
-        TransactionFields parsed;
-        core::ParseTransactionRecord(book, *record, parsed);
-        EXPECT_EQ(book.SplitTail, c.tail);
+        core::ParsedTransaction parsedRecord = core::ParseTransactionRecord(*record);
+        TransactionFields& parsed = parsedRecord.Fields;
+        EXPECT_EQ(parsedRecord.SplitTail, c.tail);
         TransactionFields expected = fields;
         expected.Customer = padded(fields.Customer, 6);
         expected.Memo = padded(fields.Memo, 74);
@@ -185,7 +183,7 @@ TEST_F(TransactionRecord, ParseAndAssembleRoundTrip)
         expected.VAT = padded(fields.VAT, 3);
         expectSameFields(parsed, expected);
 
-        const auto again = core::AssembleTransactionRecord(book, parsed);
+        const auto again = core::AssembleTransactionRecord(book, parsed, parsedRecord.SplitTail);
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(*again, *record) << "assembling right after a parse reproduces the line";
     }
@@ -194,15 +192,15 @@ TEST_F(TransactionRecord, ParseAndAssembleRoundTrip)
 
 TEST_F(TransactionRecord, ParsingReadsColumnsLeniently)
 {
-    TransactionFields fields;
     // A split count of 0 drops whatever follows the fixed part.
-    core::ParseTransactionRecord(book, PaymentRecord + "trailing", fields);
-    EXPECT_EQ(book.SplitTail, "");
+    core::ParsedTransaction parsed = core::ParseTransactionRecord(PaymentRecord + "trailing");
+    const TransactionFields& fields = parsed.Fields;
+    EXPECT_EQ(parsed.SplitTail, "");
     EXPECT_EQ(fields.Date, "05/Mar/2024");
     EXPECT_EQ(fields.VATAmount, core::Money::FromPence(-1750));
 
     // A short line reads its missing columns as blanks and zero.
-    core::ParseTransactionRecord(book, "000007" "20240101" "REF", fields);
+    parsed = core::ParseTransactionRecord("000007" "20240101" "REF");
     EXPECT_EQ(fields.Number, "000007");
     EXPECT_EQ(fields.Date, "01/Jan/2024");
     EXPECT_EQ(fields.Reference, "REF   ");
@@ -210,24 +208,22 @@ TEST_F(TransactionRecord, ParsingReadsColumnsLeniently)
     EXPECT_EQ(fields.Amount, core::Money::FromPence(0));
     EXPECT_EQ(fields.SplitCount, 0);
     EXPECT_FALSE(fields.Reconciled);
-    EXPECT_EQ(book.SplitTail, "");
+    EXPECT_EQ(parsed.SplitTail, "");
 
     // A damaged split count beyond 16 bits still reads, and the line keeps its tail.
     std::string damaged = PaymentRecord + "tail";
     damaged.replace(152, 3, "9E9");
-    core::ParseTransactionRecord(book, damaged, fields);
+    parsed = core::ParseTransactionRecord(damaged);
     EXPECT_EQ(fields.SplitCount, 32767);
-    EXPECT_EQ(book.SplitTail, "tail");
+    EXPECT_EQ(parsed.SplitTail, "tail");
 }
 
 TEST_F(TransactionRecord, ANewTransactionTakesWhateverTailIsSet)
 {
     const std::string tail = splitEntry("001", "Left over", "1.00", "S");
-    book.SplitTail = tail;
     TransactionFields fields = payment();
-    EXPECT_EQ(core::AssembleTransactionRecord(book, fields), PaymentRecord + tail);
-    book.SplitTail.clear();
-    EXPECT_EQ(core::AssembleTransactionRecord(book, fields), PaymentRecord);
+    EXPECT_EQ(core::AssembleTransactionRecord(book, fields, tail), PaymentRecord + tail);
+    EXPECT_EQ(core::AssembleTransactionRecord(book, fields, ""), PaymentRecord);
 }
 
 struct OverLongCase {
@@ -257,12 +253,11 @@ TEST_F(TransactionRecord, AnOverLongRecordIsReportedAndNotHandedBack)
         platform::ScriptedServices scripted;
         core::Book fresh(scripted);
         fresh.messages.MessagesEnabled = true;
-        fresh.SplitTail = tail;
         scripted.answerMessageBox(platform::Answer::OK);
         TransactionFields fields = payment();
         c.change(fields);
 
-        EXPECT_FALSE(core::AssembleTransactionRecord(fresh, fields).has_value());
+        EXPECT_FALSE(core::AssembleTransactionRecord(fresh, fields, tail).has_value());
         ASSERT_EQ(scripted.messageBoxes().size(), 1u);
         const std::string& text = scripted.messageBoxes()[0].box.text;
         const std::string prefix = "Assembled field is  " + std::to_string(c.length) + " bytes long:- [";
@@ -276,7 +271,7 @@ TEST_F(TransactionRecord, AnOverLongRecordIsReportedAndNotHandedBack)
         scripted.answerMessageBox(platform::Answer::OK);
         fields = payment();
         c.change(fields);
-        EXPECT_EQ(core::AssembleTransactionRecordMarked(fresh, fields), "\xBB" + fixedPart + tail);
+        EXPECT_EQ(core::AssembleTransactionRecordMarked(fresh, fields, tail), "\xBB" + fixedPart + tail);
         EXPECT_EQ(scripted.messageBoxes().size(), 2u);
     }
 }
@@ -286,16 +281,16 @@ TEST_F(TransactionRecord, AnOverLongRecordIsRefusedEvenWhileMessagesAreOff)
     book.messages.MessagesEnabled = false;
     TransactionFields fields = payment();
     fields.Amount = core::MoneyOfPounds(100000000);
-    EXPECT_FALSE(core::AssembleTransactionRecord(book, fields).has_value());
-    EXPECT_EQ(core::AssembleTransactionRecordMarked(book, fields).substr(0, 7), "\xBB" "000042");
+    EXPECT_FALSE(core::AssembleTransactionRecord(book, fields, "").has_value());
+    EXPECT_EQ(core::AssembleTransactionRecordMarked(book, fields, "").substr(0, 7), "\xBB" "000042");
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
 TEST_F(TransactionRecord, TheMarkedVariantLeavesAGoodRecordAlone)
 {
-    book.SplitTail = splitEntry("001", "Fuel", "117.50", "S");
+    const std::string tail = splitEntry("001", "Fuel", "117.50", "S");
     TransactionFields fields = payment();
-    EXPECT_EQ(core::AssembleTransactionRecordMarked(book, fields), PaymentRecord + book.SplitTail);
+    EXPECT_EQ(core::AssembleTransactionRecordMarked(book, fields, tail), PaymentRecord + tail);
 }
 
 // The older layout: a six-character date, every later column two places earlier.
@@ -310,8 +305,8 @@ TEST_F(TransactionRecord, OlderRecordsReadAtTheirOwnColumns)
     const std::string twoSplits = splitEntry("001", "Fuel", "100.00", "S") + splitEntry("002", "Oil", "17.50", "S");
     const std::string line = olderRecord("002", twoSplits);
     ASSERT_EQ(line.size(), 154u + 102u);
-    TransactionFields fields;
-    core::ParseOldTransactionRecord(book, line, fields);
+    core::ParsedTransaction parsed = core::ParseOldTransactionRecord(services, line);
+    const TransactionFields& fields = parsed.Fields;
     TransactionFields expected = payment();
     expected.Amount = core::MoneyOfPounds(117.5);
     expected.Reference = "CHQ12 ";
@@ -322,11 +317,11 @@ TEST_F(TransactionRecord, OlderRecordsReadAtTheirOwnColumns)
     expected.SplitCount = 2;
     expectSameFields(fields, expected);
     // The tail stops four characters before the end of the line.
-    EXPECT_EQ(book.SplitTail, twoSplits.substr(0, twoSplits.size() - 4));
+    EXPECT_EQ(parsed.SplitTail, twoSplits.substr(0, twoSplits.size() - 4));
 
-    core::ParseOldTransactionRecord(book, "000001" "791231", fields);
+    parsed = core::ParseOldTransactionRecord(services, "000001" "791231");
     EXPECT_EQ(fields.Date, "31/Dec/2079");
-    core::ParseOldTransactionRecord(book, "000001" "801231", fields);
+    parsed = core::ParseOldTransactionRecord(services, "000001" "801231");
     EXPECT_EQ(fields.Date, "31/Dec/1980");
     EXPECT_TRUE(services.messageBoxes().empty());
 }
@@ -336,15 +331,13 @@ TEST_F(TransactionRecord, AnOlderRecordThatLostItsSplitsIsRepairedAfterABox)
     const std::string tooShort = olderRecord("002", "abc");
     ASSERT_EQ(tooShort.size(), 157u);
     book.messages.MessagesEnabled = false; // the repair box shows all the same
-    book.SplitTail = "stale";
     services.setMousePointer(core::HourglassPointer);
     services.answerMessageBox(platform::Answer::OK);
-    TransactionFields fields;
-    core::ParseOldTransactionRecord(book, tooShort, fields);
+    const core::ParsedTransaction parsed = core::ParseOldTransactionRecord(services, tooShort);
 
     EXPECT_EQ(services.mousePointer(), core::DefaultPointer);
-    EXPECT_EQ(book.SplitTail, "");
-    EXPECT_EQ(fields.SplitCount, 2) << "the record keeps its split count";
+    EXPECT_EQ(parsed.SplitTail, "");
+    EXPECT_EQ(parsed.Fields.SplitCount, 2) << "the record keeps its split count";
     EXPECT_EQ(services.beeps(), (std::vector<platform::Beep>{platform::Beep::Plain, platform::Beep::Exclamation}));
     const platform::MessageBox& box = onlyBox();
     EXPECT_EQ(box.title, "Transaction Split Error");
@@ -364,10 +357,7 @@ TEST_F(TransactionRecord, OlderRecordsWithoutABoxForTheRepair)
     };
     for (const auto& [line, tail] : cases) {
         SCOPED_TRACE(line.size());
-        book.SplitTail = "stale";
-        TransactionFields fields;
-        core::ParseOldTransactionRecord(book, line, fields);
-        EXPECT_EQ(book.SplitTail, tail);
+        EXPECT_EQ(core::ParseOldTransactionRecord(services, line).SplitTail, tail);
     }
     EXPECT_TRUE(services.messageBoxes().empty());
 }
@@ -383,8 +373,7 @@ TEST_F(TransactionRecord, NumbersPastTheRangeOfADoubleAreHeldAtItsLimit)
     damaged.replace(116, 11, "1E999      ");
     damaged.replace(130, 11, "-1E999     ");
     damaged.replace(141, 11, "9E999      ");
-    TransactionFields fields;
-    core::ParseTransactionRecord(book, damaged, fields);
+    const TransactionFields fields = core::ParseTransactionRecord(damaged).Fields;
     EXPECT_EQ(fields.Amount, core::MoneyOfPounds(Largest));
     EXPECT_EQ(fields.AmountPaid, -core::MoneyOfPounds(Largest));
     EXPECT_EQ(fields.VATAmount, core::MoneyOfPounds(Largest));
@@ -406,11 +395,10 @@ protected:
     // What a parse and an assembly make of the line, under `number` when one is given.
     std::optional<std::string> parsedAndAssembled(const std::string& line, const std::string& number = "")
     {
-        TransactionFields fields;
-        core::ParseTransactionRecord(book, line, fields);
+        core::ParsedTransaction parsed = core::ParseTransactionRecord(line);
         if (!number.empty())
-            fields.Number = number;
-        return core::AssembleTransactionRecord(book, fields);
+            parsed.Fields.Number = number;
+        return core::AssembleTransactionRecord(book, parsed.Fields, parsed.SplitTail);
     }
 };
 
@@ -426,7 +414,7 @@ TEST_F(StoredForm, AShownDateIsStoredAsTheDateParserReadsIt)
         SCOPED_TRACE(c.shown);
         TransactionFields fields = payment();
         fields.Date = c.shown;
-        const std::optional<std::string> record = core::AssembleTransactionRecord(book, fields);
+        const std::optional<std::string> record = core::AssembleTransactionRecord(book, fields, "");
         EXPECT_EQ(record ? record->substr(6, 8) : "", c.stored);
     }
 }
@@ -475,9 +463,8 @@ TEST_F(StoredForm, AnOlderLineInStoredFormTakesItsCenturyAsConvertingWouldGiveIt
 {
     const std::string tail = splitEntry("001", "Fuel", "100.00", "S") + splitEntry("002", "Oil", "17.50", "S");
     const auto converted = [this](const std::string& line) {
-        TransactionFields fields;
-        core::ParseOldTransactionRecord(book, line, fields);
-        return core::AssembleTransactionRecordMarked(book, fields);
+        core::ParsedTransaction parsed = core::ParseOldTransactionRecord(services, line);
+        return core::AssembleTransactionRecordMarked(book, parsed.Fields, parsed.SplitTail);
     };
     for (const std::string& line : {olderRecord("002", tail + "    "), olderRecord("000", ""), olderRecord("000", "xx"),
                                     withColumn(olderRecord("000", ""), 7, "791231"),
@@ -501,13 +488,13 @@ TEST_F(StoredForm, ATabInAnyTextOfARecordIsStoredAsABlank)
     TransactionFields fields = payment();
     fields.Reference = "CH\tQ";
     fields.Memo = "Diesel\tand oil\xFC\xFD";
-    book.SplitTail = splitEntry("001", "Fuel\tcan", "1.00", "S");
-    const std::optional<std::string> assembled = core::AssembleTransactionRecord(book, fields);
+    const std::string typedTail = splitEntry("001", "Fuel\tcan", "1.00", "S");
+    const std::optional<std::string> assembled = core::AssembleTransactionRecord(book, fields, typedTail);
     ASSERT_TRUE(assembled.has_value());
     EXPECT_EQ(assembled->substr(14, 6), "CH Q  ");
     EXPECT_EQ(assembled->substr(42, 16), "Diesel and oil\xFC\xFD") << "line breaks keep their escape";
     EXPECT_EQ(assembled->substr(156), splitEntry("001", "Fuel can", "1.00", "S"));
-    EXPECT_EQ(core::AssembleTransactionRecordMarked(book, fields), *assembled);
+    EXPECT_EQ(core::AssembleTransactionRecordMarked(book, fields, typedTail), *assembled);
 
     const std::string tail = splitEntry("001", "Fuel\tcan", "100.00", "S");
     const std::string withTabs = withColumn(withColumn(PaymentRecord, 43, "Diesel\tand oil"), 153, "001") + tail;

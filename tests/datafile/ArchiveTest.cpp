@@ -46,8 +46,7 @@ protected:
         f.Memo = runtime::padRight("Added", 74);
         f.Amount = core::MoneyOfPounds(amount);
         f.Reconciled = reconciled;
-        book.SplitTail.clear();
-        core::AddTransaction(book, f);
+        core::AddTransaction(book, f, {});
     }
 
     std::vector<std::string> liveNumbers() const
@@ -166,18 +165,16 @@ TEST_F(ArchiveTest, ARefusedRestoreLeavesBothFiltersAsTheyWere)
     EXPECT_EQ(filters.PreviousFilter, previous);
 }
 
-TEST_F(ArchiveTest, RestoringKeepsTheSplitTailOfTheEditBox)
+TEST_F(ArchiveTest, RestoringAnUnnumberedRecordKeepsItsSplitTail)
 {
     // A record without a number is parsed, which reads its split tail, and takes the next number.
     const std::string tail = "001" + runtime::padRight("Part one", 30) + "      40.00ZER    ";
     const std::string record = "      20240409REF   BANK01      ZERSALERCP" + runtime::padRight("Split", 74)
                                + "00000040.00 Y 00000000.00" + "       0.00" + "001 " + tail;
     writeBytes(archive, "[ARCHIVE FILE - Quillbook 2000-32]\r\n<ARC>\r\n" + record + "\r\n");
-    book.SplitTail = "the edit box's splits";
 
     ASSERT_TRUE(datafile::RestoreArchiveFile(archive, book));
 
-    EXPECT_EQ(book.SplitTail, "the edit box's splits");
     const std::string_view added = book.ledger.Transactions.Line(book.ledger.Transactions.UpperBound());
     EXPECT_EQ(runtime::trim(added.substr(0, 6)).size(), 6u) << "numbered";
     EXPECT_EQ(book.ledger.Transactions.Line(book.ledger.Transactions.UpperBound()).substr(156), tail);

@@ -34,8 +34,7 @@ protected:
         ASSERT_EQ(book.ledger.Transactions.UpperBound(), static_cast<int>(expected.size()));
         for (int record = 1; record <= book.ledger.Transactions.UpperBound(); ++record) {
             const Expected& e = expected[static_cast<std::size_t>(record - 1)];
-            core::TransactionFields f;
-            core::ParseTransactionRecord(book, book.ledger.Transactions.Line(record), f);
+            const core::TransactionFields f = core::ParseTransactionRecord(book.ledger.Transactions.Line(record)).Fields;
             SCOPED_TRACE(e.number);
             EXPECT_EQ(f.Number, e.number);
             EXPECT_EQ(f.Date, e.date);
@@ -139,8 +138,7 @@ TEST_F(CoinjarImportTest, AnAnsweredDateIsAskedAgainUntilTheBookShowsItAsTyped)
     ASSERT_EQ(services.inputBoxes().size(), 3u);
     EXPECT_EQ(services.inputBoxes()[1].defaultText, "15/01/1949");
     EXPECT_EQ(services.inputBoxes()[2].defaultText, "15/01/1979 or so");
-    core::TransactionFields third;
-    core::ParseTransactionRecord(book, book.ledger.Transactions.Line(3), third);
+    const core::TransactionFields third = core::ParseTransactionRecord(book.ledger.Transactions.Line(3)).Fields;
     EXPECT_EQ(third.Date, "15/Jan/1979");
     EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Coinjar Transaction [Jan-80 FDb14  NA\xFBNo amount\xFC"
                                                                 "9] has no amount"});
@@ -339,8 +337,7 @@ TEST_F(CoinjarImportTest, AUtf8FileIsReadAsItsWindows1252Characters)
 
         EXPECT_EQ(items(fresh.codes.ListAnalCodes), std::vector<std::string>{runtime::padRight("CA   Caf\xE9 & cr\xE8me", 25)});
         ASSERT_EQ(fresh.ledger.Transactions.UpperBound(), 1);
-        core::TransactionFields f;
-        core::ParseTransactionRecord(fresh, fresh.ledger.Transactions.Line(1), f);
+        const core::TransactionFields f = core::ParseTransactionRecord(fresh.ledger.Transactions.Line(1)).Fields;
         EXPECT_EQ(f.Reference, "\x80" "1    ");
         EXPECT_EQ(f.Memo, runtime::padRight("Cr\xE8me br\xFBl\xE9" "e", 74));
         EXPECT_EQ(f.Type, "PAY");

@@ -372,8 +372,7 @@ TEST_F(TextExchangeTest, NumericItemsAreSignDigitsAndOnePointOnly)
             EXPECT_TRUE(datafile::ImportTransactions(other, {record}));
             EXPECT_TRUE(c.imported);
             ASSERT_EQ(other.ledger.Transactions.UpperBound(), 1);
-            core::TransactionFields stored;
-            core::ParseTransactionRecord(other, other.ledger.Transactions.Line(1), stored);
+            const core::TransactionFields stored = core::ParseTransactionRecord(other.ledger.Transactions.Line(1)).Fields;
             EXPECT_EQ(stored.Amount, core::MoneyOfPounds(c.read));
         } catch (const datafile::ExchangeFileError& error) {
             EXPECT_FALSE(c.imported);

@@ -15,7 +15,7 @@ protected:
     {
         book.Templates[core::MultiLineInvoice] = simpleInvoice();
         book.Templates[core::MultiLineInvoice].Objects[0].Text = "MULTI";
-        documents::RegisterDocumentJobs(desk, batch, [this] { return onShow; });
+        documents::RegisterDocumentJobs(desk, batch, [this] { return onShow; }, [] { return core::FixedText<6>(""); });
     }
 
     // The first text of each printed document: which template printed it.

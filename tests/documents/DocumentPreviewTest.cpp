@@ -51,8 +51,7 @@ TEST_F(DocumentPreviewTest, TheMailMergeLetterIsNamedAfterItsCustomer)
 {
     book.Templates[core::MailMergeLetter] = book.Templates[core::SimpleInvoice];
     book.Templates[core::MailMergeLetter].Objects[2].Text = "~CN";
-    book.MailMergeCustomerCode = "ACM";
-    preview(core::MailMergeLetter);
+    documents::PreviewMailMergeLetter(desk, book.Templates[core::MailMergeLetter], core::FixedText<6>("ACM"));
     EXPECT_EQ(book.WorkingTemplate.Name, "Mail Merge Customer ACM   ");
     EXPECT_EQ(book.WorkingTemplate.Objects[1].Text, "~TG");
 }

@@ -32,13 +32,11 @@ protected:
         acme.Address = "1 High Street\r\nLeeds";
         book.codes.ListCustCodes.AddItem(core::FormatCustomerLine(acme));
         addInvoice("000123", "INV", 117.50, "S");
-        book.SplitTail = twoSplits();
         addInvoice("000124", "INV", 70.00, "SPL", 2, 7.45);
         addInvoice("000125", "INV", 10.00, "S", 0, 0, true);
         addInvoice("000126", "INV", 20.00, "S", 0, 0, false, true);
         addInvoice("000127", "BIL", 30.00, "S");
         addInvoice("000128", "INV", 47.00, "S");
-        book.SplitTail.clear();
         onShow = {core::Money::FromPence(11750), "S   Standard", core::Money(), "ACME   Acme Widgets Ltd", "000123",
                   "01/Jun/2025", "Widgets as ordered", ""};
         book.Templates[core::SimpleInvoice] = simpleInvoice();
@@ -77,10 +75,9 @@ protected:
         fields.VATAmount = core::MoneyOfPounds(vatAmount);
         fields.Paid = paid;
         fields.Deleted = deleted;
-        if (splits == 0)
-            book.SplitTail.clear();
         const int before = book.ledger.Transactions.UpperBound();
-        core::AddTransaction(book, fields);
+        // The split invoice's splits are twoSplits().
+        core::AddTransaction(book, fields, splits == 0 ? "" : twoSplits());
         ASSERT_EQ(book.ledger.Transactions.UpperBound(), before + 1) << reference;
         // The filtered list shows every transaction.
         const int recordNumber = before + 1;

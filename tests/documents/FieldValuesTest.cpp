@@ -7,13 +7,10 @@
 
 namespace {
 
+using documents::GetLetterFieldValue;
 using documents::GetTemplateFieldValue;
-using documents::MailMergeSource;
 
-class FieldValuesTest : public DocumentTest {
-protected:
-    FieldValuesTest() { book.MailMergeCustomerCode = "ACME"; }
-};
+class FieldValuesTest : public DocumentTest {};
 
 TEST_F(FieldValuesTest, EveryTagFromEachSource)
 {
@@ -55,7 +52,7 @@ TEST_F(FieldValuesTest, EveryTagFromEachSource)
     for (const Case& c : cases) {
         EXPECT_EQ(GetTemplateFieldValue(book, 1, c.tag), c.record) << c.tag;
         EXPECT_EQ(GetTemplateFieldValue(book, onShow, c.tag), c.editBox) << c.tag;
-        EXPECT_EQ(GetTemplateFieldValue(book, MailMergeSource, c.tag), c.mailMerge) << c.tag;
+        EXPECT_EQ(GetLetterFieldValue(book, core::FixedText<6>("ACME"), c.tag), c.mailMerge) << c.tag;
     }
     EXPECT_TRUE(services.messageBoxes().empty());
 }
@@ -111,10 +108,10 @@ TEST_F(FieldValuesTest, AVatCodeMissingFromTheListCountsAsRateZero)
 
 TEST_F(FieldValuesTest, AnUnknownCustomerHasNoNameOrAddress)
 {
-    book.MailMergeCustomerCode = "NOBODY";
-    EXPECT_EQ(GetTemplateFieldValue(book, MailMergeSource, "~CN"), "");
-    EXPECT_EQ(GetTemplateFieldValue(book, MailMergeSource, "~CA"), "");
-    EXPECT_EQ(GetTemplateFieldValue(book, MailMergeSource, "~KI"), "       0.00");
+    const core::FixedText<6> nobody("NOBODY");
+    EXPECT_EQ(GetLetterFieldValue(book, nobody, "~CN"), "");
+    EXPECT_EQ(GetLetterFieldValue(book, nobody, "~CA"), "");
+    EXPECT_EQ(GetLetterFieldValue(book, nobody, "~KI"), "       0.00");
 }
 
 TEST_F(FieldValuesTest, ARecordNumberOutsideTheTableIsReportedAndGivesNothing)

@@ -16,7 +16,7 @@ using platform::TextRun;
 
 class TemplatePrintTest : public DocumentTest {
 protected:
-    TemplatePrintTest() { documents::RegisterDocumentJobs(desk, batch, [this] { return onShow; }); }
+    TemplatePrintTest() { documents::RegisterDocumentJobs(desk, batch, [this] { return onShow; }, [] { return core::FixedText<6>(""); }); }
 
     platform::RecordingPrinter& printer() { return services.recordingPrinter(); }
     const platform::RecordedPage& onlyPage()

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(AccessKeysTest, EveryKeyOfTheMainProgramsWindowsLeadsToOneTarget)
 {
-    mainwindow::Splits splits(main.book, main, core::Money());
+    mainwindow::Splits splits(main.book, main, core::Money(), "");
     reports::Finaccs finaccs(main.reportDesk, &main.calendar);
     const platform::Form* forms[] = {&main,
                                      &main.calendar,

@@ -102,7 +102,7 @@ TEST_F(EditBoxTextTest, ATabInAnyTextOfTheRecordIsStoredAsABlankAndLineBreaksKee
 {
     newTransaction(ui.PayItem, "B1", "12.50", "Paper\tPens\r\nInk\t");
     enter(ui.TextRef, "A\tB");
-    main.book.SplitTail = "001" + runtime::padRight("Split\tmemo", 30) + runtime::padLeft("12.50", 11) + "S      ";
+    access.setSplitTail("001" + runtime::padRight("Split\tmemo", 30) + runtime::padLeft("12.50", 11) + "S      ");
     ui.TxtNumSplits.setText("1");
     ui.ComboVAT.setText("SPL");
     store();
@@ -113,7 +113,7 @@ TEST_F(EditBoxTextTest, ATabInAnyTextOfTheRecordIsStoredAsABlankAndLineBreaksKee
     const core::TransactionFields fields = fieldsOf(1);
     EXPECT_EQ(fields.Reference, "A B   ");
     EXPECT_EQ(runtime::rtrim(fields.Memo), "Paper Pens\xFC\xFDInk");
-    EXPECT_EQ(main.book.SplitTail.substr(0, 13), "001Split memo");
+    EXPECT_EQ(core::ParseTransactionRecord(stored).SplitTail.substr(0, 13), "001Split memo");
     // The grid row keeps its cells in place: the memo under "Memo", the amount under "Payment".
     std::vector<std::string> cells;
     std::stringstream row(gridRow(1));

@@ -174,7 +174,7 @@ TEST_F(EntryCommandsTest, DeleteAsksThenClosesTheBoxAndTheGridAndTotalsFollow)
     EXPECT_EQ(ui.EditLabel[4].Caption(), "") << "a closed box names no type";
     EXPECT_EQ(runtime::trim(ui.LblPayTotal.Caption()), "10.00");
     EXPECT_EQ(gridRow(2).find("Stamps"), std::string::npos);
-    EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, 0);
+    EXPECT_EQ(access.editedRecord().Number, 0);
 
     ui.CmdDelete.userClick(); // nothing in the box: no question
     EXPECT_TRUE(services.allScriptsUsed());
@@ -304,8 +304,7 @@ TEST_F(EntryCommandsTest, ACopiedReconciledTransactionPastesUnreconciledWithItsS
     fields.Paid = true;
     fields.SplitCount = 1;
     const std::string split = "001Paper                         " + runtime::padLeft("30.00", 11) + "S      ";
-    main.book.SplitTail = split;
-    ASSERT_TRUE(core::AddTransaction(main.book, fields));
+    ASSERT_TRUE(core::AddTransaction(main.book, fields, split));
     access.refreshQueryGrid(1);
     ui.QRYGrid.setRow(1);
     ui.TranItem.setEnabled(true);
@@ -438,7 +437,7 @@ TEST_F(EntryCommandsTest, AFullBookRefusesANewTransactionAndATransferNeedsRoomFo
                              "unwieldy. Create a new file or try archiving part of this one. Do NOT attempt to add any "
                              "more transactions to this file.");
     EXPECT_EQ(transactionCount(), core::TransactionTable::MaxTransactions);
-    EXPECT_TRUE(main.book.ledger.CurrentTransactionLine.empty());
+    EXPECT_TRUE(access.editedRecord().Line.empty());
     EXPECT_EQ(ui.TextTranNum.Text(), "");
     EXPECT_EQ(main.book.counters.TransactionNumberCounter, 0);
 }

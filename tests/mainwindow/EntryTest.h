@@ -100,9 +100,7 @@ protected:
     std::string line(int record) const { return std::string(main.book.ledger.Transactions.Line(record)); }
     core::TransactionFields fieldsOf(int record)
     {
-        core::TransactionFields fields;
-        core::ParseTransactionRecord(main.book, line(record), fields);
-        return fields;
+        return core::ParseTransactionRecord(line(record)).Fields;
     }
     std::string lastMessage() const
     {

@@ -203,7 +203,7 @@ TEST_F(FileMenuTest, CancelledDialogsChangeNothingAndSayNothing)
     EXPECT_EQ(services.fileDialogs().size(), 3u);
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_EQ(main.book.CurrentDataFilePath, company);
-    EXPECT_EQ(main.book.FileToOpen, company);
+    EXPECT_EQ(access.fileToOpen(), company);
     EXPECT_TRUE(access.backupFilePath().empty());
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 5);
     EXPECT_EQ(readBytes(company), before);

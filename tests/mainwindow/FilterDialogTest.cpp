@@ -52,8 +52,7 @@ void FilterDialogTest::SetUp()
         fields.Category = a.category;
         fields.Memo = a.memo;
         fields.Reconciled = a.reconciled;
-        main.book.SplitTail.clear();
-        ASSERT_TRUE(core::AddTransaction(main.book, fields));
+        ASSERT_TRUE(core::AddTransaction(main.book, fields, {}));
     }
 }
 
@@ -407,8 +406,7 @@ TEST_F(FilterDialogTest, ATypedAmountIsReadWholeByEveryOperator)
     fields.Amount = core::MoneyOfPounds(1150);
     fields.Date = "04/May/2024";
     fields.Bank = "BANK01";
-    main.book.SplitTail.clear();
-    ASSERT_TRUE(core::AddTransaction(main.book, fields));
+    ASSERT_TRUE(core::AddTransaction(main.book, fields, {}));
     const struct {
         const char* op;
         const char* typed;

@@ -167,7 +167,7 @@ TEST_F(GridTest, NamedFilterThatPassesNothingEmptiesTheGridAndSaysSo)
 
     ui.QRYGrid.userClickCell(1, 3);
     ui.QRYGrid.userDblClick();
-    EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, 0);
+    EXPECT_EQ(access.editedRecord().Number, 0);
 }
 
 // A double-click on a row loads its transaction into the edit box, dressed for its type.
@@ -190,7 +190,7 @@ TEST_F(GridTest, DoubleClickLoadsEachTypeIntoTheEditBox)
         EXPECT_TRUE(ui.TranItem.Enabled());
         ui.QRYGrid.userDblClick();
 
-        EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, c.row) << c.type;
+        EXPECT_EQ(access.editedRecord().Number, c.row) << c.type;
         EXPECT_EQ(ui.ComboType.Text(), c.type);
         EXPECT_EQ(ui.EditLabel[4].Caption(), c.caption);
         EXPECT_EQ(ui.FrameEditBox.BackColor(), c.colour) << c.type;
@@ -205,7 +205,7 @@ TEST_F(GridTest, DoubleClickLoadsEachTypeIntoTheEditBox)
         EXPECT_EQ(ui.TextAmount.Text(), std::to_string(9 + c.row) + ".00");
         EXPECT_EQ(ui.ComboBank.Text(), "BANK1");
         EXPECT_TRUE(ui.CmdChange.Default());
-        EXPECT_EQ(main.book.ledger.CurrentTransactionLine, main.book.ledger.Transactions.Line(c.row));
+        EXPECT_EQ(access.editedRecord().Line, main.book.ledger.Transactions.Line(c.row));
     }
 }
 
@@ -213,13 +213,13 @@ TEST_F(GridTest, DoubleClickLoadsEachTypeIntoTheEditBox)
 TEST_F(GridTest, EnterLoadsTheRowOnlyWhenPressedInTheGrid)
 {
     for (const bool downInGrid : {false, true}) {
-        main.book.ledger.CurrentTransactionIndex = 0;
+        access.editedRecord().Number = 0;
         ui.QRYGrid.userClickCell(2, 3);
         if (downInGrid)
             main.userKeyDown(platform::KeyReturn);
         main.userKeyUp(platform::KeyReturn);
 
-        EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, downInGrid ? 2 : 0) << downInGrid;
+        EXPECT_EQ(access.editedRecord().Number, downInGrid ? 2 : 0) << downInGrid;
         EXPECT_FALSE(access.gridEnterPressed());
     }
 }
@@ -230,7 +230,7 @@ TEST_F(GridTest, TranItemLoadsTheCurrentRow)
 
     ui.TranItem.userClick();
 
-    EXPECT_EQ(main.book.ledger.CurrentTransactionIndex, 3);
+    EXPECT_EQ(access.editedRecord().Number, 3);
 }
 
 TEST_F(GridTest, HeaderDoubleClicksOpenTheirFilterOrNothing)

@@ -48,7 +48,7 @@ std::filesystem::path MainTest::writeCompany(const std::string& name, int count)
         fields.Category = "SALE";
         fields.Memo = "Item " + std::to_string(i + 1);
         fields.Amount = core::MoneyOfPounds(10 + i);
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
     const std::filesystem::path path = folder / name;
     EXPECT_TRUE(datafile::SaveDataFile(path, book, window));

@@ -225,7 +225,6 @@ TEST_F(CodeCommandsTest, MailLetterHandsTheCustomersLetterToTheDocumentViewer)
     runtime::TextReader file(codeReports.reportFolder.path() / "QB.TXT");
     datafile::ReadTemplateBlock(file, handedOver);
     EXPECT_EQ(handedOver.Name, "Mail Merge Customer ACME01");
-    EXPECT_EQ(book.MailMergeCustomerCode.str(), "ACME01");
     EXPECT_EQ(book.Templates[core::MailMergeLetter].Name, "Letter") << "the stored template stays as it was";
     EXPECT_TRUE(services.messageTexts().empty());
 }

@@ -27,12 +27,12 @@ protected:
                           const std::string& category, const std::string& splitVat = "")
     {
         core::TransactionFields fields = FieldsOf({.bank = bank, .cust = customer, .vat = vat, .cat = category});
-        book.SplitTail.clear();
+        std::string splitTail;
         if (!splitVat.empty()) {
             fields.SplitCount = 1;
-            book.SplitTail = "001" + runtime::padRight("split", 30) + "      10.00" + runtime::padRight(splitVat, 3) + "    ";
+            splitTail = "001" + runtime::padRight("split", 30) + "      10.00" + runtime::padRight(splitVat, 3) + "    ";
         }
-        ASSERT_TRUE(core::AddTransaction(book, fields));
+        ASSERT_TRUE(core::AddTransaction(book, fields, splitTail));
     }
     std::string storedColumn(int record, CodeKind kind)
     {

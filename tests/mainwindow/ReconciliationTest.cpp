@@ -76,8 +76,7 @@ protected:
         fields.Type = "RCP";
         fields.Memo = "Takings\xFC\xFDweek 16";
         fields.Amount = core::MoneyOfPounds(100);
-        main.book.SplitTail.clear();
-        core::AddTransaction(main.book, fields);
+        core::AddTransaction(main.book, fields, {});
         ASSERT_EQ(main.book.ledger.Transactions.UpperBound(), 4);
     }
     bool reconciled(int record) const { return storedLine(record)[127] == 'Y'; }
@@ -270,14 +269,13 @@ TEST_F(ReconciliationTest, TheWidestAmountsKeepTheirColumnsUnderTheirHeadings)
     fields.Type = "RCP";
     fields.Memo = "Sale of premises";
     fields.Amount = core::MoneyOfPounds(2500000);
-    main.book.SplitTail.clear();
-    core::AddTransaction(main.book, fields);
+    core::AddTransaction(main.book, fields, {});
     fields.Date = "22/Apr/2024";
     fields.Reference = "BIG002";
     fields.Type = "PAY";
     fields.Memo = "Purchase";
     fields.Amount = core::MoneyOfPounds(99999999.99);
-    core::AddTransaction(main.book, fields);
+    core::AddTransaction(main.book, fields, {});
 
     openReconciliation([&](Reconform& window) {
         const std::string heading = window.LblHeading.Caption();
@@ -345,7 +343,7 @@ TEST_F(ReconciliationTest, EachRefusedLoadSaysWhyFocusesItsBoxAndKeepsTheList)
 TEST_F(ReconciliationTest, TheEditBoxTakesTheMarkSetMeanwhileSoChangeKeepsIt)
 {
     loadRow(1); // CHQ100, reconciled, with its splits
-    const std::string tail = main.book.SplitTail;
+    const std::string tail = access.splitTail();
     ASSERT_EQ(ui.CheckReconciled.Value(), 1);
     openReconciliation([&](Reconform& window) {
         showApril(window);
@@ -353,7 +351,7 @@ TEST_F(ReconciliationTest, TheEditBoxTakesTheMarkSetMeanwhileSoChangeKeepsIt)
         toggle(window, 0);
         window.CmdDone.userClick();
     });
-    EXPECT_EQ(main.book.SplitTail, tail);
+    EXPECT_EQ(access.splitTail(), tail);
     EXPECT_EQ(ui.CheckReconciled.Value(), 0);
     ui.CmdChange.userClick();
     EXPECT_FALSE(reconciled(2));

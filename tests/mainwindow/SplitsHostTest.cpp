@@ -15,11 +15,14 @@ public:
     std::string EntryAmountCaption() const override { return "Payment"; }
     std::string EntryReference() const override { return "CHQ7"; }
     void setEntryAmount(const std::string& text) override { amount = text; }
+    const std::string& EntrySplitTail() const override { return splitTail; }
+    void setEntrySplitTail(const std::string& tail) override { splitTail = tail; }
     void setEntryVatAmount(const std::string& text) override { vatAmount = text; }
     void setEntrySplitCount(int count) override { splitCount = count; }
     void setEntryVatCode(const std::string& code) override { vatCode = code; }
 
     std::string amount;
+    std::string splitTail;
     std::string vatAmount;
     int splitCount = -1;
     std::string vatCode = "(untouched)";
@@ -59,11 +62,11 @@ TEST_F(SplitsHostTest, ReadsTheEntryAndWritesTheSplitsTotalsBackThroughItsHost)
     });
     // "Update the transaction amount on the main screen to 47.00?"
     services.answerMessageBox(platform::Answer::Yes);
-    mainwindow::Splits dialog(book, host, core::Money::FromPence(7000));
+    mainwindow::Splits dialog(book, host, core::Money::FromPence(7000), "");
     dialog.Show(true);
 
     ASSERT_TRUE(services.allScriptsUsed());
-    EXPECT_EQ(book.SplitTail, "001Paper                               47.00STD    ");
+    EXPECT_EQ(host.splitTail, "001Paper                               47.00STD    ");
     EXPECT_EQ(host.amount, "47.00");
     EXPECT_EQ(host.vatAmount, "       7.00");
     EXPECT_EQ(host.splitCount, 1);
@@ -74,10 +77,9 @@ TEST_F(SplitsHostTest, ReadsTheEntryAndWritesTheSplitsTotalsBackThroughItsHost)
 TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
 {
     book.AutoSave = false;
-    book.SplitTail = "001Paper                               47.00STD    ";
+    host.splitTail = "001Paper                               47.00STD    ";
     host.amount = "47.00";
     services.onModal<mainwindow::Splits>("Splits", [](mainwindow::Splits& splits) {
-        splits.LblOrigVATCode.setCaption("STD");
         splits.ListSplits.userSelect(0);
         splits.ListSplits.userDblClick();
         splits.CmdDelete.userClick();
@@ -85,11 +87,11 @@ TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
     });
     // "Update the transaction amount on the main screen to 0.00?": No keeps it.
     services.answerMessageBox(platform::Answer::No);
-    mainwindow::Splits dialog(book, host, core::Money::FromPence(4700));
+    mainwindow::Splits dialog(book, host, core::Money::FromPence(4700), "STD");
     dialog.Show(true);
 
     ASSERT_TRUE(services.allScriptsUsed());
-    EXPECT_EQ(book.SplitTail, "");
+    EXPECT_EQ(host.splitTail, "");
     EXPECT_EQ(host.amount, "47.00");
     EXPECT_EQ(host.splitCount, 0);
     EXPECT_EQ(host.vatCode, "STD");

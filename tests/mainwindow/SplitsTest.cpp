@@ -89,11 +89,11 @@ TEST_F(SplitsTest, ListsTheSplitsWithTheirTotalsAndOKWithoutChangeStoresNothing)
         EXPECT_EQ(splits.LblTotal.Caption(), "      70.00");
         EXPECT_EQ(splits.LblTranTotal.Caption(), "      70.00");
         EXPECT_EQ(splits.FrameDetails.Caption(), "Split Details for Payment Ref <CHQ100>");
-        EXPECT_EQ(splits.LblOrigVATCode.Caption(), "SPL");
+        EXPECT_EQ(splits.OriginalVatCode(), "SPL");
         EXPECT_EQ(splits.ComboVATCodes.ListCount(), 2);
         splits.CmdOK.userClick();
     });
-    EXPECT_EQ(main.book.SplitTail, ChequeTail);
+    EXPECT_EQ(access.splitTail(), ChequeTail);
     EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
     EXPECT_EQ(ui.TxtVATAmount.Text(), "       7.00");
     EXPECT_EQ(storedLine(2), before);
@@ -181,7 +181,7 @@ TEST_F(SplitsTest, TotalsThatDifferFromTheTransactionAskWhichAmountHolds)
         services.answerMessageBox(platform::Answer::Cancel);
         splits.CmdOK.userClick();
         EXPECT_TRUE(splits.Visible());
-        EXPECT_EQ(main.book.SplitTail, ChequeTail);
+        EXPECT_EQ(access.splitTail(), ChequeTail);
         services.answerMessageBox(platform::Answer::No);
         splits.CmdOK.userClick();
     });
@@ -200,10 +200,11 @@ TEST_F(SplitsTest, TotalsThatDifferFromTheTransactionAskWhichAmountHolds)
 
 TEST_F(SplitsTest, DeletingEverySplitGivesTheTransactionItsVatCodeBack)
 {
-    openCheque([&](Splits& splits) {
-        EXPECT_EQ(splits.LblOrigVATCode.Caption(), "SPL");
-        // As for a transaction first split from the edit box while it showed STD.
-        splits.LblOrigVATCode.setCaption("STD");
+    loadRow(1);
+    // As for a transaction first split from the edit box while it showed STD.
+    ui.ComboVAT.setText("STD");
+    services.onModal<Splits>("Splits", [&](Splits& splits) {
+        EXPECT_EQ(splits.OriginalVatCode(), "STD");
         for (int i = 0; i < 2; ++i) {
             choose(splits, 0);
             splits.CmdDelete.userClick();
@@ -212,6 +213,8 @@ TEST_F(SplitsTest, DeletingEverySplitGivesTheTransactionItsVatCodeBack)
         services.answerMessageBox(platform::Answer::No);
         splits.CmdOK.userClick();
     });
+    ui.ItemSplits.userClick();
+    ASSERT_TRUE(services.allScriptsUsed());
     EXPECT_EQ(ui.TxtNumSplits.Text(), "0");
     EXPECT_EQ(ui.ComboVAT.Text().substr(0, 3), "STD");
     EXPECT_EQ(storedLine(2).size(), 156u);
@@ -238,7 +241,7 @@ TEST_F(SplitsTest, RefusedEntriesChangeNothing)
     EXPECT_EQ(services.messageTexts(),
               (Lines{"'XYZ' is not a valid VAT Code", "Split amounts must lie between -9999999.99 and 99999999.99",
                      "Split amounts must lie between -9999999.99 and 99999999.99"}));
-    EXPECT_EQ(main.book.SplitTail, ChequeTail);
+    EXPECT_EQ(access.splitTail(), ChequeTail);
     EXPECT_EQ(chequeTail(), ChequeTail);
     EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
 }
@@ -388,7 +391,7 @@ TEST_F(SplitsTest, AThirtyFirstSplitIsRefusedByNewAndByUpdate)
     std::string tail;
     for (int i = 1; i <= Splits::MaxSplits; ++i)
         tail += std::string(i < 10 ? "00" : "0") + std::to_string(i) + std::string(30, 'x') + "       1.00   " + "    ";
-    main.book.SplitTail = tail;
+    access.setSplitTail(tail);
     services.onModal<Splits>("Splits", [&](Splits& splits) {
         EXPECT_EQ(splits.ListSplits.ListCount(), 30);
         services.answerMessageBox(platform::Answer::OK);
@@ -400,23 +403,23 @@ TEST_F(SplitsTest, AThirtyFirstSplitIsRefusedByNewAndByUpdate)
         EXPECT_EQ(splits.ListSplits.ListCount(), 30);
         splits.CmdCancel.userClick();
     });
-    Splits window(main.book, main, core::Money());
+    Splits window(main.book, main, core::Money(), "");
     window.Show(true);
     EXPECT_EQ(services.messageTexts(), (Lines{"A transaction can have no more than 30 splits",
                                               "A transaction can have no more than 30 splits"}));
-    EXPECT_EQ(main.book.SplitTail, tail);
+    EXPECT_EQ(access.splitTail(), tail);
 }
 
 TEST_F(SplitsTest, NumbersAboveNineHundredAndNinetyNineTakeTheLowestFreeOne)
 {
-    main.book.SplitTail = "999Last                                 1.00       ";
+    access.setSplitTail("999Last                                 1.00       ");
     ui.TxtNumSplits.setText("1");
     services.onModal<Splits>("Splits", [&](Splits& splits) {
         add(splits, "Next", "1", "");
         EXPECT_EQ(splits.ListSplits.List(1).substr(75), "001");
         splits.CmdCancel.userClick();
     });
-    Splits window(main.book, main, core::Money());
+    Splits window(main.book, main, core::Money(), "");
     window.Show(true);
 }
 

@@ -55,7 +55,7 @@ protected:
 TEST_F(StandingOrdersTest, AnAppliedOrderIsANewPaidTransactionOfThisMonthWithoutTheEditedSplits)
 {
     loadRow(1); // CHQ100 and its splits in the edit box
-    ASSERT_FALSE(main.book.SplitTail.empty());
+    ASSERT_FALSE(access.splitTail().empty());
     apply({0});
 
     ASSERT_EQ(records(), 4);

@@ -22,7 +22,7 @@ TEST_F(StartUpTest, WithoutSettingsFileStartsSilentlyOnAnEmptyBookWithDefaults)
     EXPECT_EQ(services.modalForms(), std::vector<std::string>{"Start"});
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 0);
-    EXPECT_TRUE(main.book.FileToOpen.empty());
+    EXPECT_TRUE(access.fileToOpen().empty());
     for (int col = 0; col < mainwindow::GridColumnCount; ++col)
         EXPECT_EQ(ui.QRYGrid.ColWidth(col), DefaultWidths[static_cast<std::size_t>(col)]) << col;
     EXPECT_EQ(main.reportDesk.Settings.FontName, "ARIAL");
@@ -74,7 +74,7 @@ TEST_F(StartUpTest, SevenLinesTakeTheFontsButReopenNothing)
     start();
 
     EXPECT_TRUE(services.messageBoxes().empty());
-    EXPECT_EQ(main.book.FileToOpen, company);
+    EXPECT_EQ(access.fileToOpen(), company);
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 0);
     EXPECT_EQ(main.reportDesk.Settings.FontName, "COURIER NEW");
     EXPECT_EQ(main.reportDesk.Settings.FontSize, "10");

@@ -15,7 +15,7 @@ protected:
     {
         mainWindow.endDesign();
         mainWindow.Move(0, 0, 9000, 7000);
-        book.PickedDate = *runtime::Date::fromYmd(2026, 3, 15);
+        calendar.PickedDate = *runtime::Date::fromYmd(2026, 3, 15);
         calendar.Show();
         settle();
     }
@@ -54,8 +54,8 @@ TEST_F(CalendarOnScreen, TodayAndAClickOnADayReachTheirHandlers)
     QApplication::sendEvent(&picture, &down);
     settle();
     EXPECT_FALSE(calendar.isLoaded()) << "a pick closes the calendar";
-    EXPECT_EQ(book.PickedDate.weekday(), 0) << "a Sunday was picked";
-    EXPECT_EQ(book.PickedDate.month(), services.now().month());
+    EXPECT_EQ(calendar.PickedDate.weekday(), 0) << "a Sunday was picked";
+    EXPECT_EQ(calendar.PickedDate.month(), services.now().month());
 }
 
 } // namespace

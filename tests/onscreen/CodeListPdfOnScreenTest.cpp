@@ -65,7 +65,7 @@ protected:
         cheque.Amount = core::MoneyOfPounds(70);
         cheque.Bank = "BANK01";
         cheque.Reconciled = true;
-        core::AddTransaction(book, cheque);
+        core::AddTransaction(book, cheque, {});
         desk.Settings.LeftMargin = 720;
         desk.Settings.TopMargin = 720;
     }

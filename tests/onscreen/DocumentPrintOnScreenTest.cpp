@@ -37,7 +37,7 @@ TEST_F(DocumentPrintOnScreen, AnInvoicePrintsToAPdfFile)
     invoice.VAT = "S";
     invoice.Customer = "ACME";
     invoice.Bank = "BANK01";
-    core::AddTransaction(book, invoice);
+    core::AddTransaction(book, invoice, {});
     ASSERT_EQ(book.ledger.Transactions.UpperBound(), 1);
 
     core::TemplateRecord& tmpl = book.Templates[core::SimpleInvoice];

@@ -24,7 +24,7 @@ protected:
         printer.device().setPageSize(QPageSize(QPageSize::A4));
         services.otherPrinter = &printer;
         ASSERT_TRUE(datafile::LoadDataFile(DemoCompany, book, window));
-        documents::RegisterDocumentJobs(desk, batch, [] { return documents::ShownTransaction{}; });
+        documents::RegisterDocumentJobs(desk, batch, [] { return documents::ShownTransaction{}; }, [] { return core::FixedText<6>(""); });
     }
 
     std::filesystem::path pdf() const { return folder / "invoices.pdf"; }

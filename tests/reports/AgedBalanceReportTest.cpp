@@ -19,13 +19,10 @@ protected:
 
 TEST_F(AgedBalanceReportTest, DebtorsOweTheirUnpaidInvoicesByAge)
 {
-    const std::string splits = "001Edited split                       10.00S      ";
-    book.SplitTail = splits;
     runAllCustomers(reports::AgedDebtorsKind, 0);
     EXPECT_EQ(answers, std::vector<bool>{true});
     expectReport("aged-debtors.TXT");
     expectViewerStarted();
-    EXPECT_EQ(book.SplitTail, splits);
 }
 
 TEST_F(AgedBalanceReportTest, SupressZeroAmountsLeavesOutCustomersOwingNothing)

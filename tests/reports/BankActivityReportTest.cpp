@@ -20,13 +20,10 @@ protected:
 
 TEST_F(BankActivityReportTest, RunningBalanceCountsEveryAmountWhenAsked)
 {
-    const std::string splits = "001Edited split                       10.00S      ";
-    book.SplitTail = splits;
     runCurrentAccount(1);
     EXPECT_EQ(answers, std::vector<bool>{true});
     expectReport("bank-activity-all.TXT");
     expectViewerStarted();
-    EXPECT_EQ(book.SplitTail, splits);
 }
 
 TEST_F(BankActivityReportTest, UnreconciledAmountsAreListedButNotCounted)
@@ -76,7 +73,7 @@ TEST_F(BankActivityReportTest, RunningBalancesOfLargeAmountsAreExact)
         fields.Type = "RCP";
         fields.Amount = core::MoneyOfPounds(99999999.99);
         fields.Bank = "CURR01";
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
     runBankActivity("01/Jul/2025", "31/Jul/2025", "0.01", 1);
     std::int64_t expected = 1;

@@ -29,8 +29,7 @@ protected:
         fields.Bank = bank;
         fields.Category = "SALE";
         fields.Reconciled = reconciled;
-        book.SplitTail.clear();
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
 
     static reports::BankActivityRequest March(bool countUnreconciled)

@@ -19,10 +19,8 @@ protected:
     CancelFormTest()
     {
         loadCompany();
-        book.SplitTail = "001Paper";
         window().RegisterJob("WB_TESTJOB", [this] {
             ++testJobRuns;
-            book.SplitTail = "002Stamps";
             reports::StartPrintJob(desk);
             services.printer().print("test page", true);
             reports::EndPrintJob(desk);
@@ -48,13 +46,12 @@ TEST_F(CancelFormTest, AnUnknownOrWrongCaseTagRunsNothingAndHidesTheWindow)
     EXPECT_FALSE(desk.CancelRequested);
 }
 
-TEST_F(CancelFormTest, TwoJobsInARowBothRunAndTheSplitTailIsKept)
+TEST_F(CancelFormTest, TwoJobsInARowBothRun)
 {
     window().ShowJob("Test", "WB_TESTJOB");
     window().ShowJob("Current Filtered List", "WB_SCREENDUMP");
     EXPECT_EQ(testJobRuns, 1);
     EXPECT_EQ(printer().endedDocuments(), 2);
-    EXPECT_EQ(book.SplitTail, "001Paper");
     EXPECT_TRUE(window().isLoaded());
     EXPECT_FALSE(window().Visible());
     EXPECT_FALSE(desk.CancelRequested) << "only the user's Cancel asks a run to stop";
@@ -77,7 +74,6 @@ TEST_F(CancelFormTest, TheWindowShowsTheJobsNameUnderItsOwnCaption)
 TEST_F(CancelFormTest, AReportFontThePrinterLacksAtJobTimeEndsTheJobWithAPrintError)
 {
     desk.Settings.FontName = "Wingdings";
-    book.SplitTail = "001Paper";
     services.answerMessageBox(platform::Answer::OK);
     window().ShowJob("Current Filtered List", "WB_SCREENDUMP");
 
@@ -88,7 +84,6 @@ TEST_F(CancelFormTest, AReportFontThePrinterLacksAtJobTimeEndsTheJobWithAPrintEr
     EXPECT_FALSE(desk.PrintingInProgress);
     EXPECT_TRUE(desk.ReportTimestamp.empty());
     EXPECT_EQ(services.mousePointer(), 0);
-    EXPECT_EQ(book.SplitTail, "001Paper");
     EXPECT_TRUE(window().JobPending());
 }
 
@@ -96,7 +91,6 @@ TEST_F(CancelFormTest, AFailureHalfWayAbandonsWhatWasPrintedAndTheNextJobRuns)
 {
     window().RegisterJob("WB_FAILING", [this] {
         reports::StartPrintJob(desk);
-        book.SplitTail = "002Stamps";
         services.printer().print("half a page", true);
         throw runtime::Error(runtime::DiskFull);
     });
@@ -105,7 +99,6 @@ TEST_F(CancelFormTest, AFailureHalfWayAbandonsWhatWasPrintedAndTheNextJobRuns)
     EXPECT_EQ(services.messageTexts(), Lines{"Print error : Disk full"});
     ASSERT_EQ(printer().documents().size(), 1u);
     EXPECT_TRUE(printer().documents()[0].killed);
-    EXPECT_EQ(book.SplitTail, "001Paper");
 
     window().ShowJob("Test", "WB_TESTJOB");
     EXPECT_EQ(testJobRuns, 1);

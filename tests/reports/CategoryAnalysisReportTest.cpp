@@ -31,20 +31,16 @@ protected:
         fields.Amount = core::MoneyOfPounds(amount);
         fields.Bank = "CURR01";
         fields.Category = category;
-        book.SplitTail.clear();
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
 };
 
 TEST_F(CategoryAnalysisReportTest, MonthByMonthWithSharesAndTotals)
 {
-    const std::string splits = "001Edited split                       10.00S      ";
-    book.SplitTail = splits;
     runPeriod("01/Mar/2025", "30/Jun/2025", 1, 0);
     EXPECT_EQ(answers, std::vector<bool>{true});
     expectReport("category-analysis-by-month.TXT");
     expectViewerStarted();
-    EXPECT_EQ(book.SplitTail, splits);
 }
 
 TEST_F(CategoryAnalysisReportTest, OneTotalWithAndWithoutZeroRows)

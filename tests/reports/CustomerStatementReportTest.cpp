@@ -20,13 +20,10 @@ protected:
 
 TEST_F(CustomerStatementReportTest, ListsUnpaidInvoicesWithTheirAges)
 {
-    const std::string splits = "001Edited split                       10.00S      ";
-    book.SplitTail = splits;
     runAlpha(1);
     EXPECT_EQ(answers, std::vector<bool>{true});
     expectReport("statement-days.TXT");
     expectViewerStarted();
-    EXPECT_EQ(book.SplitTail, splits);
 }
 
 TEST_F(CustomerStatementReportTest, WithoutDaysOverTheFifthCellIsEmpty)

@@ -37,9 +37,7 @@ protected:
 
 TEST_F(EecListReportTest, SalesListsReceiptsAndUnpaidInvoicesOfThePeriod)
 {
-    book.SplitTail = "001Edited split                       10.00STD    ";
     ASSERT_TRUE(write(22));
-    EXPECT_EQ(book.SplitTail, "001Edited split                       10.00STD    ");
     EXPECT_EQ(reportLines(),
               (Lines{
                   "ARIAL",
@@ -100,13 +98,11 @@ TEST_F(EecListReportTest, NothingListedGivesZeroTotalAndCount)
 
 TEST_F(EecListReportTest, DateThatDoesNotReadEndsTheReportWithTheFileClosed)
 {
-    book.SplitTail = "001Edited split                       10.00STD    ";
     services.answerMessageBox(platform::Answer::OK);
     EXPECT_FALSE(write(22, "01/Apr/2024", "31/Apr/2024"));
     EXPECT_EQ(services.messageTexts(), Lines{"File error : Type mismatch"});
     EXPECT_EQ(services.reportOpenAtBox, std::vector<bool>{false}) << "closed before the box";
     expectNothingStarted();
-    EXPECT_EQ(book.SplitTail, "001Edited split                       10.00STD    ");
     EXPECT_EQ(desk.ReportTimestamp, "") << "the next report takes its own stamp";
 }
 

@@ -137,20 +137,6 @@ TEST_F(FilteredListReportTest, AmountsGoToTheirSideAndWideAmountsStayWhole)
     EXPECT_EQ(found[2], "03/May/2024\t      \tRCP\tSTD\tGoods               \t           \t1,234,567.89\t   \t   \tBANK01\t      \tSALE");
 }
 
-TEST_F(FilteredListReportTest, SplitTailOfTheEditedTransactionIsKept)
-{
-    loadCompany();
-    book.SplitTail = "001Edited split                       10.00STD    ";
-    const std::string kept = book.SplitTail;
-    ASSERT_TRUE(write());
-    EXPECT_EQ(book.SplitTail, kept);
-
-    reports::ReportDesk nowhere(book, host, folder / "missing");
-    services.answerMessageBox(platform::Answer::OK);
-    EXPECT_FALSE(reports::WriteFilteredListReport(nowhere));
-    EXPECT_EQ(book.SplitTail, kept);
-}
-
 TEST_F(FilteredListReportTest, UnwritableFolderGivesFileErrorAndStartsNothing)
 {
     loadCompany();

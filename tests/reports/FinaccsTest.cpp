@@ -156,8 +156,7 @@ protected:
         fields.Reconciled = reconciled;
         fields.EEC = eec;
         fields.Bank = "BANK01";
-        book.SplitTail.clear();
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
 };
 
@@ -191,7 +190,6 @@ TEST_F(FinaccsTest, WithoutSettingsTheDialogOpensOnTheLastYear)
 TEST_F(FinaccsTest, OkSavesTheChoicesAndWritesTheAccountsUnderTheStandardScheme)
 {
     host.output = reports::ReportOutput::Datapeek; // the accounts open in the text viewer whatever is chosen
-    book.SplitTail = "001Edited split                       10.00STD    ";
     open([](reports::Finaccs& f) {
         fillAndRun(f, false);
         EXPECT_TRUE(f.Visible());
@@ -200,7 +198,6 @@ TEST_F(FinaccsTest, OkSavesTheChoicesAndWritesTheAccountsUnderTheStandardScheme)
     EXPECT_EQ(readBytes(settingsPath()),
               "01/Apr/2025\r\n30/Apr/2025\r\n25\r\n1,250.00\r\nS\r\nSALE\r\n[EXPENSE]\r\nSTAT\r\n[DIVIDEND]\r\nDRAW\r\n");
     EXPECT_EQ(reportLines(), StandardReport);
-    EXPECT_EQ(book.SplitTail, "001Edited split                       10.00STD    ");
     ASSERT_EQ(services.startedPrograms().size(), 1u);
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "notepad.exe QB.TXT");
     EXPECT_EQ(services.startedPrograms()[0].style, platform::WindowStyle::NormalFocus);

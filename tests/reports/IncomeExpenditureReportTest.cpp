@@ -26,13 +26,10 @@ protected:
 
 TEST_F(IncomeExpenditureReportTest, NetOfVatCountsPaidDocumentsByTheirVat)
 {
-    const std::string splits = "001Edited split                       10.00S      ";
-    book.SplitTail = splits;
     runSpring(1, 0);
     EXPECT_EQ(answers, std::vector<bool>{true});
     expectReport("income-expenditure-net.TXT");
     expectViewerStarted();
-    EXPECT_EQ(book.SplitTail, splits);
 }
 
 // A paid bill net of VAT counts as its VAT the other way round: where that leaves a category's
@@ -51,8 +48,7 @@ TEST_F(IncomeExpenditureReportTest, ACreditAmongTheExpensesShowsItsSign)
     bill.Amount = core::MoneyOfPounds(54);
     bill.Paid = true;
     bill.AmountPaid = core::MoneyOfPounds(54);
-    book.SplitTail.clear();
-    core::AddTransaction(book, bill);
+    core::AddTransaction(book, bill, {});
     runSpring(1, 0);
 
     const std::string report = readBytes(reportPath());

@@ -87,7 +87,7 @@ TEST_F(NetOfVatListReportTest, VatByCodeRateEecAndSplits)
     split.Amount = core::MoneyOfPounds(30);
     split.VAT = "SPL";
     split.VATAmount = core::MoneyOfPounds(-4);
-    core::AddTransaction(book, split);
+    core::AddTransaction(book, split, {});
     ASSERT_TRUE(write());
 
     // Payments and receipts take one VAT rule: 0.96 at 17.5 % holds 0.143 of VAT either way.
@@ -155,19 +155,15 @@ TEST_F(NetOfVatListReportTest, EmptyListStillHasBothSections)
                            }));
 }
 
-TEST_F(NetOfVatListReportTest, SplitTailIsKeptAndFailuresStartNothing)
+TEST_F(NetOfVatListReportTest, AFailedReportStartsNothing)
 {
     loadCompany();
-    book.SplitTail = "001Edited split                       10.00STD    ";
-    const std::string kept = book.SplitTail;
     ASSERT_TRUE(write());
-    EXPECT_EQ(book.SplitTail, kept);
 
     services.answerMessageBox(platform::Answer::OK);
     reports::ReportDesk nowhere(book, host, folder / "missing");
     EXPECT_FALSE(reports::WriteNetOfVatListReport(nowhere));
     EXPECT_EQ(services.messageTexts(), Lines{"File error : Path not found"});
-    EXPECT_EQ(book.SplitTail, kept);
     EXPECT_EQ(services.startedPrograms().size(), 1u) << "only the first report's viewer";
 }
 

@@ -7,6 +7,7 @@
 #include "ReportTest.h"
 #include "core/FilterStore.h"
 #include "platform/Events.h"
+#include "core/PickDate.h"
 #include "reports/CancelForm.h"
 #include "reports/ReportForm.h"
 #include "reports/ReportPeriods.h"
@@ -88,8 +89,7 @@ protected:
         fields.Customer = customer;
         fields.Category = "SALE";
         fields.Reconciled = reconciled;
-        book.SplitTail.clear();
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
 
     void chooseSetUp(reports::ReportForm& f, const std::string& name)
@@ -138,7 +138,6 @@ TEST_F(ReportFormTest, EachKindShowsItsCaptionItsOneFrameAndItsLists)
         {22, "EEC Sales Report", "FrameEEC"},
         {23, "EEC Acquisition Report", "FrameEEC"},
     };
-    book.SplitTail = "001Kept split";
     for (const Case& c : cases) {
         Lines visibleFrames;
         bool letterButton = false;
@@ -149,12 +148,10 @@ TEST_F(ReportFormTest, EachKindShowsItsCaptionItsOneFrameAndItsLists)
                 if (frame->Visible())
                     visibleFrames.push_back(frame->Name());
             letterButton = f.CmdWhatLetter.Visible();
-            book.SplitTail = "002Overwritten by a report";
         }));
         EXPECT_EQ(form().Caption(), c.caption);
         EXPECT_EQ(visibleFrames, Lines{c.frame}) << c.kind;
         EXPECT_EQ(letterButton, c.kind == 18) << c.kind;
-        EXPECT_EQ(book.SplitTail, "001Kept split") << c.kind;
     }
     reports::ReportForm& f = form();
     EXPECT_EQ(f.ComboListBanks.ListCount(), 2);
@@ -524,10 +521,10 @@ TEST_F(ReportFormTest, MailMergePrintsOneLetterPerCustomerUntilCancel)
     bool cancelInSecond = false;
     reports::CancelForm& printJob = desk.PrintJobWindow();
     printJob.RegisterJob("WB_MAILMERGEREPORT", [&] {
-        letters.push_back(book.MailMergeCustomerCode.str());
+        letters.push_back(form().MailMergeCustomer().str());
         services.printer().print(letters.back());
         services.printer().EndDoc();
-        EXPECT_EQ(printJob.LbLReportName.Caption(), "Mail Merge : Customer " + book.MailMergeCustomerCode.str());
+        EXPECT_EQ(printJob.LbLReportName.Caption(), "Mail Merge : Customer " + form().MailMergeCustomer().str());
         if (cancelInSecond && letters.size() == 2)
             printJob.userClose();
         printJob.Hide();
@@ -562,9 +559,9 @@ TEST_F(ReportFormTest, MailMergePrintsOneLetterPerCustomerUntilCancel)
 
 TEST_F(ReportFormTest, DateBoxesTidyWhatIsTypedAndOpenTheDatePicker)
 {
-    platform::Form calendar(services, "Calendar");
+    core::DatePicker calendar(services, "Calendar");
     parts.Calendar = &calendar;
-    services.onModal("Calendar", [&](platform::Form&) { book.PickedDate = *runtime::Date::fromYmd(2024, 3, 7); });
+    services.onModal("Calendar", [&](platform::Form&) { calendar.PickedDate = *runtime::Date::fromYmd(2024, 3, 7); });
     services.answerMessageBox(platform::Answer::OK);
     services.answerMessageBox(platform::Answer::OK);
     std::string picked, empty, longText, notADate;

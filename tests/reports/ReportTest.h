@@ -127,8 +127,7 @@ protected:
         fields.Memo = memo;
         fields.Bank = "BANK01";
         fields.Category = "SALE";
-        book.SplitTail.clear();
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
 
     std::filesystem::path reportPath() const { return folder / "QB.TXT"; }

@@ -428,7 +428,7 @@ protected:
             fields.Memo = "Item";
             fields.Reconciled = i % 5 != 0;
             std::int64_t amount = amounts[i % 11];
-            book.SplitTail.clear();
+            std::string splitTail;
             if (i % 10 == 4) {
                 // Each entry's VAT is rounded on its own; the transaction carries their sum.
                 using Entries = std::vector<std::pair<std::int64_t, std::string>>;
@@ -441,7 +441,7 @@ protected:
                 for (const auto& [gross, code] : entries) {
                     amount += gross;
                     vat += core::VatOfGross(rates.at(code), core::Money::FromPence(gross)).Pence();
-                    book.SplitTail += Digits(++number, 3) + runtime::padRight("Entry", 30) +
+                    splitTail += Digits(++number, 3) + runtime::padRight("Entry", 30) +
                                       runtime::padLeft(core::FormatAmountBare(core::Money::FromPence(gross)), 11) +
                                       runtime::padRight(code, 3) + "    ";
                 }
@@ -457,7 +457,7 @@ protected:
                 fields.Paid = true;
                 fields.AmountPaid = fields.Amount;
             }
-            ASSERT_TRUE(core::AddTransaction(book, fields)) << fields.Date;
+            ASSERT_TRUE(core::AddTransaction(book, fields, splitTail)) << fields.Date;
         }
     }
 

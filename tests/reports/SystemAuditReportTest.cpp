@@ -18,9 +18,7 @@ TEST_F(SystemAuditReportTest, ListsEverySlotWithDeletedOnesMarkedAndCounted)
 {
     host.output = reports::ReportOutput::Notepad;
     addTransaction("01/May/2025", "RCP", 1250000.00, "STD", true, false, "Sale of the\xFC\xFDworkshop lease");
-    book.SplitTail = "001Edited split                       10.00STD    ";
     ASSERT_TRUE(reports::WriteSystemAuditReport(desk));
-    EXPECT_EQ(book.SplitTail, "001Edited split                       10.00STD    ");
     // The invoice's VAT is worked from 117.50 at 17.5 %: 17.50. The split payment shows its stored
     // 7.50. The big receipt: 1,250,000.00 - 1,250,000.00 / 1.175 = 186,170.21, its amount uncut.
     const std::string last = core::PaddedRecordField(book.ledger.Transactions.Line(4), core::RecordColumns::Number);

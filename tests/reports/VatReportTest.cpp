@@ -76,7 +76,6 @@ protected:
 TEST_F(VatReportTest, DetailWithSplitsListsEachSideWithItsTotalsAndTheReturn)
 {
     host.output = reports::ReportOutput::Notepad;
-    book.SplitTail = "001Edited split                       10.00STD    ";
     ASSERT_TRUE(run("01/Apr/2024", "30/Apr/2024", false, true, true));
     // Inputs: the split payment of 70.00 carries VAT 7.50 (net 62.50); its entries are worked from
     // their codes: Paper 47.00 at 17.5 % is 40.00 + 7.00, Stamps 23.00 at 0 % has no VAT.
@@ -122,7 +121,6 @@ TEST_F(VatReportTest, DetailWithSplitsListsEachSideWithItsTotalsAndTheReturn)
                   " ",
                   "*** End Of\t Report ***",
               }));
-    EXPECT_EQ(book.SplitTail, "001Edited split                       10.00STD    ");
     EXPECT_EQ(lastRequest.OutputTypes(), "RIY");
     ASSERT_EQ(services.startedPrograms().size(), 1u);
     EXPECT_EQ(services.startedPrograms()[0].commandLine, "Notepad.exe QB.TXT");

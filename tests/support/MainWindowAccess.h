@@ -42,12 +42,18 @@ public:
     }
     void editBoxToRecord(core::TransactionFields& fields) const { main_.EditBoxToRecord(fields); }
     void bookRowsChanged() const { main_.BookRowsChanged(); }
+    // The split tail of the edit box's transaction, which the splits window edits.
+    const std::string& splitTail() const { return main_.Edited.SplitTail; }
+    void setSplitTail(const std::string& tail) const { main_.Edited.SplitTail = tail; }
+    // The stored transaction the edit box shows.
+    core::EditedRecord& editedRecord() const { return main_.Edited.Record; }
     void addCodeFromMainWindow(core::CodeKind kind, std::string& typed, platform::ComboBox& combo) const
     {
         main_.AddCodeFromMainWindow(kind, typed, combo);
     }
 
     // ---- the files ----
+    const std::filesystem::path& fileToOpen() const { return main_.FileToOpen; }
     const std::filesystem::path& mergeFilePath() const { return main_.MergeFilePath; }
     const std::filesystem::path& backupFilePath() const { return main_.BackupFilePath; }
     void writeSettingsFile() const { main_.WriteSettingsFile(); }

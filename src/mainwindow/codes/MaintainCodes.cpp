@@ -47,7 +47,7 @@ std::string trimmed(std::string_view field)
 
 } // namespace
 
-MaintainCodes::MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, platform::Form& calendar)
+MaintainCodes::MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, core::DatePicker& calendar)
     : Form(book.services(), "MaintainCodes"), book_(book), reportDesk_(reportDesk),
       shownTables_{OneLineListCopy(book.codes.ListBankAccounts), OneLineListCopy(book.codes.ListVATCodes),
                    OneLineListCopy(book.codes.ListCustCodes), OneLineListCopy(book.codes.ListAnalCodes)},
@@ -162,7 +162,7 @@ void MaintainCodes::layOutPages()
     ListVATCodes.setTabIndex(24);
 }
 
-void MaintainCodes::wireEvents(platform::Form& calendar)
+void MaintainCodes::wireEvents(core::DatePicker& calendar)
 {
     for (CodeKind kind : PageOrder) {
         Page& shown = page(kind);

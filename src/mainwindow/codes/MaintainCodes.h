@@ -18,6 +18,7 @@
 
 namespace core {
 class Book;
+class DatePicker;
 }
 
 namespace reports {
@@ -34,7 +35,7 @@ class MaintainCodes : public platform::Form {
 public:
     // The lists print and the letters are previewed through `reportDesk`; `calendar` is the date
     // picker that double-clicking the date-opened box shows.
-    MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, platform::Form& calendar);
+    MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, core::DatePicker& calendar);
 
     // Disables Update, Delete and the page's boxes; ShowCodeInFields enables them. Update and
     // Delete serve every page, so each showing of the window puts them back in step with the boxes
@@ -156,7 +157,7 @@ private:
     void layOutPages();
     void enablePage(core::CodeKind kind, bool enabled);
     void enableUpdateAndDelete(bool enabled);
-    void wireEvents(platform::Form& calendar);
+    void wireEvents(core::DatePicker& calendar);
     Page& page(core::CodeKind kind) { return pages_[static_cast<int>(kind) - 1]; }
     // The first visible page, tested bank, VAT, customer, category.
     std::optional<core::CodeKind> visiblePage() const;

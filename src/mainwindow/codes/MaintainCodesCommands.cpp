@@ -87,13 +87,13 @@ void MaintainCodes::MailLetter_Click()
                                     "editor (Main screen, Options menu).");
         return;
     }
-    book_.MailMergeCustomerCode = TextCustCode.Text();
-    if (core::IsBlank(book_.MailMergeCustomerCode.view())) {
+    const core::FixedText<6> customer(TextCustCode.Text());
+    if (core::IsBlank(customer.view())) {
         book_.messages.ShowErrorBox("Double click on the Customer you wish to Mail to, then try again.");
         return;
     }
     // The letter is filled from the customer alone: no transaction goes with it.
-    documents::PreviewDocument(desk, book_.Templates[core::MailMergeLetter], core::MailMergeLetter, {});
+    documents::PreviewMailMergeLetter(desk, book_.Templates[core::MailMergeLetter], customer);
 }
 
 } // namespace mainwindow

@@ -31,7 +31,7 @@ runtime::Date firstOfMonth(int year, int month)
 } // namespace
 
 Calendar::Calendar(core::Book& book, const platform::Form& mainWindow)
-    : Form(book.services(), "Calendar"), book_(book), mainWindow_(mainWindow)
+    : DatePicker(book.services(), "Calendar"), book_(book), mainWindow_(mainWindow)
 {
     setCaption("Calendar");
     Move(0, 0, 5400, 5160);
@@ -79,9 +79,9 @@ Calendar::Calendar(core::Book& book, const platform::Form& mainWindow)
 
 void Calendar::Form_Load()
 {
-    if (book_.PickedDate.year() < 1950)
-        book_.PickedDate = services().now().dateOnly();
-    const runtime::Date picked = book_.PickedDate;
+    if (PickedDate.year() < 1950)
+        PickedDate = services().now().dateOnly();
+    const runtime::Date picked = PickedDate;
     year_ = picked.year();
     month_ = picked.month();
     cancelled_ = false;
@@ -122,7 +122,7 @@ void Calendar::Form_Unload(int& /*cancel*/)
 {
     core::SetMousePointer(services(), core::DefaultPointer);
     if (!cancelled_ && cell_ >= 1 && cell_ <= WeekCells)
-        book_.PickedDate = cellDate(cell_);
+        PickedDate = cellDate(cell_);
 }
 
 double Calendar::unitsToX(double units) const

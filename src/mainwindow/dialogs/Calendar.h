@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PickDate.h"
 #include "platform/Buttons.h"
 #include "platform/Containers.h"
 #include "platform/Decorations.h"
@@ -15,11 +16,11 @@ class Book;
 
 namespace mainwindow {
 
-// The month calendar the date boxes open (core::PickDate shows it modally): it starts at the
-// book's PickedDate and, when a day is clicked, leaves that day there. Every other way of closing
-// it leaves PickedDate as it was. The month is drawn on Picture1, whose inside counts 90 x 90
+// The month calendar the date boxes open (core::PickDate shows it modally): it starts at its
+// PickedDate and, when a day is clicked, leaves that day there. Every other way of closing it
+// leaves PickedDate as it was. The month is drawn on Picture1, whose inside counts 90 x 90
 // units: a title row, a row of day names and six week rows of seven 10 x 10 cells, Sunday first.
-class Calendar : public platform::Form {
+class Calendar : public core::DatePicker {
 public:
     // `mainWindow` is the window the calendar is centred over.
     Calendar(core::Book& book, const platform::Form& mainWindow);

@@ -28,7 +28,7 @@ std::string shownFilterDate(std::string_view ymd)
 } // namespace
 
 Import::Import(core::Book& book, const std::filesystem::path& importFilePath,
-               const std::filesystem::path& archiveFilePath, platform::Form& calendar, BookViewHost& bookView)
+               const std::filesystem::path& archiveFilePath, core::DatePicker& calendar, BookViewHost& bookView)
     : Form(book.services(), "Import"), book_(book), importFilePath_(importFilePath),
       archiveFilePath_(archiveFilePath), calendar_(calendar), bookView_(bookView)
 {

@@ -11,6 +11,7 @@
 
 namespace core {
 class Book;
+class DatePicker;
 }
 
 namespace mainwindow {
@@ -24,7 +25,7 @@ public:
     // The paths are the files the operation chose. A completed run shows the book afresh through
     // `bookView`.
     Import(core::Book& book, const std::filesystem::path& importFilePath,
-           const std::filesystem::path& archiveFilePath, platform::Form& calendar, BookViewHost& bookView);
+           const std::filesystem::path& archiveFilePath, core::DatePicker& calendar, BookViewHost& bookView);
 
     // Shows the window (modally unless told) to import the chosen Coinjar file, or to archive a
     // date range into the chosen archive file.
@@ -67,7 +68,7 @@ private:
     Mode mode_ = Mode::None;
     const std::filesystem::path& importFilePath_;
     const std::filesystem::path& archiveFilePath_;
-    platform::Form& calendar_;
+    core::DatePicker& calendar_;
     BookViewHost& bookView_;
 };
 

@@ -204,7 +204,6 @@ void NewCompany::CreateCompany()
     core::ClearAllCodeLists(book);
     StoreDetails();
     book.CurrentDataFilePath.clear();
-    book.FileToOpen.clear();
     book.counters.TransactionNumberCounter = 0;
     // Above the six digits an invoice number has, so the first number given out is 1.
     book.counters.InvoiceNumberCounter = services().now().year() * 10000.0;

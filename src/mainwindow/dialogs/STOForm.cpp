@@ -119,8 +119,6 @@ std::string STOForm::ApplySelectedStandingOrders()
     core::Book& book = book_;
     platform::ListModel& orders = book.codes.ListSTOs;
     const runtime::Date today = services().now();
-    // Each record is assembled with the split tail; the transaction in the edit box keeps its own.
-    const std::string editedTail = book.SplitTail;
     std::string summary;
     for (int i = 0; i < ListSTOs.ListCount(); ++i) {
         if (!ListSTOs.Selected(i))
@@ -138,7 +136,6 @@ std::string STOForm::ApplySelectedStandingOrders()
         ListSTOs.setSelected(i, false);
         summary += runtime::mid(line, 1, 2) + "\t" + runtime::mid(line, 4, 6) + "\t" + runtime::mid(line, 27, 11) + "\r";
     }
-    book.SplitTail = editedTail;
     host_.SyncQueryScrollBar(1);
     host_.RefreshQueryGrid(1);
     return summary;
@@ -184,15 +181,14 @@ bool STOForm::ApplyStandingOrder(const std::string& line, runtime::Date today)
         if (runtime::rtrim(fields.Memo) == TransferMemo)
             fields.Memo = runtime::padRight(std::string(TransferMemo) + " " + receivingBank, 74);
     }
-    book.SplitTail.clear();
-    core::AddTransaction(book, fields);
+    // A standing order has no splits.
+    core::AddTransaction(book, fields, {});
     if (transfer && table.UpperBound() == before + 1) {
         fields.Number = book.counters.TakeNextTransactionNumber();
         fields.Type = "RCP";
         fields.Memo = runtime::padRight("Trnsfr from A/C " + field(line, 114, 6), 74);
         fields.Bank = receivingBank;
-        book.SplitTail.clear();
-        core::AddTransaction(book, fields);
+        core::AddTransaction(book, fields, {});
     }
     const bool stored = table.UpperBound() == before + (transfer ? 2 : 1);
     if (table.UpperBound() == before)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/AmountBox.h"
 #include "core/Book.h"
@@ -74,8 +75,12 @@ SplitTotals totalsOf(const platform::ListBox& list, int leftOut = -1)
 
 } // namespace
 
-Splits::Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal)
-    : Form(book.services(), "Splits"), book_(book), host_(host), transactionTotal_(transactionTotal)
+Splits::Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal, std::string originalVatCode)
+    : Form(book.services(), "Splits"),
+      book_(book),
+      host_(host),
+      transactionTotal_(transactionTotal),
+      originalVatCode_(std::move(originalVatCode))
 {
     setCaption("Edit Transaction Splits");
     Move(0, 0, 9420, 5580);
@@ -136,7 +141,6 @@ Splits::Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal)
     }
     CmdOK.setDefault(true);
     CmdCancel.setCancel(true);
-    LblOrigVATCode.setVisible(false);
 
     ListSplits.DblClick = [this] { ListSplits_DblClick(); };
     CmdNew.Click = [this] { CmdNew_Click(); };
@@ -158,7 +162,7 @@ void Splits::Form_Load()
 {
     const core::BusyPointer busy(services());
     try {
-        const int count = core::SplitEntryCount(book_.SplitTail);
+        const int count = core::SplitEntryCount(host_.EntrySplitTail());
         for (int entry = 0; entry < count; ++entry)
             ListSplits.AddItem(SplitListLineFromTail(entry));
         RecalcSplitTotals();
@@ -216,7 +220,7 @@ std::string Splits::SplitListLineFromTail(int entry)
 
 core::SplitEntry Splits::ExtractSplitEntry(int entry)
 {
-    return core::ReadSplitEntry(book_.SplitTail, entry);
+    return core::ReadSplitEntry(host_.EntrySplitTail(), entry);
 }
 
 core::SplitEntry Splits::ParseSplitListLine(int index)
@@ -444,12 +448,12 @@ void Splits::CmdOK_Click()
         std::string tail;
         for (int i = 0; i < ListSplits.ListCount(); ++i)
             tail += BuildSplitEntry(i) + runtime::space(4);
-        book_.SplitTail = tail;
+        host_.setEntrySplitTail(tail);
         host_.setEntryVatAmount(core::FormatAmountPlain(totalVat_));
         const int count = core::SplitEntryCount(tail);
         host_.setEntrySplitCount(count);
         if (count <= 0)
-            host_.setEntryVatCode(LblOrigVATCode.Caption());
+            host_.setEntryVatCode(originalVatCode_);
     }
     book_.SaveIfAutoSave();
     Unload();

@@ -17,14 +17,17 @@ class SplitsHost;
 
 // The splits window of the transaction in the main window's edit box: one line per split with its
 // net, VAT and gross amounts, where splits are added, changed, deleted and reordered. The list is
-// the working copy; OK writes it back as the book's split tail together with the VAT total and the
-// split count in the edit box. It exists only while shown.
+// the working copy; OK writes it back as the edit box's split tail together with the VAT total and
+// the split count. It exists only while shown.
 class Splits : public platform::Form {
 public:
-    // `transactionTotal` is the edit box's amount as the main window read it, net or gross.
-    Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal);
+    // `transactionTotal` is the edit box's amount as the main window read it, net or gross;
+    // `originalVatCode` its VAT code, which the transaction takes back when OK leaves it no splits.
+    Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal, std::string originalVatCode);
 
     static constexpr int MaxSplits = 30;
+
+    const std::string& OriginalVatCode() const { return originalVatCode_; }
 
     // Procedures of the window over its list lines: each line holds the memo (1-30), net (32-42),
     // VAT code (44-46), VAT (48-58), gross (60-70) and, last, the split number.
@@ -72,7 +75,6 @@ public:
     platform::CommandButton CmdUpdate{*this, "CmdUpdate"};
     platform::CommandButton CmdOK{*this, "CmdOK"};
     platform::CommandButton CmdCancel{*this, "CmdCancel"};
-    platform::Label LblOrigVATCode{*this, "LblOrigVATCode"};
 
 private:
     void Form_Load() override;
@@ -93,6 +95,7 @@ private:
     core::Book& book_;
     SplitsHost& host_;
     const core::Money transactionTotal_;
+    const std::string originalVatCode_;
     // The list's VAT and gross totals as RecalcSplitTotals last worked them.
     core::Money totalVat_;
     core::Money totalGross_;

@@ -16,6 +16,9 @@ public:
     virtual std::string EntryAmountCaption() const = 0;
     virtual std::string EntryReference() const = 0;
     virtual void setEntryAmount(const std::string& amount) = 0;
+    // The transaction's split tail, which the window lists and OK replaces.
+    virtual const std::string& EntrySplitTail() const = 0;
+    virtual void setEntrySplitTail(const std::string& tail) = 0;
     // The VAT total and the number of splits, as the splits window worked them out.
     virtual void setEntryVatAmount(const std::string& amount) = 0;
     virtual void setEntrySplitCount(int count) = 0;

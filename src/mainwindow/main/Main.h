@@ -28,6 +28,7 @@
 #include "mainwindow/dialogs/SplitsHost.h"
 #include "mainwindow/dialogs/Start.h"
 #include "mainwindow/dialogs/StartHost.h"
+#include "mainwindow/main/EditedTransaction.h"
 #include "mainwindow/main/MainControls.h"
 #include "reports/Finaccs.h"
 #include "reports/ReportDesk.h"
@@ -133,6 +134,8 @@ private:
     void EditBankAccounts() override;
     // SplitsHost
     std::string EntryAmountCaption() const override;
+    const std::string& EntrySplitTail() const override { return Edited.SplitTail; }
+    void setEntrySplitTail(const std::string& tail) override { Edited.SplitTail = tail; }
     std::string EntryReference() const override;
     void setEntryAmount(const std::string& amount) override;
     void setEntryVatAmount(const std::string& amount) override;
@@ -149,7 +152,10 @@ private:
     // Refills the grid page from the position of its scroll bar.
     void RefreshQueryGrid() override;
     // ---- the edit box ----
+    EditedTransaction Edited;
     void ApplyTypeToEditBox(const std::string& type);
+    // The EEC flag kept and shown: the "( EEC )" label and the menu item that gives or removes it.
+    void ShowEecFlag(bool eec);
     void LoadTransactionIntoEditBox(const core::TransactionFields& fields);
     // Reads the box into `fields`, which must be fresh: the flags are only ever set here.
     void EditBoxToRecord(core::TransactionFields& fields);
@@ -205,7 +211,7 @@ private:
     void ReadSettingsFile();
 
     // ---- window state: the grid's paging, the mouse and the paths the file dialogs open on
-    // (Save As and Open keep theirs in the book) ----
+    // (Save As opens on the book's own path) ----
     int PageSize = 10;
     int TopPosition = 1;
     int PreviousTopPosition = 1;
@@ -216,6 +222,9 @@ private:
     double GridMouseX = 0;
     WindowPlacement Placement;
     bool PlacementPending = false;
+    // The data file the Open dialog or start-up is about to open: the last file of the settings
+    // file, then the one chosen; emptied when it cannot be opened and for a new company.
+    std::filesystem::path FileToOpen;
     std::filesystem::path ImportFilePath;
     std::filesystem::path ArchiveFilePath;
     std::filesystem::path MergeFilePath;

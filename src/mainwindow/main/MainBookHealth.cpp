@@ -45,15 +45,13 @@ void Main::OptionPackItem_Click()
                                core::DeletedShare(book) + "%. Do you wish to Pack the database?") !=
         platform::Answer::Yes)
         return;
-    const std::string splitTail = book.SplitTail;
     if (!PackBook())
         book.messages.ShowErrorBox("Pack failed. Suggest you reload the original file");
-    book.SplitTail = splitTail;
 }
 
 bool Main::PackBook()
 {
-    if (!core::PackTransactions(book))
+    if (!core::PackTransactions(book, Edited.Record))
         return false;
     // The page is drawn again where the scroll bar stands: the packed rows took new numbers.
     RefitQueryGrid();

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/DateBox.h"
 #include "core/IndexOperations.h"
 #include "core/TransactionEdits.h"
@@ -44,14 +46,13 @@ bool Main::StoreEditBox()
     EditBoxToRecord(fields);
     if (!ValidateTransaction(fields))
         return refused();
-    core::Ledger& ledger = book.ledger;
     std::optional<int> position;
     if (runtime::trim(ComboType.Text()) == "XFR") {
         position = StoreTransfer(fields);
-    } else if (!ledger.CurrentTransactionLine.empty()) {
-        const std::string before = ledger.CurrentTransactionLine;
-        const int place = core::ReplaceTransaction(book, ledger.CurrentTransactionIndex, fields);
-        if (place > 0 || ledger.CurrentTransactionLine != before)
+    } else if (!Edited.Record.Line.empty()) {
+        const std::string before = Edited.Record.Line;
+        const int place = core::ReplaceTransaction(book, Edited.Record, fields, Edited.SplitTail);
+        if (place > 0 || Edited.Record.Line != before)
             position = place;
     } else {
         position = StoreNewTransaction(fields);
@@ -72,13 +73,12 @@ std::optional<int> Main::StoreNewTransaction(core::TransactionFields& fields)
 {
     core::Ledger& ledger = book.ledger;
     const int before = ledger.Transactions.UpperBound();
-    const bool shown = core::AddTransaction(book, fields);
+    const bool shown = core::AddTransaction(book, fields, Edited.SplitTail);
     // A refused transaction leaves the box on what it was, so the next store cannot overwrite another.
     if (ledger.Transactions.UpperBound() == before)
         return std::nullopt;
     const int record = ledger.Transactions.UpperBound();
-    ledger.CurrentTransactionLine = ledger.Transactions.Line(record);
-    ledger.CurrentTransactionIndex = record;
+    Edited.Record = {record, std::string(ledger.Transactions.Line(record))};
     if (!shown)
         return 0;
     TextTranNum.setText(fields.Number);
@@ -99,7 +99,7 @@ std::optional<int> Main::StoreTransfer(core::TransactionFields& fields)
     if (runtime::rtrim(fields.Memo) == TransferMemo)
         fields.Memo = runtime::padRight(std::string(TransferMemo) + " " + toBank, 74);
     const int before = ledger.Transactions.UpperBound();
-    core::AddTransaction(book, fields);
+    core::AddTransaction(book, fields, Edited.SplitTail);
     if (ledger.Transactions.UpperBound() == before)
         return std::nullopt;
 
@@ -107,7 +107,7 @@ std::optional<int> Main::StoreTransfer(core::TransactionFields& fields)
     fields.Memo = runtime::padRight("Trnsfr from A/C " + runtime::padRight(payingBank, 6), 74);
     fields.Bank = toBank;
     fields.Number = book.counters.TakeNextTransactionNumber();
-    const bool shown = core::AddTransaction(book, fields);
+    const bool shown = core::AddTransaction(book, fields, Edited.SplitTail);
     const bool stored = ledger.Transactions.UpperBound() == before + 2;
     BookRowsChanged();
     if (!stored || !shown)
@@ -138,12 +138,11 @@ void Main::BringGridTo(int position)
 
 void Main::CmdDelete_Click()
 {
-    core::Ledger& ledger = book.ledger;
-    if (ledger.CurrentTransactionLine.empty())
+    if (Edited.Record.Line.empty())
         return;
     if (book.messages.AskYesNo("Delete transaction ref '" + TextRef.Text() + "'") != platform::Answer::Yes)
         return;
-    if (!core::DeleteTransaction(book, ledger.CurrentTransactionIndex))
+    if (!core::DeleteTransaction(book, Edited.Record))
         return;
     BookRowsChanged();
     ShowGridAfresh(GridStart::Top);
@@ -167,13 +166,14 @@ void Main::CmdGenPay_Click()
         // The payment balances the invoice or bill as stored; without it there is nothing to balance.
         if (!StoreEditBox())
             return;
-        core::Ledger& ledger = book.ledger;
-        core::ParseTransactionRecord(book, ledger.CurrentTransactionLine, fields);
+        // The payment takes the invoice's or bill's splits as stored.
+        core::ParsedTransaction stored = core::ParseTransactionRecord(Edited.Record.Line);
+        fields = stored.Fields;
+        Edited.SplitTail = std::move(stored.SplitTail);
         fields.Number = book.counters.TakeNextTransactionNumber();
         fields.Memo = runtime::padRight(runtime::left("VS " + fields.Memo, 74), 74);
         LoadTransactionIntoEditBox(fields);
-        ledger.CurrentTransactionLine.clear();
-        ledger.CurrentTransactionIndex = 0;
+        Edited.Record = core::EditedRecord{};
 
         const bool invoice = runtime::trim(ComboType.Text()) == "INV";
         const std::string oldName = invoice ? "Invoice" : "Bill";

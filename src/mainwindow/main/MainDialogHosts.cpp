@@ -39,6 +39,8 @@ void Main::ShowCompanyCaption()
 
 void Main::ShowNewCompany()
 {
+    // A new company is no file the Open dialog should offer.
+    FileToOpen.clear();
     BookRowsChanged();
     ShowBookWithCurrentFilter(GridStart::Top);
 }

@@ -13,7 +13,8 @@ namespace mainwindow {
 void Main::wireDocuments()
 {
     // Registered once for the run: the mail merge prints through the print-job window as well.
-    documents::RegisterDocumentJobs(reportDesk, batchInvoices_, [this] { return TransactionOnShow(); });
+    documents::RegisterDocumentJobs(reportDesk, batchInvoices_, [this] { return TransactionOnShow(); },
+                                    [this] { return ReportChooser().MailMergeCustomer(); });
     const auto preview = [this](int kind) {
         return [this, kind] {
             if (const std::optional<documents::ShownTransaction> shown = TransactionOnShow())
@@ -59,7 +60,7 @@ std::optional<documents::ShownTransaction> Main::TransactionOnShow()
                                        TextRef.Text(),
                                        TextDate.Text(),
                                        TextComment.Text(),
-                                       book.SplitTail};
+                                       Edited.SplitTail};
 }
 
 } // namespace mainwindow

@@ -73,8 +73,7 @@ void Main::ApplyTypeToEditBox(const std::string& type)
 void Main::LoadTransactionIntoEditBox(const core::TransactionFields& fields)
 {
     ShowRecordInEditBox(fields);
-    ItemEEC.setCaption(fields.EEC ? "Remove EEC Stat&us" : "Give Transaction EEC Stat&us");
-    EditLabel[7].setVisible(fields.EEC);
+    ShowEecFlag(fields.EEC);
     TextTranNum.setText(runtime::padRight(fields.Number, 6));
     ComboType.setText(runtime::padRight(fields.Type, 3));
 }
@@ -109,7 +108,18 @@ void Main::EmptyEditBox()
         text->setText("");
     for (platform::CheckBox* check : {&CheckReconciled, &CheckPaid, &CheckDeleted})
         check->setValue(0);
+    // The box names no stored transaction any more: a later command cannot act on an old number.
+    Edited.Record = core::EditedRecord{};
+    // The menu item is turned off with the box, and shows the flag again when the box next opens.
+    Edited.EEC = false;
     EditLabel[7].setVisible(false);
+}
+
+void Main::ShowEecFlag(bool eec)
+{
+    Edited.EEC = eec;
+    ItemEEC.setCaption(eec ? "Remove EEC Stat&us" : "Give Transaction EEC Stat&us");
+    EditLabel[7].setVisible(eec);
 }
 
 } // namespace mainwindow

@@ -20,8 +20,7 @@ void Main::PrepareEditBoxForType(const std::string& type)
     EnableRecordCommands();
     ShowNewTransactionDefaults();
     CheckPaid.setValue(1);
-    ItemEEC.setCaption("Give Transaction EEC Stat&us");
-    EditLabel[7].setVisible(false);
+    ShowEecFlag(false);
     ApplyTypeToEditBox(type);
     if (type == "PAY" || type == "RCP") {
         ShowLastUsedCodes();
@@ -40,8 +39,7 @@ void Main::PrepareEditBoxForType(const std::string& type)
         CheckPaid.setValue(0);
     }
     // The next store appends.
-    book.ledger.CurrentTransactionLine.clear();
-    book.ledger.CurrentTransactionIndex = 0;
+    Edited.Record = core::EditedRecord{};
     focusIfReachable(ComboBank);
 }
 
@@ -58,7 +56,7 @@ void Main::ShowNewTransactionDefaults()
     CheckDeleted.setValue(0);
     for (platform::TextBox* text : {&TextTranNum, &TxtVATAmount, &TxtNumSplits})
         text->setText("");
-    book.SplitTail.clear();
+    Edited.SplitTail.clear();
 }
 
 void Main::ShowLastUsedCodes()
@@ -73,7 +71,7 @@ void Main::ShowLastUsedCodes()
 void Main::ShowTransactionInEditBox(const core::TransactionFields& fields)
 {
     ShowRecordInEditBox(fields);
-    book.SplitTail = CopiedSplitTail;
+    Edited.SplitTail = CopiedSplitTail;
 }
 
 void Main::EditBoxToRecord(core::TransactionFields& fields)
@@ -106,7 +104,7 @@ void Main::EditBoxToRecord(core::TransactionFields& fields)
     fields.VATAmount = core::MoneyOfText(TxtVATAmount.Text());
     fields.SplitCount = runtime::toInt16(runtime::val(TxtNumSplits.Text()));
     fields.AmountPaid = core::Money();
-    fields.EEC = EditLabel[7].Visible();
+    fields.EEC = Edited.EEC;
 }
 
 std::string Main::GrossAmountText() const

@@ -45,7 +45,7 @@ std::string Main::PrepareFileDialog(FileOperation op)
     dialog.filter = FileFilter;
     dialog.cancelError = true;
     dialog.flags = AskBeforeOverwriting;
-    const std::filesystem::path* initial[] = {&book.CurrentDataFilePath, &book.FileToOpen, &ImportFilePath,
+    const std::filesystem::path* initial[] = {&book.CurrentDataFilePath, &FileToOpen, &ImportFilePath,
                                               &ArchiveFilePath, &MergeFilePath, &RestoreFilePath};
     for (const DialogSetUp& setUp : DialogSetUps) {
         if (setUp.op != op)
@@ -87,8 +87,8 @@ bool Main::RunFileOperation(FileOperation op)
             book.CurrentDataFilePath = chosen;
             return datafile::SaveDataFile(chosen, book, *this);
         case OpenOp:
-            book.FileToOpen = chosen;
-            return datafile::LoadDataFile(chosen, book, *this);
+            FileToOpen = chosen;
+            return datafile::LoadFileToOpen(FileToOpen, book, *this);
         case MergeOp:
             MergeFilePath = chosen;
             return datafile::MergeDataFile(chosen, book, *this);

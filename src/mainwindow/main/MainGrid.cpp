@@ -210,14 +210,12 @@ void Main::LoadSelectedRecord()
     if (record == 0)
         return;
     EnableRecordCommands();
-    core::Ledger& ledger = book.ledger;
-    const std::string line(ledger.Transactions.Line(record));
-    core::TransactionFields fields;
-    core::ParseTransactionRecord(book, line, fields);
-    ApplyTypeToEditBox(fields.Type);
-    LoadTransactionIntoEditBox(fields);
-    ledger.CurrentTransactionLine = line;
-    ledger.CurrentTransactionIndex = record;
+    const std::string line(book.ledger.Transactions.Line(record));
+    const core::ParsedTransaction parsed = core::ParseTransactionRecord(line);
+    ApplyTypeToEditBox(parsed.Fields.Type);
+    LoadTransactionIntoEditBox(parsed.Fields);
+    Edited.SplitTail = parsed.SplitTail;
+    Edited.Record = {record, line};
     focusIfReachable(ComboBank);
 }
 
@@ -497,10 +495,7 @@ void Main::FiltCurrentRepItem_Click()
 {
     if (book.ledger.Transactions.UpperBound() < 1)
         return;
-    // The report reads the records through the edit box's split tail.
-    const std::string splitTail = book.SplitTail;
     reports::WriteFilteredListReport(reportDesk);
-    book.SplitTail = splitTail;
 }
 
 } // namespace mainwindow

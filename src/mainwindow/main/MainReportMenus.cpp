@@ -14,10 +14,7 @@ void Main::itemHollis_Click()
 {
     if (book.ledger.QueryIndex.UpperBound() < 1)
         return;
-    // The report reads the records through the edit box's split tail.
-    const std::string splitTail = book.SplitTail;
     reports::WriteNetOfVatListReport(reportDesk);
-    book.SplitTail = splitTail;
 }
 
 void Main::ItemLiabilities_Click()

@@ -47,7 +47,7 @@ void Main::ReadSettingsFile()
         if (!isSection(line, "[Las"))
             return complain("Expected [Last File Name] section, found '" + runtime::QuotedExcerpt(line)
                             + "' - Load the file you require manually");
-        book.FileToOpen = runtime::pathFromText(in.readLine());
+        FileToOpen = runtime::pathFromText(in.readLine());
         line = in.readLineView();
         if (!isSection(line, "[Fon"))
             return complain("Expected [Fonts] section, found '" + runtime::QuotedExcerpt(line)
@@ -88,8 +88,8 @@ void Main::ReadSettingsFile()
         // A missing, short or spoiled settings file keeps what was read so far, silently.
         return;
     }
-    if (!runtime::rtrim(runtime::textOfPath(book.FileToOpen)).empty())
-        datafile::LoadDataFile(book.FileToOpen, book, *this);
+    if (!runtime::rtrim(runtime::textOfPath(FileToOpen)).empty())
+        datafile::LoadFileToOpen(FileToOpen, book, *this);
 }
 
 void Main::WriteSettingsFile()

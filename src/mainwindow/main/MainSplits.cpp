@@ -21,13 +21,12 @@ void Main::ItemSplits_Click()
         core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
     if (!amount)
         return;
-    const std::string before = book.SplitTail;
+    const std::string before = Edited.SplitTail;
     {
-        Splits splits(book, *this, amount->figure);
-        splits.LblOrigVATCode.setCaption(ComboVAT.Text());
+        Splits splits(book, *this, amount->figure, ComboVAT.Text());
         splits.Show(true);
     }
-    if (book.SplitTail != before)
+    if (Edited.SplitTail != before)
         CmdChange_Click();
 }
 
@@ -47,23 +46,21 @@ void Main::RepReconItem_Click()
         return;
     }
     core::SetMousePointer(services(), core::HourglassPointer);
-    const std::string tail = book.SplitTail;
     reconform.Show(true);
-    book.SplitTail = tail;
     TakeStoredReconciledMark();
 }
 
 void Main::TakeStoredReconciledMark()
 {
-    core::Ledger& ledger = book.ledger;
-    if (ledger.CurrentTransactionLine.empty())
+    core::EditedRecord& edited = Edited.Record;
+    if (edited.Line.empty())
         return;
-    const std::string_view stored = ledger.Transactions.Line(ledger.CurrentTransactionIndex);
+    const std::string_view stored = book.ledger.Transactions.Line(edited.Number);
     const bool reconciled = core::RecordFlag(stored, core::RecordColumns::Reconciled);
     // Only the mark can have changed: a later Change must not write the old one back.
-    if (reconciled == core::RecordFlag(ledger.CurrentTransactionLine, core::RecordColumns::Reconciled))
+    if (reconciled == core::RecordFlag(edited.Line, core::RecordColumns::Reconciled))
         return;
-    ledger.CurrentTransactionLine = stored;
+    edited.Line = stored;
     CheckReconciled.setValue(reconciled ? 1 : 0);
 }
 

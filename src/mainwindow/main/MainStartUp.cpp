@@ -76,7 +76,7 @@ void Main::Form_Load()
     step([&] { ReadSettingsFile(); });
     PlacementPending = true;
     core::SetMousePointer(services(), core::DefaultPointer);
-    if (runtime::trim(runtime::textOfPath(book.FileToOpen)).empty())
+    if (runtime::trim(runtime::textOfPath(FileToOpen)).empty())
         step([&] { smartStart.Show(true); });
 }
 

@@ -27,8 +27,6 @@ constexpr Conversion Conversions[] = {
     {"RCP", "Convert this Receipt to a Payment?", "PAY"},
 };
 
-constexpr const char* GiveEecCaption = "Give Transaction EEC Stat&us";
-
 } // namespace
 
 void Main::ItemConvertTType_Click()
@@ -49,9 +47,7 @@ void Main::ItemConvertTType_Click()
 
 void Main::ItemEEC_Click()
 {
-    const bool give = runtime::ucase(ItemEEC.Caption()) == runtime::ucase(GiveEecCaption);
-    ItemEEC.setCaption(give ? "Remove EEC Stat&us" : GiveEecCaption);
-    EditLabel[7].setVisible(give);
+    ShowEecFlag(!Edited.EEC);
 }
 
 void Main::ItemCopyTran_Click()
@@ -67,7 +63,7 @@ void Main::ItemCopyTran_Click()
         return;
     copied.Amount = *amount;
     CopiedTransaction = copied;
-    CopiedSplitTail = book.SplitTail;
+    CopiedSplitTail = Edited.SplitTail;
     CopiedTransaction.Deleted = false;
     const bool cleared = CopiedTransaction.Paid || CopiedTransaction.Reconciled;
     CopiedTransaction.Paid = false;
@@ -78,7 +74,7 @@ void Main::ItemCopyTran_Click()
                                "The orginal has NOT been altered in any way.",
                                core::ProductTitle, platform::Buttons::OK, platform::Icon::None});
     }
-    if (const std::optional<std::string> line = core::AssembleTransactionRecord(book, CopiedTransaction))
+    if (const std::optional<std::string> line = core::AssembleTransactionRecord(book, CopiedTransaction, CopiedSplitTail))
         services().setClipboardText(*line);
     CopiedTransaction.Number = runtime::space(6);
     ItemPasteTran.setEnabled(true);
