@@ -11,8 +11,8 @@ namespace core {
 
 // The transactions of the company book and what finds them: the table, the date index over the
 // live transactions, the query index over those that pass the current filter (what the grid
-// shows) with its running totals and sort order, the filter set-ups, the transaction being edited
-// and the book's changed flag.
+// shows) with its running totals and sort order, the filter set-ups and the transaction being
+// edited. Whether the book changed is the Book's own (Book::Changed).
 class Ledger {
 public:
     Ledger() = default;
@@ -29,9 +29,6 @@ public:
     // (empty for a new one).
     int CurrentTransactionIndex = 0;
     std::string CurrentTransactionLine;
-
-    // Set by every change to the book, cleared by loading and saving.
-    bool FileChanged = false;
 
     // The order of the query index, which the sort menu shows and the data file keeps.
     QueryOrder SortOrder = QueryOrder::ByDate;

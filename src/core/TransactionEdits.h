@@ -17,6 +17,9 @@ std::string MarkedDeleted(std::string_view line);
 // counters and `fields` as they were. Answers false also when the transaction is stored but the
 // current filter leaves it out of the grid.
 bool AddTransaction(Book& book, TransactionFields& fields);
+// Appends a record already in stored form, keeping its number, and indexes it; answers as
+// AddTransaction does.
+bool AddStoredTransaction(Book& book, std::string line);
 
 // The message that refuses a transaction the full table cannot take.
 void ShowTransactionTableFull(Book& book);
@@ -31,6 +34,10 @@ int ReplaceTransaction(Book& book, int recordNumber, TransactionFields& fields);
 // index entries; on success the edit box no longer holds a transaction. False for a number outside
 // the table or when its entries were not found.
 bool DeleteTransaction(Book& book, int recordNumber);
+
+// Sets (`reconciled`) or clears the reconciled mark of stored record `recordNumber` and marks the
+// book changed. The mark is in no index key, so the indexes stay as they are.
+void SetReconciledMark(Book& book, int recordNumber, bool reconciled);
 
 // Empties the table.
 void ClearTransactions(Book& book);

@@ -141,10 +141,7 @@ bool addArchivedRecord(core::Book& book, std::string_view line)
         core::ParseTransactionRecord(book, line, fields);
         return core::AddTransaction(book, fields);
     }
-    core::Ledger& ledger = book.ledger;
-    ledger.Transactions.Append(*record);
-    ledger.FileChanged = true;
-    return core::AddToIndexes(book, *record);
+    return core::AddStoredTransaction(book, std::move(*record));
 }
 
 // Adds the records in order; false after its message when one cannot be added.
@@ -222,6 +219,7 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
         before.Restore(book);
         return false;
     }
+    book.MarkChanged(core::BookChange::Transactions);
     book.changes.Announce(core::BookChange::Rows);
     return true;
 }

@@ -135,7 +135,7 @@ bool LoadDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
         if (file->identity)
             book.LastSeenDataFile = core::DataFileOnDisk{path, *file->identity};
     }
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     window.setSaveItemEnabled(true);
     book.CurrentDataFilePath = path;
     // Indexes written by another program may disagree with the table; they are rebuilt rather than

@@ -41,7 +41,7 @@ TEST_F(ImportWindowTest, ImportItemImportsTheTickedPartsOfTheChosenFile)
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), before + 4);
     EXPECT_EQ(main.book.codes.ListBankAccounts.ListCount(), 1);
     EXPECT_EQ(main.book.codes.ListAnalCodes.ListCount(), 0);
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
     EXPECT_FALSE(main.importForm.isLoaded());
 }
 
@@ -167,7 +167,7 @@ TEST_F(ImportWindowTest, AnUnknownVersionLineIsRefusedAndTheWindowStaysOpen)
         EXPECT_EQ(newMessages(before), std::vector<std::string>{"Unknown Coinjar Version - " + version});
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), transactions);
-        EXPECT_FALSE(main.book.ledger.FileChanged);
+        EXPECT_FALSE(main.book.Changed());
     }
 }
 
