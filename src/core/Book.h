@@ -35,7 +35,7 @@ public:
     // Tells the windows that show the book what changed.
     BookAnnouncer changes;
     SequenceCounters counters;
-    Ledger ledger; // transactions, indexes, filter set-ups, changed flag
+    Ledger ledger; // transactions, indexes, filter set-ups
     CodeTables codes; // code tables, their mirrors, standing orders
     CompanyDetails company;
     // The stored templates by TemplateNumber, and the one being edited or printed.
@@ -46,18 +46,33 @@ public:
     // The data file as the book last read or wrote it: a save over that path first checks that no
     // other program has changed the file since.
     std::optional<DataFileOnDisk> LastSeenDataFile;
+    // Whether the book changed since it was loaded, saved or made new: a save is due, or asked
+    // about before the book is left.
+    bool Changed() const { return changed_; }
+    // Every change to what the data file keeps ends here: the book is marked changed and `change`
+    // (one of the kinds that mark it) is announced.
+    void MarkChanged(BookChange change)
+    {
+        changed_ = true;
+        changes.Announce(change);
+    }
+    // Nothing waits to be saved: the book was just loaded or saved, made new, or a failed run was
+    // undone on a book that had not changed.
+    void MarkUnchanged() { changed_ = false; }
+
     // The Options menu's auto-save: every change is saved to the data file at once.
     bool AutoSave = false;
     // The step after every change: with AutoSave on, a changed book is announced due to be saved;
     // the window that shows it saves it.
     void SaveIfAutoSave()
     {
-        if (AutoSave && ledger.FileChanged)
+        if (AutoSave && changed_)
             changes.Announce(BookChange::SaveDue);
     }
 
 private:
     platform::Services& services_;
+    bool changed_ = false;
 };
 
 } // namespace core

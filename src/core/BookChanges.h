@@ -5,19 +5,38 @@
 namespace core {
 
 // What the book announces to the windows that show it. The book says what changed; each listener
-// decides what to draw again.
+// decides what to draw again. The kinds from Transactions on are changes to what the data file
+// keeps: the book announces them through Book::MarkChanged, which marks it changed as it does.
 enum class BookChange {
     // The transactions changed under the shown rows, or are about to be changed or read in bulk (an
     // import, a report): the transaction a window holds may be gone.
     Rows,
     // The current filter set-up was shown or read again.
     Filter,
-    // The transactions now name another code: rows show what they did not.
-    Code,
+    // The user applied the current filter: the query index holds what passes it, shown from its top.
+    FilterApplied,
     // The code tables were emptied, for a new or loaded book.
     CodesCleared,
     // Auto-save is on and the book changed: it is due to be saved to its data file.
     SaveDue,
+
+    // Transactions were stored: added, changed, deleted, reconciled, packed, imported, archived or
+    // restored, or a split line of the transaction being edited was removed.
+    Transactions,
+    // The transactions now name another code: rows show what they did not.
+    Code,
+    // A code table's lines were added, changed or deleted.
+    Codes,
+    // The standing orders were added to or deleted from.
+    StandingOrders,
+    // The named filter set-ups were stored, replaced or deleted.
+    FilterSetups,
+    // What a file held was added to the book: an import or a merge.
+    Imported,
+    // A document template was stored.
+    Templates,
+    // The company's details or its invoice number counter.
+    Company,
 };
 
 class BookListener {

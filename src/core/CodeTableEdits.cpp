@@ -80,13 +80,14 @@ std::vector<int> standingOrderCodeColumns(CodeKind kind)
 }
 
 // Every standing order that holds the old code takes the new one. A line of the older layout that
-// changes is stored in the current one.
-void rekeyStandingOrders(Book& book, CodeKind kind, const std::string& oldKey, std::string_view newLine)
+// changes is stored in the current one. Answers whether any changed.
+bool rekeyStandingOrders(Book& book, CodeKind kind, const std::string& oldKey, std::string_view newLine)
 {
     const int width = static_cast<int>(oldKey.size());
     const std::string newKey = codeKey(runtime::left(newLine, width), width);
     const std::vector<int> columns = standingOrderCodeColumns(kind);
     platform::ListModel& orders = book.codes.ListSTOs;
+    bool rekeyed = false;
     for (int i = 0; i < orders.ListCount(); ++i) {
         std::string line = orders.List(i);
         AlignStandingOrderLine(line);
@@ -100,9 +101,10 @@ void rekeyStandingOrders(Book& book, CodeKind kind, const std::string& oldKey, s
         }
         if (changed) {
             orders.setList(i, line);
-            book.ledger.FileChanged = true;
+            rekeyed = true;
         }
     }
+    return rekeyed;
 }
 
 std::string nameColumns(std::string_view line, CodeKind kind)
@@ -197,17 +199,22 @@ void PropagateCodeChange(Book& book, CodeKind kind, std::string_view oldCode,
     SetMousePointer(book.services(), HourglassPointer);
     const std::string oldKey = codeKey(oldCode, codeWidth);
     TransactionTable& table = book.ledger.Transactions;
+    bool changed = false;
     for (int i = 1; i <= table.UpperBound(); ++i) {
         const std::string_view record = table.Line(i);
         std::string rekeyed = rekeyRecord(std::string(record), kind, oldKey, newLine);
         if (rekeyed != record) {
             table.Replace(i, std::move(rekeyed));
-            book.ledger.FileChanged = true;
+            changed = true;
         }
     }
-    rekeyStandingOrders(book, kind, oldKey, newLine);
+    changed = rekeyStandingOrders(book, kind, oldKey, newLine) || changed;
     SetMousePointer(book.services(), DefaultPointer);
-    book.changes.Announce(BookChange::Code);
+    // The rows are drawn again either way; only a code that was used changes the book.
+    if (changed)
+        book.MarkChanged(BookChange::Code);
+    else
+        book.changes.Announce(BookChange::Code);
 }
 
 std::string ReplaceCodeInSplits(std::string tail, std::string_view oldCode, std::string_view newLine)

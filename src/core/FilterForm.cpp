@@ -101,7 +101,7 @@ void ReadFilterSetupFromValues(const FilterFormValues& values, FilterSetup& setu
     setup.CatCode = values.ListFiltAnal;
 
     setup.AmountOn = ToFlag(values.OptAmtOn);
-    setup.AmountOp = GetOperatorCode(values.CmdAmtOp);
+    setup.AmountOp = OperatorCode(values.CmdAmtOp);
     // The dialog refuses an amount that does not read while it shows the box; a hidden box may still
     // hold such text, and the set-up then keeps its amount rather than take another figure.
     if (const std::optional<Money> amount = ReadTypedAmount(values.TextFiltAmount))
@@ -137,7 +137,7 @@ void ShowFilterSetupInValues(const FilterSetup& setup, FilterFormValues& values)
     values.OptCustOn = IsOn(setup.CustOn);
 
     values.OptAmtOn = IsOn(setup.AmountOn);
-    values.CmdAmtOp = OperatorText(setup.AmountOp);
+    values.CmdAmtOp = ShownAmountOperator(setup.AmountOp);
     values.TextFiltAmount = runtime::rtrim(FormatAmountGeneral(setup.Amount));
 
     values.OptComOn = IsOn(setup.CommentOn);

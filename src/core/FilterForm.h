@@ -35,7 +35,7 @@ struct FilterFormValues {
     bool OptAnalOn = false;
     std::string ListFiltAnal;
     bool OptAmtOn = false;
-    std::string CmdAmtOp = "="; // the operator button's caption
+    AmountOperator CmdAmtOp = AmountOperator::Equal; // what the operator button shows
     std::string TextFiltAmount;
     bool OptComOn = false;
     std::string TextFiltComment;

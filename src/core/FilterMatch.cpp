@@ -135,7 +135,7 @@ std::string DescribeFilterSetup(const FilterSetup& setup)
     if (IsOn(setup.CommentOn))
         AppendClause(s, " Comment contains " + quoted(runtime::ucase(setup.Comment.view())));
     if (IsOn(setup.AmountOn))
-        AppendClause(s, " Amount " + OperatorText(setup.AmountOp) + " " + FormatAmountGeneral(setup.Amount));
+        AppendClause(s, " Amount " + std::string(OperatorText(ShownAmountOperator(setup.AmountOp))) + " " + FormatAmountGeneral(setup.Amount));
     if (IsOn(setup.RecOn))
         AppendClause(s, IsOn(setup.RecState) ? " transaction is reconciled" : " transaction is unreconciled");
 

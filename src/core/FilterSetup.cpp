@@ -1,29 +1,30 @@
 #include "core/FilterSetup.h"
 
+#include <algorithm>
 #include <array>
-
-#include "runtime/Text.h"
 
 namespace core {
 
 namespace {
 
 struct OperatorCaption {
-    std::int16_t code;
+    AmountOperator op;
     std::string_view caption;
 };
 
 constexpr std::array<OperatorCaption, 6> OperatorCaptions{{
-    {AmountEqual, "="},
-    {AmountNotEqual, "<>"},
-    {AmountGreater, ">"},
-    {AmountGreaterOrEqual, ">="},
-    {AmountLess, "<"},
-    {AmountLessOrEqual, "<="},
+    {AmountOperator::Equal, "="},
+    {AmountOperator::NotEqual, "<>"},
+    {AmountOperator::Greater, ">"},
+    {AmountOperator::GreaterOrEqual, ">="},
+    {AmountOperator::Less, "<"},
+    {AmountOperator::LessOrEqual, "<="},
 }};
 
-// The order in which the operator button steps through its captions.
-constexpr std::array<std::string_view, 6> OperatorCycle{"=", "<>", "<", "<=", ">", ">="};
+// The order in which the operator button steps through the operators.
+constexpr std::array<AmountOperator, 6> OperatorCycle{AmountOperator::Equal, AmountOperator::NotEqual,
+                                                      AmountOperator::Less,  AmountOperator::LessOrEqual,
+                                                      AmountOperator::Greater, AmountOperator::GreaterOrEqual};
 
 } // namespace
 
@@ -36,43 +37,41 @@ std::string_view FilterTypeLetter(std::string_view type, bool paid)
     return type.substr(0, 1);
 }
 
-std::int16_t GetOperatorCode(std::string_view caption)
+AmountOperator ShownAmountOperator(std::int16_t code)
 {
-    const std::string trimmed = runtime::rtrim(caption);
     for (const auto& entry : OperatorCaptions)
-        if (entry.caption == trimmed)
-            return entry.code;
-    return 0;
+        if (OperatorCode(entry.op) == code)
+            return entry.op;
+    return AmountOperator::Equal;
 }
 
-std::string OperatorText(std::int16_t code)
+std::string_view OperatorText(AmountOperator op)
 {
     for (const auto& entry : OperatorCaptions)
-        if (entry.code == code)
-            return std::string(entry.caption);
+        if (entry.op == op)
+            return entry.caption;
     return "=";
 }
 
-std::string NextOperatorCaption(std::string_view caption)
+AmountOperator NextAmountOperator(AmountOperator op)
 {
-    const std::string trimmed = runtime::rtrim(caption);
-    for (std::size_t i = 0; i < OperatorCycle.size(); ++i)
-        if (OperatorCycle[i] == trimmed)
-            return std::string(OperatorCycle[(i + 1) % OperatorCycle.size()]);
-    return std::string(caption);
+    const auto at = std::find(OperatorCycle.begin(), OperatorCycle.end(), op);
+    if (at == OperatorCycle.end() || at + 1 == OperatorCycle.end())
+        return OperatorCycle.front();
+    return *(at + 1);
 }
 
 bool AmountPasses(std::int16_t op, Money amount, Money limit)
 {
-    switch (op) {
-    case AmountEqual: return amount == limit;
-    case AmountNotEqual: return amount != limit;
-    case AmountGreater: return amount > limit;
-    case AmountGreaterOrEqual: return amount >= limit;
-    case AmountLess: return amount < limit;
-    case AmountLessOrEqual: return amount <= limit;
-    default: return true;
+    switch (static_cast<AmountOperator>(op)) {
+    case AmountOperator::Equal: return amount == limit;
+    case AmountOperator::NotEqual: return amount != limit;
+    case AmountOperator::Greater: return amount > limit;
+    case AmountOperator::GreaterOrEqual: return amount >= limit;
+    case AmountOperator::Less: return amount < limit;
+    case AmountOperator::LessOrEqual: return amount <= limit;
     }
+    return true;
 }
 
 } // namespace core

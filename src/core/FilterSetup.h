@@ -47,7 +47,7 @@ struct FilterSetup {
     Flag CommentOn = 0;
     FixedText<20> Comment; // the memo must contain it, letter case ignored
     Flag AmountOn = 0;
-    std::int16_t AmountOp = 0; // an AmountOperator code
+    std::int16_t AmountOp = 0; // an AmountOperator's code, or another as stored
     Money Amount;
     Flag RecOn = 0;
     Flag RecState = 0; // -1 reconciled only, 0 unreconciled only; other values match nothing
@@ -67,17 +67,19 @@ inline constexpr std::string_view CustomisedFilterName = "(CUSTOMISED)";
 // view, as a filter asks it of every transaction: a constant or the start of `type`.
 std::string_view FilterTypeLetter(std::string_view type, bool paid);
 
-// Amount comparisons: 1 "=", 2 "<>", 3 ">", 4 ">=", 5 "<", 6 "<=". Any other code tests nothing.
-enum AmountOperator : std::int16_t { AmountEqual = 1, AmountNotEqual, AmountGreater, AmountGreaterOrEqual, AmountLess, AmountLessOrEqual };
+// The amount criterion's comparison, stored in a set-up's AmountOp as its code: 1 "=", 2 "<>",
+// 3 ">", 4 ">=", 5 "<", 6 "<=". A stored code outside the table tests nothing.
+enum class AmountOperator : std::int16_t { Equal = 1, NotEqual, Greater, GreaterOrEqual, Less, LessOrEqual };
 
-// The code of a caption (trailing blanks ignored); 0 for a caption outside the table.
-std::int16_t GetOperatorCode(std::string_view caption);
-// The caption of a code; "=" for a code outside the table.
-std::string OperatorText(std::int16_t code);
-// The operator button's next caption: "=", "<>", "<", "<=", ">", ">=" and back to "=". Any other
-// caption is kept.
-std::string NextOperatorCaption(std::string_view caption);
-// True when `amount` passes `op` against `limit`; codes outside the table pass everything.
+constexpr std::int16_t OperatorCode(AmountOperator op) { return static_cast<std::int16_t>(op); }
+// The operator a stored code is shown as: "=" for a code outside the table.
+AmountOperator ShownAmountOperator(std::int16_t code);
+// What the operator button shows for it.
+std::string_view OperatorText(AmountOperator op);
+// The operator the button steps on to: "=", "<>", "<", "<=", ">", ">=" and back to "=".
+AmountOperator NextAmountOperator(AmountOperator op);
+// True when `amount` passes the stored code `op` against `limit`; codes outside the table pass
+// everything.
 bool AmountPasses(std::int16_t op, Money amount, Money limit);
 
 } // namespace core

@@ -35,10 +35,10 @@ std::string_view ReservedNameOf(std::string_view name)
     return {};
 }
 
-void MarkNamesChanged(Ledger& ledger)
+void MarkNamesChanged(Book& book)
 {
-    ledger.Filters.FiltersChanged = true;
-    ledger.FileChanged = true;
+    book.ledger.Filters.FiltersChanged = true;
+    book.MarkChanged(BookChange::FilterSetups);
 }
 
 } // namespace
@@ -101,7 +101,7 @@ void StoreFilterSetup(Book& book, const FilterSetup& setup)
         filters.PreviousFilter = filters.CurrentFilter;
         ReplaceFilterSetup(book, setup);
     }
-    MarkNamesChanged(book.ledger);
+    MarkNamesChanged(book);
 }
 
 bool ReplaceFilterSetup(Book& book, const FilterSetup& setup)
@@ -113,7 +113,7 @@ bool ReplaceFilterSetup(Book& book, const FilterSetup& setup)
         return false;
     }
     filters.Overwrite(number, setup);
-    MarkNamesChanged(book.ledger);
+    MarkNamesChanged(book);
     return true;
 }
 
@@ -148,7 +148,7 @@ bool RemoveFilterSetup(Book& book, std::string_view name)
         return false;
     }
     filters.Erase(number);
-    MarkNamesChanged(book.ledger);
+    MarkNamesChanged(book);
     return true;
 }
 

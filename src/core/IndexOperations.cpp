@@ -308,6 +308,15 @@ int ApplyFilterInSortOrder(Book& book)
     return 0;
 }
 
+int ApplyCurrentFilter(Book& book)
+{
+    FilterStore& filters = book.ledger.Filters;
+    filters.PreviousFilter = filters.CurrentFilter;
+    const int passed = ApplyFilterInSortOrder(book);
+    book.changes.Announce(BookChange::FilterApplied);
+    return passed;
+}
+
 void RecalculateQueryTotals(Book& book)
 {
     Ledger& ledger = book.ledger;

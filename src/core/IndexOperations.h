@@ -57,6 +57,10 @@ int ApplyFilterToIndex(Book& book, IndexKind kind);
 // The QueryIndex from the DateIndex in the book's sort order: by date, or by date then re-keyed
 // by reference; nothing (answer 0) when the book has no order.
 int ApplyFilterInSortOrder(Book& book);
+// The user applies the current filter: it becomes the previous filter too, the query index is
+// rebuilt under it in the sort order, and FilterApplied is announced. The book does not count as
+// changed by it. Answers the number of transactions that passed.
+int ApplyCurrentFilter(Book& book);
 
 // The query totals from the QueryIndex entries, from zero.
 void RecalculateQueryTotals(Book& book);

@@ -9,7 +9,8 @@ namespace core {
 
 // The transactions of the company book and what finds them: the table, the date index over the
 // live transactions, the query index over those that pass the current filter (what the grid
-// shows) with its running totals and sort order, the filter set-ups and the book's changed flag.
+// shows) with its running totals and sort order, and the filter set-ups. Whether the book changed
+// is the Book's own (Book::Changed).
 class Ledger {
 public:
     Ledger() = default;
@@ -21,9 +22,6 @@ public:
     TransactionIndex QueryIndex;
     QueryTotals Totals;
     FilterStore Filters;
-
-    // Set by every change to the book, cleared by loading and saving.
-    bool FileChanged = false;
 
     // The order of the query index, which the sort menu shows and the data file keeps.
     QueryOrder SortOrder = QueryOrder::ByDate;

@@ -30,14 +30,15 @@ bool PackTransactions(Book& book, EditedRecord& edited)
         book.messages.ShowErrorBox(std::string("Error building temporary file: ") + error.what());
         return false;
     }
-    if (packed.UpperBound() != ledger.Transactions.UpperBound())
-        ledger.FileChanged = true;
+    const bool packedAway = packed.UpperBound() != ledger.Transactions.UpperBound();
     ledger.Transactions = std::move(packed);
     edited.Number = packedCurrent;
 
     RebuildDateIndex(book);
     // The filter applied stays: the dialog may hold edits the user cancelled.
     ApplyFilterInSortOrder(book);
+    if (packedAway)
+        book.MarkChanged(BookChange::Transactions);
     return true;
 }
 

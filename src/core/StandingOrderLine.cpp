@@ -37,7 +37,13 @@ std::optional<std::string> AssembleStandingOrderLine(Book& book, TransactionFiel
 void AddStandingOrderLine(Book& book, const std::string& line)
 {
     book.codes.ListSTOs.AddItem(line);
-    book.ledger.FileChanged = true;
+    book.MarkChanged(BookChange::StandingOrders);
+}
+
+void RemoveStandingOrderLine(Book& book, int index)
+{
+    book.codes.ListSTOs.RemoveItem(index);
+    book.MarkChanged(BookChange::StandingOrders);
 }
 
 bool AlignStandingOrderLine(std::string& line)

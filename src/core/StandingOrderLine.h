@@ -31,6 +31,8 @@ std::optional<std::string> AssembleStandingOrderLine(Book& book, TransactionFiel
 
 // Adds a standing order to the book's list (in its sorted place) and marks the book changed.
 void AddStandingOrderLine(Book& book, const std::string& line);
+// Removes the standing order at `index` (from 0) of the book's list and marks the book changed.
+void RemoveStandingOrderLine(Book& book, int index);
 
 // A line of the older layout, whose 22nd character is not a blank (or is missing), takes two
 // blanks after its tenth character, which puts its type and what follows in their current columns.

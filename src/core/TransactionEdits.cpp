@@ -49,9 +49,15 @@ bool AddTransaction(Book& book, TransactionFields& fields, std::string_view spli
         fields.Number = numberBefore;
         return false;
     }
-    ledger.Transactions.Append(*line);
-    ledger.FileChanged = true;
-    return AddToIndexes(book, *line);
+    return AddStoredTransaction(book, std::move(*line));
+}
+
+bool AddStoredTransaction(Book& book, std::string line)
+{
+    book.ledger.Transactions.Append(line);
+    const bool inGrid = AddToIndexes(book, line);
+    book.MarkChanged(BookChange::Transactions);
+    return inGrid;
 }
 
 int ReplaceTransaction(Book& book, EditedRecord& edited, TransactionFields& fields, std::string_view splitTail)
@@ -65,8 +71,9 @@ int ReplaceTransaction(Book& book, EditedRecord& edited, TransactionFields& fiel
     if (!line)
         return 0;
     ledger.Transactions.Replace(recordNumber, *line);
-    ledger.FileChanged = true;
-    return ChangeInIndexes(book, edited, *line);
+    const int position = ChangeInIndexes(book, edited, *line);
+    book.MarkChanged(BookChange::Transactions);
+    return position;
 }
 
 bool DeleteTransaction(Book& book, EditedRecord& edited)
@@ -79,11 +86,20 @@ bool DeleteTransaction(Book& book, EditedRecord& edited)
     // The entries are found by the line as stored, which is what their keys were built from.
     const std::string stored(ledger.Transactions.Line(recordNumber));
     ledger.Transactions.Replace(recordNumber, MarkedDeleted(stored));
-    ledger.FileChanged = true;
-    if (!DeleteFromIndexes(book, stored, recordNumber))
+    const bool unindexed = DeleteFromIndexes(book, stored, recordNumber);
+    book.MarkChanged(BookChange::Transactions);
+    if (!unindexed)
         return false;
     edited = EditedRecord{};
     return true;
+}
+
+void SetReconciledMark(Book& book, int recordNumber, bool reconciled)
+{
+    std::string record(book.ledger.Transactions.Line(recordNumber));
+    record[static_cast<std::size_t>(RecordColumns::Reconciled.start - 1)] = reconciled ? 'Y' : ' ';
+    book.ledger.Transactions.Replace(recordNumber, std::move(record));
+    book.MarkChanged(BookChange::Transactions);
 }
 
 void ClearTransactions(Book& book)

@@ -19,6 +19,9 @@ std::string MarkedDeleted(std::string_view line);
 // counters and `fields` as they were. Answers false also when the transaction is stored but the
 // current filter leaves it out of the grid.
 bool AddTransaction(Book& book, TransactionFields& fields, std::string_view splitTail);
+// Appends a record already in stored form, keeping its number, and indexes it; answers as
+// AddTransaction does.
+bool AddStoredTransaction(Book& book, std::string line);
 
 // The message that refuses a transaction the full table cannot take.
 void ShowTransactionTableFull(Book& book);
@@ -32,6 +35,10 @@ int ReplaceTransaction(Book& book, EditedRecord& edited, TransactionFields& fiel
 // entries; on success `edited` names no transaction any more. False for a number outside the table
 // or when its entries were not found.
 bool DeleteTransaction(Book& book, EditedRecord& edited);
+
+// Sets (`reconciled`) or clears the reconciled mark of stored record `recordNumber` and marks the
+// book changed. The mark is in no index key, so the indexes stay as they are.
+void SetReconciledMark(Book& book, int recordNumber, bool reconciled);
 
 // Empties the table.
 void ClearTransactions(Book& book);

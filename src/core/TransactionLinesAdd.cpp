@@ -45,7 +45,6 @@ bool AddTransactionLines(Book& book, std::shared_ptr<const void> textKeeper, con
         for (const std::string_view line : lines)
             ledger.Transactions.Append(std::string(line));
     }
-    ledger.FileChanged = true;
 
     const int firstDateEntry = ledger.DateIndex.UpperBound() + 1;
     const int firstQueryEntry = ledger.QueryIndex.UpperBound() + 1;
@@ -73,6 +72,7 @@ bool AddTransactionLines(Book& book, std::shared_ptr<const void> textKeeper, con
     // A transaction the filter leaves out clears the edit box, as adding it alone does.
     if (leftOutOfGrid)
         book.changes.Announce(BookChange::Rows);
+    book.MarkChanged(BookChange::Transactions);
     return true;
 }
 

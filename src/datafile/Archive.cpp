@@ -140,10 +140,7 @@ bool addArchivedRecord(core::Book& book, std::string_view line)
         core::ParsedTransaction parsed = core::ParseTransactionRecord(line);
         return core::AddTransaction(book, parsed.Fields, parsed.SplitTail);
     }
-    core::Ledger& ledger = book.ledger;
-    ledger.Transactions.Append(*record);
-    ledger.FileChanged = true;
-    return core::AddToIndexes(book, *record);
+    return core::AddStoredTransaction(book, std::move(*record));
 }
 
 // Adds the records in order; false after its message when one cannot be added.
@@ -220,6 +217,7 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
         before.Restore(book);
         return false;
     }
+    book.MarkChanged(core::BookChange::Transactions);
     book.changes.Announce(core::BookChange::Rows);
     return true;
 }

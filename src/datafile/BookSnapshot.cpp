@@ -24,7 +24,7 @@ template <class CodeTablesType> auto flagsOf(CodeTablesType& codes)
 } // namespace
 
 BookSnapshot::BookSnapshot(const core::Book& book)
-    : counters_(book.counters), fileChanged_(book.ledger.FileChanged)
+    : counters_(book.counters), changed_(book.Changed())
 {
     const core::TransactionTable& table = book.ledger.Transactions;
     transactions_.reserve(static_cast<std::size_t>(table.UpperBound()));
@@ -59,7 +59,9 @@ void BookSnapshot::Restore(core::Book& book) const
     core::RebuildDateIndex(book);
     core::ResetIndexArray(book, book.ledger.QueryIndex);
     core::ApplyFilterInSortOrder(book);
-    book.ledger.FileChanged = fileChanged_;
+    // A run only ever marks the book changed, so a book that was changed still is.
+    if (!changed_)
+        book.MarkUnchanged();
 }
 
 } // namespace datafile

@@ -152,7 +152,9 @@ template <class Run> bool importAllOrNothing(core::Book& book, Run run)
     } catch (const CoinjarImportStopped&) {
         imported = false;
     }
-    if (!imported)
+    if (imported)
+        book.MarkChanged(core::BookChange::Imported);
+    else
         before.Restore(book);
     return imported;
 }

@@ -20,8 +20,12 @@ struct DataFileContents;
 // failure ("Save error : ...") the old file is left as it was and the book keeps its changed flag.
 // The file the book last read or wrote is first checked: when another program has changed it since,
 // the user is asked before it is overwritten, and No leaves it as it is (answer false, no further
-// message). Does not change the book's current path; a save to it notes the file written.
+// message). Does not change the book's current path; a save to it notes the file written. A save
+// leaves the book unchanged (Book::MarkUnchanged).
 bool SaveDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window);
+// Saves the book to `path` as SaveDataFile does, as a copy: the book keeps its changed flag, so
+// its changes still wait to be saved to its own file.
+bool SaveBackupCopy(const std::filesystem::path& path, core::Book& book, DataFileWindow& window);
 
 // Opens a data file into the book. The file is read whole first; only when every section was read
 // does it replace the book's contents, so a failed load (reported, answer false) leaves the book,

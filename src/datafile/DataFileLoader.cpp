@@ -133,7 +133,7 @@ bool loadOpenedFile(const std::filesystem::path& path, OpenedFile& opened, core:
         if (opened.identity)
             book.LastSeenDataFile = core::DataFileOnDisk{path, *opened.identity};
     }
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     window.setSaveItemEnabled(true);
     book.CurrentDataFilePath = path;
     // Indexes written by another program may disagree with the table; they are rebuilt rather than

@@ -191,9 +191,9 @@ bool MayWriteOverDataFile(const std::filesystem::path& path, core::Book& book)
            == platform::Answer::Yes;
 }
 
-} // namespace
-
-bool SaveDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
+// The save both SaveDataFile and SaveBackupCopy make; whether the book still waits to be saved is
+// theirs to say.
+bool WriteDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
 {
     if (!MayWriteOverDataFile(path, book))
         return false;
@@ -208,9 +208,23 @@ bool SaveDataFile(const std::filesystem::path& path, core::Book& book, DataFileW
         book.messages.ShowErrorBox(std::string("Save error : ") + error.what());
         return false;
     }
-    book.ledger.FileChanged = false;
     window.setSaveItemEnabled(true);
     return true;
+}
+
+} // namespace
+
+bool SaveDataFile(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
+{
+    if (!WriteDataFile(path, book, window))
+        return false;
+    book.MarkUnchanged();
+    return true;
+}
+
+bool SaveBackupCopy(const std::filesystem::path& path, core::Book& book, DataFileWindow& window)
+{
+    return WriteDataFile(path, book, window);
 }
 
 } // namespace datafile

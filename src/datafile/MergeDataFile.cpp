@@ -144,7 +144,7 @@ bool MergeDataFile(const std::filesystem::path& path, core::Book& book, DataFile
     changed = addTransactions(*file, book) || !file->standingOrders.empty() || changed;
     changed = addNamedFilters(*file, book) || changed;
     if (changed)
-        ledger.FileChanged = true;
+        book.MarkChanged(core::BookChange::Imported);
 
     core::ApplyFilterInSortOrder(book);
     book.changes.Announce(core::BookChange::Rows);

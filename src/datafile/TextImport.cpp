@@ -184,14 +184,17 @@ bool importCodeLines(core::Book& book, core::CodeKind kind, const ImportRecords&
     lines.reserve(records.size());
     for (std::size_t r = 0; r < records.size(); ++r)
         lines.push_back(customers ? FieldsToCustomerLine(records[r]) : FieldsToCategoryLine(records[r]));
+    bool added = false;
     for (const std::string& line : lines) {
         const std::string mirrorText = customers ? runtime::left(line, CustomerMirrorWidth) : line;
         if (core::AddCodeLine(book.messages, book.codes.table(kind), book.codes.mirror(kind), line, mirrorText,
                               core::CodeWidth(kind))) {
-            book.ledger.FileChanged = true;
+            added = true;
             (customers ? book.codes.CustomerListChanged : book.codes.CategoryListChanged) = true;
         }
     }
+    if (added)
+        book.MarkChanged(core::BookChange::Codes);
     return true;
 }
 

@@ -89,7 +89,7 @@ void InvTemplate::Form_QueryUnload(int& cancel, int)
             object.Width = static_cast<float>(label.Width());
         }
         book.Templates[static_cast<std::size_t>(n)] = book.WorkingTemplate;
-        book.ledger.FileChanged = true;
+        book.MarkChanged(core::BookChange::Templates);
         break;
     case platform::Answer::No: break;
     default: cancel = 1; break;

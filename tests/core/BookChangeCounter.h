@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/BookChanges.h"
 
 // A listener that counts what the book announced, standing in for the main window in the book's tests.
@@ -7,17 +9,23 @@ class BookChangeCounter : public core::BookListener {
 public:
     void BookChanged(core::BookChange change) override
     {
+        heard.push_back(change);
         switch (change) {
         case core::BookChange::Rows: ++rowsChanged; break;
         case core::BookChange::Filter: ++filterChanges; break;
+        case core::BookChange::FilterApplied: ++filtersApplied; break;
         case core::BookChange::Code: ++codeChanges; break;
         case core::BookChange::CodesCleared: ++codeListsCleared; break;
         case core::BookChange::SaveDue: ++saves; break;
+        default: break;
         }
     }
 
+    // Every announcement, in order.
+    std::vector<core::BookChange> heard;
     int rowsChanged = 0;
     int filterChanges = 0;
+    int filtersApplied = 0;
     int codeChanges = 0;
     int codeListsCleared = 0;
     int saves = 0;

@@ -49,7 +49,10 @@ TEST_F(AutoSaveTest, AChangedBookIsDueToBeSavedOnlyWithAutoSaveOn)
         BookChangeCounter window;
         book.changes.Subscribe(window);
         book.AutoSave = c.autoSave;
-        book.ledger.FileChanged = c.changed;
+        if (c.changed)
+            book.MarkChanged(core::BookChange::Transactions);
+        else
+            book.MarkUnchanged();
         book.SaveIfAutoSave();
         EXPECT_EQ(window.saves, c.saves) << c.autoSave << c.changed;
         book.changes.Unsubscribe(window);

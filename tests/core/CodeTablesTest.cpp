@@ -238,7 +238,7 @@ TEST_F(CodeTablesTest, ANewCodeIsCarriedIntoTheTransactionsOnYes)
     EXPECT_EQ(table.Line(3), record("BANK01", "STD", "OFF"));
     EXPECT_EQ(items(book.codes.ListAnalCodes), (std::vector<std::string>{categoryLine("OFF", "Office"), changed}));
     EXPECT_EQ(book.codes.ComboAnal.List(1), runtime::rtrim(changed));
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_EQ(window.codeChanges, 1);
 }
 
@@ -274,7 +274,7 @@ TEST_F(CodeTablesTest, OnNoTheTableChangesButNotTheTransactions)
                                 CodeKind::Category));
     EXPECT_EQ(book.ledger.Transactions.Line(1), record("BANK01", "STD", "CAR"));
     EXPECT_EQ(book.codes.ListAnalCodes.List(0), changed);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 }
 
 TEST_F(CodeTablesTest, ALineWithoutItsMirrorIsNeitherRemovedNorReplaced)

@@ -36,7 +36,7 @@ FilterFormValues EveryCriterionOn()
     v.OptAnalOn = true;
     v.ListFiltAnal = "FUELFuel and oil";
     v.OptAmtOn = true;
-    v.CmdAmtOp = "<=";
+    v.CmdAmtOp = core::AmountOperator::LessOrEqual;
     v.TextFiltAmount = "250.75";
     v.OptComOn = true;
     v.TextFiltComment = "Diesel for the van and more";
@@ -161,7 +161,7 @@ TEST_F(FilterFormMapping, ShowingASetUpAndReadingItBackGivesItAgain)
     EXPECT_EQ(shown.ToDate, "31/Mar/2024");
     EXPECT_EQ(shown.TextRefNum, "CHQ123");
     EXPECT_EQ(shown.ListFiltBank, "BANK1 ");
-    EXPECT_EQ(shown.CmdAmtOp, "<=");
+    EXPECT_EQ(shown.CmdAmtOp, core::AmountOperator::LessOrEqual);
     EXPECT_EQ(shown.TextFiltAmount, " 250.75");
     EXPECT_EQ(shown.TextFiltComment, "Diesel for the van a");
     EXPECT_EQ(shown.ComboListFilters, "Fuel bills") << "a (PREVIOUS) name box takes the set-up's name";
@@ -192,7 +192,7 @@ TEST_F(FilterFormMapping, ShowingSetsTheTypeCriterionOnAndKeepsAChosenName)
     EXPECT_FALSE(shown.ChkPaidBil);
     EXPECT_FALSE(shown.OptFiltRecon);
     EXPECT_EQ(shown.FromDate, "") << "a cleared date shows blank";
-    EXPECT_EQ(shown.CmdAmtOp, "=");
+    EXPECT_EQ(shown.CmdAmtOp, core::AmountOperator::Equal) << "a code outside the table shows as =";
     EXPECT_EQ(shown.TextFiltAmount, "-3");
     EXPECT_EQ(shown.ComboListFilters, "Mine");
 }

@@ -40,7 +40,7 @@ TEST_F(FilterStore, ANewNameIsListedAndStored)
     EXPECT_EQ(filters.At(1).Name.str(), "Cash                ");
     EXPECT_EQ(filters.At(2).Types.str(), "B     ");
     EXPECT_TRUE(filters.FiltersChanged);
-    EXPECT_TRUE(ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(FilterStore, BlankAndReservedNamesAreRefused)
     EXPECT_EQ(filters.Count(), 0);
     EXPECT_EQ(filters.Names.ListCount(), 1);
     EXPECT_FALSE(filters.FiltersChanged);
-    EXPECT_FALSE(ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 }
 
 TEST_F(FilterStore, AnExistingNameIsReplacedOnlyOnYes)
@@ -145,7 +145,7 @@ TEST_F(FilterStore, ReplacingAndRemovingNeedTheStoredName)
     services.answerMessageBox(Answer::OK);
     EXPECT_FALSE(core::RemoveFilterSetup(book, "bills"));
     EXPECT_EQ(services.messageBoxes().size(), 2u);
-    EXPECT_TRUE(ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
 }
 
 struct MonthCase {
@@ -225,25 +225,27 @@ TEST_F(FilterStore, VatQuartersCoverTheCurrentYear)
     }
 }
 
-TEST(FilterOperators, CaptionsCodesAndTheButtonCycle)
+TEST(FilterOperators, CodesCaptionsAndTheButtonCycle)
 {
-    const std::pair<const char*, int> table[] = {{"=", 1}, {"<>", 2}, {">", 3}, {">=", 4}, {"<", 5}, {"<=", 6}};
-    for (const auto& [caption, code] : table) {
+    using core::AmountOperator;
+    const std::pair<AmountOperator, const char*> table[] = {
+        {AmountOperator::Equal, "="},   {AmountOperator::NotEqual, "<>"}, {AmountOperator::Greater, ">"},
+        {AmountOperator::GreaterOrEqual, ">="}, {AmountOperator::Less, "<"}, {AmountOperator::LessOrEqual, "<="}};
+    for (int code = 1; code <= 6; ++code) {
+        const auto& [op, caption] = table[code - 1];
         SCOPED_TRACE(caption);
-        EXPECT_EQ(core::GetOperatorCode(caption), code);
-        EXPECT_EQ(core::GetOperatorCode(std::string(caption) + "  "), code);
-        EXPECT_EQ(core::OperatorText(static_cast<std::int16_t>(code)), caption);
+        EXPECT_EQ(core::OperatorCode(op), code) << "the code a set-up stores";
+        EXPECT_EQ(core::ShownAmountOperator(static_cast<std::int16_t>(code)), op);
+        EXPECT_EQ(core::OperatorText(op), caption);
     }
-    EXPECT_EQ(core::GetOperatorCode("=>"), 0);
-    EXPECT_EQ(core::OperatorText(0), "=");
-    EXPECT_EQ(core::OperatorText(7), "=");
+    EXPECT_EQ(core::ShownAmountOperator(0), AmountOperator::Equal);
+    EXPECT_EQ(core::ShownAmountOperator(7), AmountOperator::Equal);
 
-    std::string caption = "=";
+    AmountOperator op = AmountOperator::Equal;
     std::vector<std::string> cycle;
     for (int i = 0; i < 6; ++i)
-        cycle.push_back(caption = core::NextOperatorCaption(caption));
+        cycle.emplace_back(core::OperatorText(op = core::NextAmountOperator(op)));
     EXPECT_EQ(cycle, (std::vector<std::string>{"<>", "<", "<=", ">", ">=", "="}));
-    EXPECT_EQ(core::NextOperatorCaption("?"), "?");
 }
 
 } // namespace

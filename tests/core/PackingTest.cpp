@@ -45,7 +45,7 @@ TEST_F(PackingTest, DeletedLinesGoAndTheRestAreRenumberedByPosition)
         EditedRecord deleted{recordNumber, std::string(ledger.Transactions.Line(recordNumber))};
         ASSERT_TRUE(DeleteTransaction(book, deleted));
     }
-    ledger.FileChanged = false;
+    book.MarkUnchanged();
 
     EditedRecord none;
     ASSERT_TRUE(PackTransactions(book, none));
@@ -53,7 +53,7 @@ TEST_F(PackingTest, DeletedLinesGoAndTheRestAreRenumberedByPosition)
     EXPECT_EQ(dateOrder(), (std::vector<int>{1, 2, 3})) << "the fifth transaction is now record 3";
     EXPECT_EQ(queryOrder(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ledger.Totals.Payments(), core::MoneyOfPounds(100));
-    EXPECT_TRUE(ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     // Showing the packed book is the caller's: an archive packs before it is done.
     EXPECT_EQ(window.codeChanges, 0);
 }
@@ -63,13 +63,13 @@ TEST_F(PackingTest, ATableWithoutDeletedLinesStaysAsItWas)
     ASSERT_TRUE(add(withReference("B")));
     ASSERT_TRUE(add(withReference("A")));
     const std::vector<std::string> before = numbersInTable();
-    ledger.FileChanged = false;
+    book.MarkUnchanged();
     ledger.SortOrder = QueryOrder::ByReference;
 
     EditedRecord none;
     ASSERT_TRUE(PackTransactions(book, none));
     EXPECT_EQ(numbersInTable(), before);
-    EXPECT_FALSE(ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_EQ(queryOrder(), (std::vector<int>{2, 1})) << "the query index follows the reference order";
 }
 

@@ -93,7 +93,7 @@ TEST_F(TransactionEdits, AddingNumbersTheTransactionAndMarksTheBookChanged)
     EXPECT_EQ(ledger.Transactions.Line(1).substr(0, 6), "000042");
     EXPECT_EQ(ledger.Transactions.Line(2).substr(0, 6), "000100");
     EXPECT_EQ(book.counters.InvoiceNumberCounter, 8) << "only an invoice given a new number advances it";
-    EXPECT_TRUE(ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_EQ(services.mousePointer(), 0);
 }
 
@@ -109,7 +109,7 @@ TEST_F(TransactionEdits, ARecordThatDoesNotAssembleGivesOutNoNumber)
     EXPECT_EQ(book.counters.TransactionNumberCounter, 41);
     EXPECT_EQ(book.counters.InvoiceNumberCounter, 7);
     EXPECT_EQ(fields.Number, "");
-    EXPECT_FALSE(ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 
     fields.Amount = core::MoneyOfPounds(10);
     ASSERT_TRUE(core::AddTransaction(book, fields, {}));

@@ -45,7 +45,7 @@ protected:
         for (const Txn& txn : earlier)
             ASSERT_TRUE(add(txn));
         window.rowsChanged = 0;
-        ledger.FileChanged = false;
+        book.MarkUnchanged();
     }
 
     bool addTogether(std::span<const Txn> txns)
@@ -59,7 +59,7 @@ protected:
     LedgerState state() const
     {
         LedgerState now{{}, dateOrder(), queryOrder(), ledger.Totals.Payments(), ledger.Totals.Receipts(),
-                        window.rowsChanged, ledger.FileChanged};
+                        window.rowsChanged, book.Changed()};
         for (int r = 1; r <= ledger.Transactions.UpperBound(); ++r)
             now.lines.emplace_back(ledger.Transactions.Line(r));
         return now;
@@ -99,11 +99,11 @@ TEST_F(TransactionLinesAdd, LinesThatDoNotFitTheTableAreRefusedWhole)
     EXPECT_FALSE(addTogether(Added));
     EXPECT_EQ(ledger.Transactions.UpperBound(), core::TransactionTable::MaxTransactions - 3);
     EXPECT_EQ(ledger.DateIndex.UpperBound(), core::TransactionTable::MaxTransactions - 3);
-    EXPECT_FALSE(ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 
     EXPECT_TRUE(addTogether(std::span<const Txn>(Added).first(3)));
     EXPECT_TRUE(ledger.Transactions.IsFull());
-    EXPECT_TRUE(ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
 }
 
 // Records assembled straight into the gathered text are the records assembly gives; one that does

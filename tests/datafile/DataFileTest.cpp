@@ -73,9 +73,7 @@ protected:
     std::string snapshot()
     {
         const auto path = folder / "snapshot.QBD";
-        const bool changed = book.ledger.FileChanged;
-        EXPECT_TRUE(save(path));
-        book.ledger.FileChanged = changed;
+        EXPECT_TRUE(datafile::SaveBackupCopy(path, book, window));
         return readBytes(path);
     }
 
@@ -138,7 +136,7 @@ TEST_F(DataFileTest, FixtureLoadsEverySection)
     EXPECT_EQ(book.counters.TransactionNumberCounter, 12);
     EXPECT_EQ(book.counters.InvoiceNumberCounter, 5);
 
-    EXPECT_FALSE(ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_EQ(book.CurrentDataFilePath, Fixture);
     EXPECT_TRUE(window.saveItemEnabled);
     EXPECT_EQ(window.loadedBookShown, 1);
@@ -148,7 +146,7 @@ TEST_F(DataFileTest, FixtureLoadsEverySection)
 TEST_F(DataFileTest, SavingTheLoadedFixtureGivesTheSameBytes)
 {
     ASSERT_TRUE(load(Fixture));
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     const auto saved = folder / "saved.QBD";
     ASSERT_TRUE(save(saved));
 
@@ -156,7 +154,7 @@ TEST_F(DataFileTest, SavingTheLoadedFixtureGivesTheSameBytes)
     ASSERT_EQ(expected[6], "000041");
     expected[6] = "000042";
     EXPECT_EQ(readBytes(saved), joinLines(expected));
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_EQ(book.CurrentDataFilePath, Fixture) << "saving a copy keeps the current file";
 }
 
@@ -310,7 +308,7 @@ TEST_F(DataFileTest, TheSortOrderGoesWithTheBookThroughASaveAndALoad)
 TEST_F(DataFileTest, FailedLoadLeavesTheBookAsItWas)
 {
     ASSERT_TRUE(load(Fixture));
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     const std::string before = snapshot();
     const auto fixtureLines = splitLines(readBytes(Fixture));
 
@@ -363,7 +361,7 @@ TEST_F(DataFileTest, FailedLoadLeavesTheBookAsItWas)
         EXPECT_EQ(services.messageBoxes().back().box.text, c.message);
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(book.CurrentDataFilePath, Fixture);
-        EXPECT_TRUE(book.ledger.FileChanged);
+        EXPECT_TRUE(book.Changed());
     }
 }
 
@@ -399,7 +397,7 @@ TEST_F(DataFileTest, IndexRecordNumbersAreReadByTheLeadingNumberRule)
 TEST_F(DataFileTest, FailedSaveLeavesTheOldFileAndTheBookChanged)
 {
     ASSERT_TRUE(load(Fixture));
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     const auto target = folder / "company.QBD";
     const std::string oldBytes = "[Company Name V2000]\r\nthe old file\r\n";
     writeBytes(target, oldBytes);
@@ -415,7 +413,7 @@ TEST_F(DataFileTest, FailedSaveLeavesTheOldFileAndTheBookChanged)
     ASSERT_EQ(services.messageBoxes().size(), 1u);
     EXPECT_EQ(services.messageBoxes()[0].box.text.rfind("Save error : ", 0), 0u) << services.messageBoxes()[0].box.text;
     EXPECT_EQ(readBytes(target), oldBytes);
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1)
         << "no temporary file is left behind";
 }
@@ -466,7 +464,7 @@ TEST_F(DataFileTest, DamagedFilesAreRefusedWithOneMessageAndNeverHalfLoaded)
 TEST_F(DataFileTest, AnAmountBeyondWhatTheBookHoldsIsRefusedBeforeTheBookChanges)
 {
     ASSERT_TRUE(load(Fixture));
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     const std::string before = snapshot();
     const auto fixtureLines = splitLines(readBytes(Fixture));
     const std::size_t firstTransaction = indexOf(fixtureLines, "[Transactions]") + 1;
@@ -486,7 +484,7 @@ TEST_F(DataFileTest, AnAmountBeyondWhatTheBookHoldsIsRefusedBeforeTheBookChanges
                                                                + amount + "', more than a book can hold");
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(book.CurrentDataFilePath, Fixture);
-        EXPECT_TRUE(book.ledger.FileChanged);
+        EXPECT_TRUE(book.Changed());
     }
 
     // The largest amount eleven plain digits write still loads, and the totals hold it exactly.
@@ -639,7 +637,7 @@ TEST_F(DataFileTest, ASaveOverAFileAnotherProgramChangedAsksFirstAndNoKeepsTheir
         writeBytes(path, readBytes(Fixture));
         ASSERT_TRUE(load(path));
         book.company.CompanyName = "My Company";
-        book.ledger.FileChanged = true;
+        book.MarkChanged(core::BookChange::Transactions);
         otherProgram(path);
         const std::string theirs = readBytes(path);
         const std::size_t boxesBefore = services.messageBoxes().size();
@@ -653,15 +651,15 @@ TEST_F(DataFileTest, ASaveOverAFileAnotherProgramChangedAsksFirstAndNoKeepsTheir
         EXPECT_EQ(question.buttons, platform::Buttons::YesNo);
         EXPECT_EQ(question.defaultButton, 2) << "No";
         EXPECT_EQ(readBytes(path), theirs);
-        EXPECT_TRUE(book.ledger.FileChanged);
+        EXPECT_TRUE(book.Changed());
 
         services.answerMessageBox(platform::Answer::Yes);
         EXPECT_TRUE(save(path));
         EXPECT_NE(readBytes(path).find("My Company"), std::string::npos);
-        EXPECT_FALSE(book.ledger.FileChanged);
+        EXPECT_FALSE(book.Changed());
 
         // The file is this book's again: the next save asks nothing.
-        book.ledger.FileChanged = true;
+        book.MarkChanged(core::BookChange::Transactions);
         EXPECT_TRUE(save(path));
         EXPECT_EQ(services.messageBoxes().size(), boxesBefore + 2);
     }
@@ -695,7 +693,7 @@ TEST_F(DataFileTest, ABookOpenedThroughALinkIsSavedInTheFileTheLinkLeadsTo)
     fs::create_symlink("books/current.QBD", folder / "Shop.QBD");
     ASSERT_TRUE(load(folder / "Shop.QBD"));
     book.company.CompanyName = "Changed Company";
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
 
     ASSERT_TRUE(save(folder / "Shop.QBD"));
 
@@ -704,7 +702,7 @@ TEST_F(DataFileTest, ABookOpenedThroughALinkIsSavedInTheFileTheLinkLeadsTo)
     EXPECT_EQ(fs::read_symlink(folder / "books" / "current.QBD"), book2025);
     EXPECT_NE(readBytes(book2025).find("Changed Company"), std::string::npos);
     // Saved again without a question: the file the link leads to is the one this book wrote.
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     EXPECT_TRUE(save(folder / "Shop.QBD"));
     EXPECT_TRUE(services.messageBoxes().empty());
 }
@@ -733,7 +731,7 @@ TEST_F(DataFileTest, AnotherProgramsChangeIsSeenWhateverNameTheSaveReachesTheFil
         fs::create_hard_link(real, folder / "Second.QBD");
         fs::create_symlink(real, folder / "Link.QBD");
         ASSERT_TRUE(load(c.opened));
-        book.ledger.FileChanged = true;
+        book.MarkChanged(core::BookChange::Transactions);
         {
             std::string bytes = readBytes(real);
             bytes.replace(bytes.find("\r\n") + 2, 5, "Their");
@@ -757,15 +755,15 @@ TEST_F(DataFileTest, ASaveWhoseFolderSyncFailsAfterTheFileIsInPlaceHasHappened)
     writeBytes(path, readBytes(Fixture));
     ASSERT_TRUE(load(path));
     book.company.CompanyName = "Saved Company";
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     runtime::InjectFileFault(runtime::FileStep::FolderSync, EIO, 100);
     const bool saved = save(path);
     runtime::ClearFileFaults();
     EXPECT_TRUE(saved);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_NE(readBytes(path).find("Saved Company"), std::string::npos);
     // The next save knows the file as its own: no question of another program.
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     EXPECT_TRUE(save(path));
     EXPECT_TRUE(services.messageBoxes().empty());
 }

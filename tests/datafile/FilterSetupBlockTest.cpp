@@ -23,7 +23,7 @@ TEST(FilterSetupBlock, WritesFixedTextsAsHeldAndNumbersSigned)
     setup.Name = "Big";
     setup.DateOn = core::FlagTrue;
     setup.FromDate = "20240401";
-    setup.AmountOp = core::AmountGreater;
+    setup.AmountOp = core::OperatorCode(core::AmountOperator::Greater);
     setup.Amount = core::Money::FromPence(-50);
     const auto path = folder / "block.txt";
     {

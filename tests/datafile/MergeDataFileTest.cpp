@@ -41,9 +41,7 @@ protected:
     std::string snapshot()
     {
         const auto path = folder / "snapshot.QBD";
-        const bool changed = book.ledger.FileChanged;
-        EXPECT_TRUE(datafile::SaveDataFile(path, book, window));
-        book.ledger.FileChanged = changed;
+        EXPECT_TRUE(datafile::SaveBackupCopy(path, book, window));
         return readBytes(path);
     }
 
@@ -81,7 +79,7 @@ TEST_F(MergeDataFileTest, AddsWhatTheBookLacksAndNumbersOnFromTheLargerCounters)
 
     ASSERT_EQ(ledger.Filters.Count(), 2) << "\"BIG APRIL\" is \"Big April\" in other letters";
     EXPECT_EQ(ledger.Filters.Names.List(2), "May                 ");
-    EXPECT_TRUE(ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_TRUE(ledger.Filters.FiltersChanged);
     EXPECT_EQ(book.company.CompanyName.str().substr(0, 16), "Acme Trading Ltd");
 
@@ -180,15 +178,15 @@ TEST_F(MergeDataFileTest, AMergeThatAddsOnlyCodesOrSetUpsMarksTheBookChanged)
     ASSERT_TRUE(merge(path));
     EXPECT_EQ(book.ledger.Transactions.UpperBound(), 3);
     EXPECT_EQ(book.codes.ListSTOs.ListCount(), 1);
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_TRUE(book.ledger.Filters.FiltersChanged);
 
     // Nothing new at all: the book stays unchanged.
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     book.ledger.Filters.FiltersChanged = false;
     answerBoxes(7);
     ASSERT_TRUE(merge(path));
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_FALSE(book.ledger.Filters.FiltersChanged);
 }
 
@@ -219,7 +217,7 @@ TEST_F(MergeDataFileTest, RefusedFilesLeaveTheBookUnchanged)
     }
     EXPECT_EQ(services.messageTexts().size(), cases.size());
     EXPECT_EQ(snapshot(), before);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 }
 
 TEST_F(MergeDataFileTest, AFileTheTableCannotHoldIsRefusedOnce)

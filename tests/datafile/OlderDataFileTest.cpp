@@ -101,7 +101,7 @@ TEST_F(OlderDataFileTest, Version2ConvertsSavesOverItselfAndKeepsTheOldFile)
     ASSERT_EQ(book.ledger.Filters.Count(), 1);
     EXPECT_EQ(book.ledger.Filters.At(1).FromDate.str(), "19991231");
     EXPECT_EQ(book.ledger.Filters.At(1).ToDate.str(), "20050101");
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_EQ(book.CurrentDataFilePath, path);
 
     const std::string expectedLog = Hyphens + "\r\nConverting QB2 file: " + runtime::textOfPath(path)
@@ -392,7 +392,7 @@ TEST_F(OlderDataFileTest, AConversionWhoseLogRunsOutOfRoomAfterTheSaveSaysSoAndO
     EXPECT_EQ(book.CurrentDataFilePath, path);
     EXPECT_EQ(readBytes(path), readBytes(Older / "v2-converted.QBD"));
     EXPECT_EQ(readBytes(folder / "v2.qb2"), oldBytes);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 }
 
 // Once the converted file is in place the conversion has happened: a folder that cannot be synced

@@ -185,14 +185,14 @@ TEST_F(TextExchangeTest, AllFieldsExportImportsBackWithNewNumbersAndNoSplits)
     EXPECT_EQ(empty.codes.ComboCustomer.List(0), "ACME01 Acme Widgets");
     EXPECT_EQ(empty.codes.ListAnalCodes.List(1), book.codes.ListAnalCodes.List(1));
     EXPECT_EQ(empty.codes.ComboAnal.List(1), "STAT Stationery");
-    EXPECT_TRUE(empty.ledger.FileChanged);
+    EXPECT_TRUE(empty.Changed());
     EXPECT_EQ(empty.ledger.DateIndex.UpperBound(), 2);
 }
 
 TEST_F(TextExchangeTest, CodeImportsMarkTheBookChangedAndSkipDuplicates)
 {
     loadFixture();
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     services.answerMessageBox(platform::Answer::OK);
 
     EXPECT_TRUE(datafile::ImportCategories(book, {{"SALE", "Other sales"}, {"RENT", "Rent"}}));
@@ -200,7 +200,7 @@ TEST_F(TextExchangeTest, CodeImportsMarkTheBookChangedAndSkipDuplicates)
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Code 'SALE' already exists"});
     ASSERT_EQ(book.codes.ListAnalCodes.ListCount(), 3);
     EXPECT_EQ(book.codes.ListAnalCodes.List(0), runtime::padRight("RENT Rent", 25));
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
 }
 
 TEST_F(TextExchangeTest, RecordItemsMapOntoTheTransaction)
@@ -284,7 +284,7 @@ TEST_F(TextExchangeTest, RecordsThatDoNotFitTheTableAreRefusedBeforeAnyIsAdded)
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_TRUE(boxTexts().front().starts_with("You have  32766 transactions in this file."));
     EXPECT_EQ(book.ledger.Transactions.UpperBound(), core::TransactionTable::MaxTransactions - 1);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 }
 
 TEST_F(TextExchangeTest, ARecordThatDoesNotAssembleIsSkippedAndItsNumberGivenBack)
@@ -319,7 +319,7 @@ TEST_F(TextExchangeTest, ACountTooLargeForItsFieldRefusesTheWholeFileBeforeAnyth
 
     EXPECT_EQ(book.ledger.Transactions.UpperBound(), 0);
     EXPECT_EQ(book.counters.TransactionNumberCounter, 0);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_TRUE(boxTexts().empty()) << "the record that does not assemble is not shown first";
 }
 
@@ -341,7 +341,7 @@ TEST_F(TextExchangeTest, AValueThatIsNoNumberRefusesTheFileNamingItsLineAndLeave
     EXPECT_EQ(book.counters.TransactionNumberCounter, numberBefore);
     EXPECT_EQ(book.counters.InvoiceNumberCounter, invoiceBefore);
     EXPECT_EQ(book.ledger.Transactions.UpperBound(), 3);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
     EXPECT_TRUE(boxTexts().empty());
 }
 
@@ -514,7 +514,7 @@ TEST_F(TextExchangeTest, ACodeTheDataFileCannotKeepRefusesTheWholeImport)
                           + other.codes.ListAnalCodes.ListCount();
         EXPECT_EQ(added, c.refused ? 0 : c.kind == datafile::ExchangeKind::Transactions ? 2 : 1);
         EXPECT_EQ(other.counters.TransactionNumberCounter, other.ledger.Transactions.UpperBound());
-        EXPECT_FALSE(c.refused && other.ledger.FileChanged);
+        EXPECT_FALSE(c.refused && other.Changed());
     }
 }
 

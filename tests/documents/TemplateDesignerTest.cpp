@@ -222,7 +222,7 @@ TEST_F(TemplateDesignerTest, AFileThatCannotBeOpenedOrWrittenIsReported)
 TEST_F(TemplateDesignerTest, ClosingAChangedTemplateOffersToStoreIt)
 {
     // Yes stores it, with the sizes the page shows, and marks the book changed.
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     services.answerMessageBox(Answer::Yes);
     edit(core::SimpleInvoice, [](InvTemplate& d) {
         d.ScrollTop.setValue(500);
@@ -233,10 +233,10 @@ TEST_F(TemplateDesignerTest, ClosingAChangedTemplateOffersToStoreIt)
     EXPECT_EQ(services.messageBoxes()[0].box.buttons, platform::Buttons::YesNoCancel);
     EXPECT_EQ(book.Templates[core::SimpleInvoice].TopMargin, 500);
     EXPECT_EQ(book.Templates[core::SimpleInvoice].Objects[0].Width, 12 * 10 * 12);
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
 
     // No leaves the stored template; Cancel keeps the window open with its edits.
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     services.answerMessageBox(Answer::Cancel);
     services.answerMessageBox(Answer::No);
     edit(core::SimpleInvoice, [](InvTemplate& d) {
@@ -249,13 +249,13 @@ TEST_F(TemplateDesignerTest, ClosingAChangedTemplateOffersToStoreIt)
         EXPECT_FALSE(d.isLoaded());
     });
     EXPECT_EQ(book.Templates[core::SimpleInvoice].TopMargin, 500);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 }
 
 TEST_F(TemplateDesignerTest, ClosingUnchangedAsksNothingAndAutoSaveSavesAStoredTemplate)
 {
     book.AutoSave = true;
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     edit(core::RemittanceAdvice, [](InvTemplate& d) {
         EXPECT_EQ(d.Caption(), "Edit Remittance Advice template");
         d.CmdClose.userClick();
@@ -278,7 +278,7 @@ TEST_F(TemplateDesignerTest, ClosingUnchangedAsksNothingAndAutoSaveSavesAStoredT
 // at their ends and its margins as stored, so closing it unchanged asks nothing and stores nothing.
 TEST_F(TemplateDesignerTest, MarginsBeyondTheBarsStayAsStoredUntilABarIsMoved)
 {
-    book.ledger.FileChanged = false;
+    book.MarkUnchanged();
     book.Templates[core::SimpleInvoice].SideMargin = 3000;
     book.Templates[core::SimpleInvoice].TopMargin = 4300;
     edit(core::SimpleInvoice, [](InvTemplate& d) {
@@ -294,7 +294,7 @@ TEST_F(TemplateDesignerTest, MarginsBeyondTheBarsStayAsStoredUntilABarIsMoved)
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_EQ(book.Templates[core::SimpleInvoice].SideMargin, 3000);
     EXPECT_EQ(book.Templates[core::SimpleInvoice].TopMargin, 4300);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 
     services.answerMessageBox(Answer::Yes);
     edit(core::SimpleInvoice, [](InvTemplate& d) {

@@ -61,7 +61,7 @@ TEST_F(BookHealthTest, PackingRemovesTheDeletedAndKeepsTheAppliedFilter)
     EXPECT_EQ(ledger.Transactions.UpperBound(), 2);
     EXPECT_EQ(ledger.DateIndex.UpperBound(), 2);
     EXPECT_EQ(ledger.QueryIndex.UpperBound(), 2);
-    EXPECT_TRUE(ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
 }
 
 TEST_F(BookHealthTest, GridDefaultsHelpAboutAndTheCalculator)

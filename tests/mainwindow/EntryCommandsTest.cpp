@@ -348,7 +348,7 @@ TEST_F(EntryCommandsTest, TheNextInvoiceNumberIsAskedUntilItIsOneOrMore)
     EXPECT_EQ(services.inputBoxes()[0].prompt, "Next Invoice Number : 000042");
     EXPECT_EQ(services.inputBoxes()[0].defaultText, "000042");
     EXPECT_EQ(services.inputBoxes()[1].defaultText, "000000");
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
     ui.InvItem.userClick();
     EXPECT_EQ(ui.TextRef.Text(), "000100");
 
@@ -395,7 +395,7 @@ TEST_F(EntryCommandsTest, TheBoxIsAddedAsAStandingOrderOnlyWhenItValidates)
     const std::string order = main.book.codes.ListSTOs.List(0);
     EXPECT_EQ(order.substr(0, 9), "15 SO1   ");
     EXPECT_EQ(order.substr(135, 6), "B2    ");
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
 
     ui.PayItem.userClick();
     ui.ComboBank.setText("");

@@ -52,7 +52,7 @@ TEST_F(ExitTest, EveryAnswerOfTheShutDown)
         window.book.AutoSave = c.autoSave;
         if (c.changed) {
             window.book.company.CompanyName = "Changed Company";
-            window.book.ledger.FileChanged = true;
+            window.book.MarkChanged(core::BookChange::Transactions);
         }
         const auto savedAs = folder / "SavedAs.QBD";
         std::filesystem::remove(savedAs);

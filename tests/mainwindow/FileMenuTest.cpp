@@ -20,7 +20,7 @@ protected:
     void change()
     {
         main.book.company.CompanyName = "Changed Company";
-        main.book.ledger.FileChanged = true;
+        main.book.MarkChanged(core::BookChange::Transactions);
     }
 
     std::filesystem::path company;
@@ -33,7 +33,7 @@ TEST_F(FileMenuTest, SaveWritesTheOpenFile)
 
     ui.SaveItem.userClick();
 
-    EXPECT_FALSE(main.book.ledger.FileChanged);
+    EXPECT_FALSE(main.book.Changed());
     EXPECT_NE(readBytes(company).find("Changed Company"), std::string::npos);
     EXPECT_TRUE(services.fileDialogs().empty());
 }
@@ -99,7 +99,7 @@ TEST_F(FileMenuTest, SaveOfABookWithoutAFileAsksForOne)
     ASSERT_EQ(services.fileDialogs().size(), 1u);
     EXPECT_EQ(services.fileDialogs().front().title, "Quillbook : Save File As...");
     EXPECT_TRUE(std::filesystem::exists(named));
-    EXPECT_FALSE(main.book.ledger.FileChanged);
+    EXPECT_FALSE(main.book.Changed());
 }
 
 TEST_F(FileMenuTest, OpenOfAnUnchangedBookAsksNothingAndStartsFromTheLastFileOpened)
@@ -186,7 +186,7 @@ TEST_F(FileMenuTest, BackupCopiesTheBookBesideItAndKeepsItsChanges)
     EXPECT_EQ(dialog.defaultExt, "BAK");
     EXPECT_EQ(dialog.fileName, backup.string());
     EXPECT_NE(readBytes(backup).find("Changed Company"), std::string::npos);
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
     EXPECT_EQ(main.book.CurrentDataFilePath, company);
     EXPECT_EQ(readBytes(company).find("Changed Company"), std::string::npos);
 }
@@ -227,7 +227,7 @@ TEST_F(FileMenuTest, MergeAsksToSaveFirstThenAddsTheChosenFileToTheOpenBook)
     EXPECT_EQ(access.mergeFilePath(), other);
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 13);
     EXPECT_EQ(main.book.CurrentDataFilePath, company) << "the book keeps its own file";
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
 }
 
 // Every command that writes the book over its own file asks first when another program has changed
@@ -268,7 +268,7 @@ TEST_F(FileMenuTest, CommandsThatWriteOverTheOpenFileAskWhenAnotherProgramChange
                       + "' has been changed by another program since it was loaded or saved here. Do you wish to "
                         "overwrite it?");
         EXPECT_TRUE(readBytes(company) == theirs);
-        EXPECT_TRUE(main.book.ledger.FileChanged);
+        EXPECT_TRUE(main.book.Changed());
         EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 5) << "nothing opened or created after No";
         EXPECT_TRUE(services.allScriptsUsed());
     }
@@ -300,7 +300,7 @@ TEST_F(FileMenuTest, ExitAsksBeforeItsSavesWriteOverAFileAnotherProgramChanged)
         ui.CmdExit.userClick();
 
         EXPECT_TRUE(readBytes(company) == theirs);
-        EXPECT_TRUE(main.book.ledger.FileChanged);
+        EXPECT_TRUE(main.book.Changed());
         EXPECT_EQ(services.messageBoxes().size(), boxesBefore + c.answers.size()) << "the exit stopped: no backup question";
         EXPECT_TRUE(services.allScriptsUsed());
     }

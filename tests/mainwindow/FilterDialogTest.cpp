@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/FilterStore.h"
+#include "core/IndexOperations.h"
 #include "core/ListSearch.h"
+#include "core/QueryTotals.h"
 #include "core/TransactionEdits.h"
 #include "datafile/DataFile.h"
 #include "runtime/Text.h"
@@ -202,7 +204,8 @@ TEST_F(FilterDialogTest, ATypedCodeIsUpperCasedAndAFilterPassingNothingKeepsTheD
 {
     bool openAfterFilter = false;
     std::string typed;
-    services.answerMessageBox(platform::Answer::OK);
+    Refs shownWithTheMessage{"not asked"};
+    services.answerMessageBox(platform::Answer::OK, [&] { shownWithTheMessage = gridRefs(); });
     withFullFilter([&](Filter& f) {
         f.CmdAllOff.userClick();
         f.OptCustOn.userClick();
@@ -217,7 +220,25 @@ TEST_F(FilterDialogTest, ATypedCodeIsUpperCasedAndAFilterPassingNothingKeepsTheD
     EXPECT_TRUE(openAfterFilter);
     EXPECT_EQ(newMessages(0), std::vector<std::string>{"No records match the filter criteria..."});
     EXPECT_EQ(main.book.ledger.QueryIndex.UpperBound(), 0);
-    EXPECT_TRUE(gridRefs().empty()) << "closing the dialog shows the empty list";
+    EXPECT_TRUE(shownWithTheMessage.empty()) << "the grid shows the empty list the message tells of";
+    EXPECT_TRUE(gridRefs().empty());
+}
+
+// The main window listens to the book: a filter the book applies is shown in the grid, with the
+// edit box emptied and the totals of the rows shown, though the dialog never opened.
+TEST_F(FilterDialogTest, TheGridFollowsAFilterAppliedWithoutTheDialog)
+{
+    ui.QRYGrid.userClickCell(1, 3);
+    ui.QRYGrid.userDblClick();
+    ASSERT_FALSE(ui.TextRef.Text().empty()) << "a transaction in the edit box";
+    core::FilterStore& filters = main.book.ledger.Filters;
+    filters.CurrentFilter.Types = "R";
+    EXPECT_EQ(core::ApplyCurrentFilter(main.book), 1);
+    EXPECT_EQ(gridRefs(), Refs{"DEP002"});
+    EXPECT_EQ(ui.TextRef.Text(), "");
+    EXPECT_EQ(ui.LblRcpTotal.Caption(), core::FormatQueryTotal(main.book.ledger.Totals.Receipts()));
+    EXPECT_EQ(main.book.ledger.Totals.Receipts(), core::MoneyOfPounds(200));
+    EXPECT_FALSE(main.filter.Visible());
 }
 
 TEST_F(FilterDialogTest, ARecalledSetUpKeepsItsNameUntilACriterionChanges)
@@ -340,7 +361,7 @@ TEST_F(FilterDialogTest, SavingRecallingAndDeletingNamedSetUps)
                                                         "Delete filter set-up 'CHEQUES' ?"}));
     EXPECT_EQ(filters.Find("Cheques"), 0);
     EXPECT_EQ(core::FindListItem(filters.Names, "CHEQUES", 7), -1);
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
 }
 
 // A set-up keeps its name to 20 characters: the name box takes no more, so what is saved is the

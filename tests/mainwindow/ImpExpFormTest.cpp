@@ -255,7 +255,7 @@ TEST_F(ImpExpFormTest, AMatchingFileIsShownWhiteAndImportsEveryLineWithNewNumber
     ASSERT_EQ(table.UpperBound(), 5);
     EXPECT_EQ(table.Line(4).substr(0, 20), "00001320240501NEW1  ");
     EXPECT_EQ(table.Line(5).substr(0, 20), "00001420240502NEW2  ");
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
     EXPECT_EQ(access.selectedMark(), 0);
     EXPECT_EQ(ui.QRYScroll.Max(), main.book.ledger.QueryIndex.UpperBound());
 }
@@ -296,7 +296,7 @@ TEST_F(ImpExpFormTest, AFileWithABadLaterLineImportsNothing)
     open(datafile::ExchangeKind::Transactions, true);
     const auto source = selectSource(allFieldsLine("01/May/2024", "A") + allFieldsLine("02/May/2024", "B") +
                                      allFieldsLine("03/May/2024", "C", ",\"extra\""));
-    main.book.ledger.FileChanged = false;
+    main.book.MarkUnchanged();
     services.answerMessageBox(platform::Answer::Yes);
     services.answerMessageBox(platform::Answer::OK);
 
@@ -305,7 +305,7 @@ TEST_F(ImpExpFormTest, AFileWithABadLaterLineImportsNothing)
     EXPECT_EQ(services.messageTexts().back(),
               "Error while importing file '" + source.string() + "' : line 3 does not hold the 16 fields of the layout");
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
-    EXPECT_FALSE(main.book.ledger.FileChanged);
+    EXPECT_FALSE(main.book.Changed());
 }
 
 TEST_F(ImpExpFormTest, AnAmountThatIsNoNumberImportsNothingAndTakesNoNumber)
@@ -315,7 +315,7 @@ TEST_F(ImpExpFormTest, AnAmountThatIsNoNumberImportsNothingAndTakesNoNumber)
     second.replace(second.find("\"10.00\""), 7, "\"1E999\"");
     const auto source = selectSource(allFieldsLine("01/May/2024", "A") + second);
     const double counterBefore = main.book.counters.TransactionNumberCounter;
-    main.book.ledger.FileChanged = false;
+    main.book.MarkUnchanged();
     services.answerMessageBox(platform::Answer::Yes);
     services.answerMessageBox(platform::Answer::OK);
 
@@ -325,7 +325,7 @@ TEST_F(ImpExpFormTest, AnAmountThatIsNoNumberImportsNothingAndTakesNoNumber)
               "Error while importing file '" + source.string() + "' : line 2 holds '1E999' in field 9, which is not a number");
     EXPECT_EQ(main.book.counters.TransactionNumberCounter, counterBefore);
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
-    EXPECT_FALSE(main.book.ledger.FileChanged);
+    EXPECT_FALSE(main.book.Changed());
 }
 
 TEST_F(ImpExpFormTest, NoImportsNothingAndAnEmptyFileAsksForAFile)
@@ -381,7 +381,7 @@ TEST_F(ImpExpFormTest, MenuItemsShowTheWindowAndImportsOfferToSaveFirst)
     EXPECT_EQ(shownCaption, "Export Categories to ASCII file");
     EXPECT_FALSE(form.isLoaded());
 
-    main.book.ledger.FileChanged = true;
+    main.book.MarkChanged(core::BookChange::Transactions);
     services.answerMessageBox(platform::Answer::Cancel);
     shownCaption.clear();
     ui.ItemImportAnals.userClick();

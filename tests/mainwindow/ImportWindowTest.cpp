@@ -41,7 +41,7 @@ TEST_F(ImportWindowTest, ImportItemImportsTheTickedPartsOfTheChosenFile)
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), before + 4);
     EXPECT_EQ(main.book.codes.ListBankAccounts.ListCount(), 1);
     EXPECT_EQ(main.book.codes.ListAnalCodes.ListCount(), 0);
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
     EXPECT_FALSE(main.importForm.isLoaded());
 }
 
@@ -148,7 +148,7 @@ TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreB
 // save before it, the previous filter's among them.
 TEST_F(ImportWindowTest, ARefusedRestoreLeavesTheNextSaveAsItWas)
 {
-    main.book.ledger.FileChanged = true;
+    main.book.MarkChanged(core::BookChange::Transactions);
     ui.SaveItem.userClick();
     const std::string saved = readBytes(company);
     const std::filesystem::path other = folder / "OTHER.ARC";
@@ -160,7 +160,7 @@ TEST_F(ImportWindowTest, ARefusedRestoreLeavesTheNextSaveAsItWas)
 
     EXPECT_EQ(newMessages(), std::vector<std::string>{"Expected [ARCHIVE FILE] section, found '[Transactions]'  - "
                                                       "Aborting Load"});
-    main.book.ledger.FileChanged = true;
+    main.book.MarkChanged(core::BookChange::Transactions);
     ui.SaveItem.userClick();
     EXPECT_TRUE(readBytes(company) == saved) << "the second save differs from the first";
 }
@@ -188,7 +188,7 @@ TEST_F(ImportWindowTest, AnUnknownVersionLineIsRefusedAndTheWindowStaysOpen)
         EXPECT_EQ(newMessages(before), std::vector<std::string>{"Unknown Coinjar Version - " + version});
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), transactions);
-        EXPECT_FALSE(main.book.ledger.FileChanged);
+        EXPECT_FALSE(main.book.Changed());
     }
 }
 

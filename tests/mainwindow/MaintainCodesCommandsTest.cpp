@@ -33,7 +33,7 @@ protected:
         open(page);
         codes.CmdNewBank.userClick();
         codeBox.userSetText(code);
-        book.ledger.FileChanged = false;
+        book.MarkUnchanged();
         codes.CmdDeleteBank.userClick();
     }
 
@@ -61,7 +61,7 @@ TEST_F(CodeCommandsTest, DeletingAUsedCodeWarnsAndAfterYesLeavesTheTransactionsA
     EXPECT_EQ(book.ledger.Transactions.Line(1).substr(20, 6), "BANK01");
     EXPECT_EQ(codes.TextBankCode.Text(), "");
     EXPECT_TRUE(book.codes.BankListChanged);
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_EQ(window.saves, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(CodeCommandsTest, NoOrABlankCodeChangesNothing)
     EXPECT_EQ(items(book.codes.ComboCustomer).size(), 1u);
     EXPECT_EQ(codes.TextCustCode.Text(), "  ");
     EXPECT_FALSE(book.codes.CustomerListChanged);
-    EXPECT_FALSE(book.ledger.FileChanged);
+    EXPECT_FALSE(book.Changed());
 }
 
 TEST_F(CodeCommandsTest, ACodeNotInTheTableIsReportedAndStillMarksTheBookChanged)
@@ -133,7 +133,7 @@ TEST_F(CodeCommandsTest, ACodeNotInTheTableIsReportedAndStillMarksTheBookChanged
 
     EXPECT_EQ(services.messageTexts(), (Texts{"Delete code 'ZZZ999' ?", "Customer Code 'ZZZ999' does not exist"}));
     EXPECT_EQ(items(book.codes.ListCustCodes).size(), 1u);
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_EQ(window.saves, 1) << "auto-save writes the file at once";
 }
 

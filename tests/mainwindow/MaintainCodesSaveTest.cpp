@@ -72,12 +72,12 @@ TEST_F(SaveCodeTest, EachKindIsAddedToItsTableAndMirror)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        book.ledger.FileChanged = false;
+        book.MarkUnchanged();
         startNew(c.page, c.boxes);
         update();
         EXPECT_EQ(items(book.codes.table(c.kind)), std::vector<std::string>{c.line});
         EXPECT_EQ(items(book.codes.mirror(c.kind)), std::vector<std::string>{c.mirror});
-        EXPECT_TRUE(book.ledger.FileChanged);
+        EXPECT_TRUE(book.Changed());
         EXPECT_EQ(c.list.ListIndex(), 0) << "the new line is selected";
         codes.CmdDone.userClick();
     }
@@ -183,7 +183,7 @@ TEST_F(SaveCodeTest, ACodeThatExistsInAnotherCaseIsRefusedAndItsLineSelected)
     EXPECT_EQ(services.messageTexts().back(), "Code 'ACC ' already exists");
     EXPECT_EQ(codes.ListAnalCodes.ListIndex(), 0);
     EXPECT_EQ(codes.CurrentCategory.Code.str(), "GAS ");
-    EXPECT_TRUE(book.ledger.FileChanged) << "the book counts as changed after any Update";
+    EXPECT_TRUE(book.Changed()) << "the book counts as changed after any Update";
 }
 
 TEST_F(SaveCodeTest, EachValidationMessageNamesTheBoxAndFocusesIt)
@@ -466,7 +466,7 @@ TEST_F(SaveCodeTest, ARenamedCodeReachesTheStandingOrdersOnYes)
     EXPECT_EQ(book.codes.ListSTOs.List(0), RentOrder("BANK09").replace(120, 15, "ACME2  T   AUTO"));
     EXPECT_EQ(book.codes.ListSTOs.List(1), RentOrder("SAVE01", "BANK09").replace(120, 15, "ACME2  T   AUTO"))
         << "the receiving bank follows, and the older line is stored in the current layout";
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
 }
 
 // Answered No, the standing orders keep the old code as the transactions do.
@@ -487,7 +487,7 @@ TEST_F(SaveCodeTest, UpdateWithNoPageShownStillMarksTheBookChanged)
     codes.Show();
     codes.CmdSaveBank.setEnabled(true);
     codes.CmdSaveBank.userClick();
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 

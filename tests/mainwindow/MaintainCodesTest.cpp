@@ -198,7 +198,10 @@ TEST_F(MaintainCodesTest, CloseSavesTheChangedBookOnlyWithAutoSave)
         SCOPED_TRACE(std::to_string(c.autoSave) + std::to_string(c.changed));
         book.AutoSave = c.autoSave;
         window.saves = 0;
-        book.ledger.FileChanged = c.changed;
+        if (c.changed)
+            book.MarkChanged(core::BookChange::Codes);
+        else
+            book.MarkUnchanged();
         open(codes.FrameVAT);
         codes.CmdDone.userClick();
         EXPECT_EQ(window.saves, c.saves);

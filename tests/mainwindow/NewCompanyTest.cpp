@@ -56,7 +56,7 @@ protected:
         return runtime::rtrim(book.company.CompanyName.view()) + "|" + book.company.InceptionDate.str() + "|" +
                std::to_string(book.ledger.Transactions.UpperBound()) + "|" +
                std::to_string(book.codes.ListAnalCodes.ListCount()) + "|" +
-               std::to_string(book.ledger.Filters.Count()) + "|" + std::to_string(book.ledger.FileChanged) + "|" +
+               std::to_string(book.ledger.Filters.Count()) + "|" + std::to_string(book.Changed()) + "|" +
                runtime::textOfPath(book.CurrentDataFilePath) + "|" + main.Caption();
     }
 
@@ -89,7 +89,7 @@ TEST_F(NewCompanyTest, CreateEmptiesTheBookAndSetsUpTheNewCompany)
     EXPECT_EQ(book.ledger.Transactions.UpperBound(), 0);
     EXPECT_EQ(ui.QRYGrid.TextMatrix(1, 6), "");
     EXPECT_TRUE(book.CurrentDataFilePath.empty());
-    EXPECT_TRUE(book.ledger.FileChanged);
+    EXPECT_TRUE(book.Changed());
     // The new company is offered a file at once.
     ASSERT_EQ(services.fileDialogs().size(), 1u);
     EXPECT_EQ(services.fileDialogs()[0].title, "Quillbook : Save File As...");
@@ -118,7 +118,7 @@ TEST_F(NewCompanyTest, EachCategoryOptionGivesItsLines)
     EXPECT_EQ(categoryLines(), std::vector<std::string>{"XFR  Transfers          "});
     EXPECT_EQ(ui.ComboAnal.List(0), "XFR  Transfers");
 
-    main.book.ledger.FileChanged = false; // as after a save
+    main.book.MarkUnchanged(); // as after a save
     create("Standard", 1);
     std::vector<std::string> lines = categoryLines();
     ASSERT_EQ(lines.size(), 21u);
@@ -128,7 +128,7 @@ TEST_F(NewCompanyTest, EachCategoryOptionGivesItsLines)
     EXPECT_EQ(lines[19], "WATR Water Rates         ");
     EXPECT_EQ(lines[20], "XFR  Transfers          ");
 
-    main.book.ledger.FileChanged = false; // as after a save
+    main.book.MarkUnchanged(); // as after a save
     create("Business", 2);
     lines = categoryLines();
     ASSERT_EQ(lines.size(), 38u);
@@ -214,7 +214,7 @@ TEST_F(NewCompanyTest, ChangeStoresTheDetailsOnlyAndMarksTheBookChanged)
     EXPECT_EQ(main.Caption(), "Quillbook 2000-32 : Renamed Ltd");
     EXPECT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
     EXPECT_EQ(main.book.codes.ListAnalCodes.ListCount(), categories);
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
     EXPECT_EQ(main.book.CurrentDataFilePath, company);
 }
 
@@ -259,13 +259,13 @@ TEST_F(NewCompanyTest, ChangedDetailsAreSavedAtOnceWithAutoSave)
 
     ui.CoEditItem.userClick();
 
-    EXPECT_FALSE(main.book.ledger.FileChanged);
+    EXPECT_FALSE(main.book.Changed());
     EXPECT_NE(readBytes(company).find("Saved Ltd"), std::string::npos);
 }
 
 TEST_F(NewCompanyTest, AChangedBookIsOfferedASaveFirst)
 {
-    main.book.ledger.FileChanged = true;
+    main.book.MarkChanged(core::BookChange::Transactions);
     const std::string before = bookState();
 
     // Cancel stops.
@@ -284,7 +284,7 @@ TEST_F(NewCompanyTest, AChangedBookIsOfferedASaveFirst)
 TEST_F(NewCompanyTest, AFailedSaveAsBeforeANewCompanyKeepsTheChangedBook)
 {
     main.book.CurrentDataFilePath.clear();
-    main.book.ledger.FileChanged = true;
+    main.book.MarkChanged(core::BookChange::Transactions);
     const std::string before = bookState();
     services.answerMessageBox(platform::Answer::Yes);
     services.cancelFileDialog();

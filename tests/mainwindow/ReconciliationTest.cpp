@@ -197,7 +197,7 @@ TEST_F(ReconciliationTest, TickingAndUntickingMovesTheBalanceAndMarksTheBook)
     });
     EXPECT_EQ(services.messageTexts(), (Lines{"Do you wish to De-Reconcile this transaction?",
                                               "Do you wish to De-Reconcile this transaction?"}));
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
 }
 
 TEST_F(ReconciliationTest, AChangedStartBalanceMovesTheCurrentBalance)

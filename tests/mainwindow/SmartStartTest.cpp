@@ -93,7 +93,7 @@ TEST_F(SmartStartTest, TheNewCompanyPathEndsInASavedCompanyWithItsCodes)
 
     // The codes came after the Save As: saving keeps them, and the file reopens with all of it.
     ui.SaveItem.userClick();
-    EXPECT_FALSE(main.book.ledger.FileChanged);
+    EXPECT_FALSE(main.book.Changed());
     platform::ScriptedServices quiet;
     core::Book reopened(quiet);
     FakeDataFileWindow window;

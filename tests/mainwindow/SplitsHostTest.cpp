@@ -49,7 +49,7 @@ protected:
 TEST_F(SplitsHostTest, ReadsTheEntryAndWritesTheSplitsTotalsBackThroughItsHost)
 {
     book.AutoSave = true;
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     services.onModal<mainwindow::Splits>("Splits", [](mainwindow::Splits& splits) {
         EXPECT_EQ(splits.FrameDetails.Caption(), "Split Details for Payment Ref <CHQ7>");
         EXPECT_EQ(splits.LblTranTotal.Caption(), "      70.00");

@@ -80,7 +80,7 @@ protected:
 TEST_F(SplitsTest, ListsTheSplitsWithTheirTotalsAndOKWithoutChangeStoresNothing)
 {
     const std::string before = storedLine(2);
-    main.book.ledger.FileChanged = false;
+    main.book.MarkUnchanged();
     openCheque([&](Splits& splits) {
         EXPECT_EQ(splits.Caption(), "Edit Transaction Splits");
         EXPECT_EQ(listed(splits), (Lines{PaperLine, StampsLine}));
@@ -97,7 +97,7 @@ TEST_F(SplitsTest, ListsTheSplitsWithTheirTotalsAndOKWithoutChangeStoresNothing)
     EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
     EXPECT_EQ(ui.TxtVATAmount.Text(), "       7.00");
     EXPECT_EQ(storedLine(2), before);
-    EXPECT_FALSE(main.book.ledger.FileChanged);
+    EXPECT_FALSE(main.book.Changed());
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
@@ -167,7 +167,7 @@ TEST_F(SplitsTest, ADeletedNumberIsNotReusedAndMovingChangesOnlyTheOrder)
     });
     EXPECT_EQ(numbers(chequeTail()), "001 004 003 ");
     EXPECT_EQ(chequeTail().substr(51 * 2 + 33, 11), "       0.00");
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
 }
 
 TEST_F(SplitsTest, TotalsThatDifferFromTheTransactionAskWhichAmountHolds)

@@ -153,7 +153,7 @@ TEST_F(StandingOrdersTest, ATransferThatDoesNotFitWholeStoresNothingAndIsNotRepo
 
 TEST_F(StandingOrdersTest, DeleteAsksForTheChosenLineOnly)
 {
-    main.book.ledger.FileChanged = false;
+    main.book.MarkUnchanged();
     openOrders([&](STOForm& window) {
         window.CmdDelete.userClick(); // nothing selected: no question
         window.ListSTOs.userSetSelected(0, true);
@@ -167,7 +167,7 @@ TEST_F(StandingOrdersTest, DeleteAsksForTheChosenLineOnly)
     });
     EXPECT_EQ(services.messageTexts(), (Lines{"Delete Standing Order '15 RENT01' ?", "Delete Standing Order '15 RENT01' ?"}));
     EXPECT_EQ(orders().ListCount(), 0);
-    EXPECT_TRUE(main.book.ledger.FileChanged);
+    EXPECT_TRUE(main.book.Changed());
 }
 
 TEST_F(StandingOrdersTest, PrintHandsTheListToItsJobOnlyWhenThereIsOneAndThePrinterIsReady)

@@ -58,7 +58,7 @@ void MaintainCodes::CmdDeleteBank_Click()
             book_.messages.ShowErrorBox(TextsOf(*kind).deletePrefix + code + "' does not exist");
         }
     }
-    book_.ledger.FileChanged = true;
+    book_.MarkChanged(core::BookChange::Codes);
     book_.SaveIfAutoSave();
 }
 

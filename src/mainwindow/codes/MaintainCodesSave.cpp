@@ -43,7 +43,7 @@ void MaintainCodes::CmdSaveBank_Click()
 {
     if (const auto kind = visiblePage())
         SaveCodeRecord(*kind);
-    book_.ledger.FileChanged = true;
+    book_.MarkChanged(core::BookChange::Codes);
 }
 
 bool MaintainCodes::SaveCodeRecord(CodeKind kind)

@@ -6,10 +6,11 @@ namespace mainwindow {
 // the scroll bar stands while the index still reaches that place.
 enum class GridStart { Top, Kept };
 
-// What the windows that change the book's transactions (standing orders, reconciliation, the
-// filter, the text import, the Coinjar import and archive) ask of the main window's grid afterwards. The main window implements
-// it beside each window's own host; the windows never see the main window itself. The save that
-// follows a change is the book's own (core::Book::SaveIfAutoSave).
+// What the windows that change the book's transactions (standing orders, reconciliation, the text
+// import, the Coinjar import and archive) ask of the main window's grid afterwards. The main window
+// implements it beside each window's own host; the windows never see the main window itself. A
+// filter applied needs none of it: the book announces it and the main window shows it. The save
+// that follows a change is the book's own (core::Book::SaveIfAutoSave).
 class BookViewHost {
 public:
     virtual ~BookViewHost() = default;

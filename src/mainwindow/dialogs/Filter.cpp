@@ -13,7 +13,6 @@
 #include "core/StandardFilters.h"
 #include "core/TextTests.h"
 #include "core/TypedAmount.h"
-#include "mainwindow/dialogs/BookViewHost.h"
 #include "mainwindow/dialogs/Calendar.h"
 #include "mainwindow/dialogs/FilterHost.h"
 #include "runtime/Date.h"
@@ -58,8 +57,8 @@ bool ticked(const platform::CheckBox& box)
 
 } // namespace
 
-Filter::Filter(core::Book& book, Calendar& calendar, FilterHost& host, BookViewHost& bookView)
-    : Form(book.services(), "Filter"), host_(host), bookView_(bookView), book_(book)
+Filter::Filter(core::Book& book, Calendar& calendar, FilterHost& host)
+    : Form(book.services(), "Filter"), host_(host), book_(book)
 {
     setCaption("Filter");
     Move(FullLeft, FullTop, FullWidth, FullHeight);
@@ -138,7 +137,7 @@ void Filter::designFrames()
     TextFiltComment.setToolTipText("Filter by chosen comments");
 
     CmdAmtOp.Move(120, ValueTop, 495, BoxHeight + 30);
-    CmdAmtOp.setCaption("=");
+    showAmountOperator(core::AmountOperator::Equal);
     CmdAmtOp.setToolTipText("Click this button to change to < > Etc.");
     TextFiltAmount.Move(720, ValueTop, 1200, BoxHeight);
     TextFiltAmount.setAlignment(platform::RightJustify);
@@ -288,7 +287,7 @@ core::FilterFormValues Filter::Values() const
     values.OptAnalOn = OptAnalOn.Value();
     values.ListFiltAnal = ListFiltAnal.Text();
     values.OptAmtOn = OptAmtOn.Value();
-    values.CmdAmtOp = CmdAmtOp.Caption();
+    values.CmdAmtOp = amountOperator_;
     values.TextFiltAmount = TextFiltAmount.Text();
     values.OptComOn = OptComOn.Value();
     values.TextFiltComment = TextFiltComment.Text();
@@ -325,7 +324,7 @@ void Filter::setValues(const core::FilterFormValues& values)
     choose(OptAnalOn, OptAnalOff, values.OptAnalOn);
     ListFiltAnal.setText(values.ListFiltAnal);
     choose(OptAmtOn, OptAmtOff, values.OptAmtOn);
-    CmdAmtOp.setCaption(values.CmdAmtOp);
+    showAmountOperator(values.CmdAmtOp);
     TextFiltAmount.setText(values.TextFiltAmount);
     choose(OptComOn, OptComOff, values.OptComOn);
     TextFiltComment.setText(values.TextFiltComment);
@@ -448,9 +447,8 @@ void Filter::CmdFilter_Click()
         return;
     core::FilterStore& filters = book_.ledger.Filters;
     core::ReadFilterSetupFromForm(book_, *this, filters.CurrentFilter);
-    filters.PreviousFilter = filters.CurrentFilter;
-    const int passed = core::ApplyFilterInSortOrder(book_);
-    host_.ShowNewQueryIndex();
+    // The book announces the filter applied; the main window shows the new query index.
+    const int passed = core::ApplyCurrentFilter(book_);
     if (passed > 0)
         CmdCancel_Click();
     else
@@ -472,7 +470,6 @@ void Filter::CmdCancel_Click()
     for (platform::Frame* frame : criterionFrames())
         frame->setVisible(false);
     LayOutCriterionFrames();
-    bookView_.RefreshQueryGrid();
     host_.FillMainFilterCombo();
     Hide();
 }
@@ -489,7 +486,13 @@ void Filter::CmdAllOff_Click()
 
 void Filter::CmdAmtOp_Click()
 {
-    CmdAmtOp.setCaption(core::NextOperatorCaption(CmdAmtOp.Caption()));
+    showAmountOperator(core::NextAmountOperator(amountOperator_));
+}
+
+void Filter::showAmountOperator(core::AmountOperator op)
+{
+    amountOperator_ = op;
+    CmdAmtOp.setCaption(std::string(core::OperatorText(op)));
 }
 
 void Filter::CmdDefaultFilters_Click()

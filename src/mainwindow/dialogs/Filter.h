@@ -17,7 +17,6 @@ class Book;
 
 namespace mainwindow {
 
-class BookViewHost;
 class Calendar;
 class FilterHost;
 
@@ -31,7 +30,7 @@ inline constexpr long CriterionOffColour = 0;
 // controls hold the criteria between showings.
 class Filter : public platform::Form, public core::FilterForm {
 public:
-    Filter(core::Book& book, Calendar& calendar, FilterHost& host, BookViewHost& bookView);
+    Filter(core::Book& book, Calendar& calendar, FilterHost& host);
 
     // One criterion: its frame with the On/Off pair.
     struct Criterion {
@@ -162,10 +161,13 @@ private:
     // amount (or nothing); other text is refused before a set-up is read.
     bool DatesInOrder();
     bool AmountIsReadable();
+    // Keeps the amount criterion's operator and shows it on its button.
+    void showAmountOperator(core::AmountOperator op);
 
     FilterHost& host_;
-    BookViewHost& bookView_;
     core::Book& book_;
+    // The amount criterion's operator, which its button shows.
+    core::AmountOperator amountOperator_ = core::AmountOperator::Equal;
 };
 
 } // namespace mainwindow

@@ -156,7 +156,6 @@ void Import::RunImport()
         book_.messages.ShowErrorBox("Import Failed");
         return;
     }
-    book_.ledger.FileChanged = true;
     bookView_.ShowBookAfresh(GridStart::Kept);
     Unload();
 }
@@ -181,7 +180,6 @@ void Import::RunArchive()
         book_.messages.ShowErrorBox("Archive Failed");
         return;
     }
-    book_.ledger.FileChanged = true;
     bookView_.ShowBookAfresh(GridStart::Kept);
     Unload();
 }

@@ -200,7 +200,7 @@ void NewCompany::CreateCompany()
     core::ClearTransactions(book);
     core::ResetIndexArray(book, ledger.QueryIndex);
     core::ResetIndexArray(book, ledger.DateIndex);
-    ledger.FileChanged = false;
+    book.MarkUnchanged();
     core::ClearAllCodeLists(book);
     StoreDetails();
     book.CurrentDataFilePath.clear();
@@ -235,7 +235,7 @@ void NewCompany::ChangeDetails()
 {
     StoreDetails();
     // The edited details are saved, or asked about at exit, like any other change.
-    book_.ledger.FileChanged = true;
+    book_.MarkChanged(core::BookChange::Company);
 }
 
 void NewCompany::AddCategory(const char* code, const char* name)

@@ -18,6 +18,7 @@
 #include "core/MoneyFormat.h"
 #include "core/RecordField.h"
 #include "core/TextTests.h"
+#include "core/TransactionEdits.h"
 #include "core/TypedAmount.h"
 #include "datafile/LineBreakEscape.h"
 #include "mainwindow/dialogs/BookViewHost.h"
@@ -194,7 +195,7 @@ int Reconform::LoadReconciliation()
         ReconFilter.FromDate = from;
         ReconFilter.ToDate = to;
         ReconFilter.BankOn = core::FlagTrue;
-        ReconFilter.BankOp = core::GetOperatorCode("=");
+        ReconFilter.BankOp = core::OperatorCode(core::AmountOperator::Equal);
         ReconFilter.BankCode = code;
         ReconFilter.TypeOn = core::FlagTrue;
         ReconFilter.Types = "PR";
@@ -279,21 +280,19 @@ void Reconform::ListReconcile_DblClick()
     reports::ReconciliationRow& row = rows_.at(static_cast<std::size_t>(index));
     if (!book.ledger.Transactions.Contains(row.RecordNumber))
         return;
-    std::string record(book.ledger.Transactions.Line(row.RecordNumber));
+    const std::string_view record = book.ledger.Transactions.Line(row.RecordNumber);
     const bool reconciled = core::RecordFlag(record, core::RecordColumns::Reconciled);
     if (reconciled && book.messages.AskYesNo("Do you wish to De-Reconcile this transaction?") != platform::Answer::Yes)
         return;
-    record[static_cast<std::size_t>(core::RecordColumns::Reconciled.start - 1)] = reconciled ? ' ' : 'Y';
     const core::Money amount = core::GetSignedAmount(record);
     const core::Money delta = reconciled ? -amount : amount;
-    book.ledger.Transactions.Replace(row.RecordNumber, record);
+    core::SetReconciledMark(book, row.RecordNumber, !reconciled);
 
     AddToCurrentBalance(delta);
     row.Reconciled = !reconciled;
     row.Effect = currentBalance_;
     ListReconcile.setList(index, BuildReconLine(row));
     ListReconcile.setListIndex(index);
-    book.ledger.FileChanged = true;
 }
 
 void Reconform::ShowCurrentBalance(core::Money balance, const std::string& shown)

@@ -205,9 +205,8 @@ void STOForm::DeleteSelectedStandingOrder()
         const std::string line = book.codes.ListSTOs.List(i);
         if (book.messages.AskYesNo("Delete Standing Order '" + runtime::left(line, 9) + "' ?") ==
             platform::Answer::Yes) {
-            book.codes.ListSTOs.RemoveItem(i);
+            core::RemoveStandingOrderLine(book, i);
             ListSTOs.RemoveItem(i);
-            book.ledger.FileChanged = true;
         }
         return;
     }

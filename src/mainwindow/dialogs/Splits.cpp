@@ -273,7 +273,7 @@ int Splits::RemoveSplitLine(const std::string& number)
     const int index = FindSplitLine(number);
     if (index != -1) {
         ListSplits.RemoveItem(index);
-        book_.ledger.FileChanged = true;
+        book_.MarkChanged(core::BookChange::Transactions);
     }
     return index;
 }

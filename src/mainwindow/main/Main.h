@@ -100,7 +100,7 @@ public:
     Import importForm{book, ImportFilePath, ArchiveFilePath, calendar, *this};
 
     // ---- the filter dialog and the About box ----
-    Filter filter{book, calendar, *this, *this};
+    Filter filter{book, calendar, *this};
     About about{services()};
 
 protected:
@@ -121,7 +121,6 @@ private:
     // FilterHost
     double GridMouseLeft() const override;
     double GridTop() const override;
-    void ShowNewQueryIndex() override;
     void setMainFilterText(const std::string& name) override;
     void FillMainFilterCombo() override;
     // CompanyHost

@@ -55,7 +55,7 @@ bool Main::PackBook()
         return false;
     // The page is drawn again where the scroll bar stands: the packed rows took new numbers.
     RefitQueryGrid();
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Transactions);
     return true;
 }
 

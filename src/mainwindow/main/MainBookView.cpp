@@ -11,9 +11,22 @@ void Main::BookChanged(core::BookChange change)
     switch (change) {
     case core::BookChange::Rows: BookRowsChanged(); break;
     case core::BookChange::Filter: ShowFilterMenuTicks(); break;
+    case core::BookChange::FilterApplied:
+        BookRowsChanged();
+        ShowBookAfresh(GridStart::Top);
+        break;
     case core::BookChange::Code: RefreshQueryGrid(); break;
     case core::BookChange::CodesCleared: filter.ClearCodeLists(); break;
     case core::BookChange::SaveDue: SaveTheFile(); break;
+    // What else changed is drawn by the window that changed it; the book's changed flag is all
+    // the main window needs of it, and reads it when it saves or is left.
+    case core::BookChange::Transactions:
+    case core::BookChange::Codes:
+    case core::BookChange::StandingOrders:
+    case core::BookChange::FilterSetups:
+    case core::BookChange::Imported:
+    case core::BookChange::Templates:
+    case core::BookChange::Company: break;
     }
 }
 

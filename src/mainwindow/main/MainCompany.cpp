@@ -14,7 +14,7 @@ void Main::wireCompany()
 void Main::NewCoItem_Click()
 {
     const std::string keptName = runtime::rtrim(book.company.CompanyName.view());
-    if (book.ledger.FileChanged) {
+    if (book.Changed()) {
         const platform::Answer answer = book.messages.AskYesNoCancel(
             "Current file '" + runtime::textOfPath(book.CurrentDataFilePath) +
             "' has changed. Save before creating new company?");
@@ -24,7 +24,7 @@ void Main::NewCoItem_Click()
             if (runtime::rtrim(runtime::textOfPath(book.CurrentDataFilePath)).empty()) {
                 SaveAsItem_Click();
                 // The changes the user wanted kept must not be lost to the new company.
-                if (book.ledger.FileChanged)
+                if (book.Changed())
                     return;
             } else if (!datafile::SaveDataFile(book.CurrentDataFilePath, book, *this)) {
                 return;
@@ -32,7 +32,7 @@ void Main::NewCoItem_Click()
         }
     }
     newCompany.ShowToCreate();
-    if (runtime::rtrim(book.company.CompanyName.view()) != keptName && book.ledger.FileChanged)
+    if (runtime::rtrim(book.company.CompanyName.view()) != keptName && book.Changed())
         SaveAsItem_Click();
 }
 

@@ -14,14 +14,6 @@ double Main::GridTop() const
     return Top() + QRYGrid.Top();
 }
 
-void Main::ShowNewQueryIndex()
-{
-    BookRowsChanged();
-    SelectedMark = 0;
-    SyncQueryScrollBar(0);
-    ShowTotalsLabels();
-}
-
 void Main::setMainFilterText(const std::string& name)
 {
     ComboMainFilters.setText(name);

@@ -81,7 +81,6 @@ bool Main::RunFileOperation(FileOperation op)
         // that line and lose every setting after it at the next start.
         if ((op == SaveAsOp || op == OpenOp) && chosen.native().find_first_of("\r\n") != std::string::npos)
             throw runtime::Error(runtime::BadFileName);
-        core::Ledger& ledger = book.ledger;
         switch (op) {
         case SaveAsOp:
             book.CurrentDataFilePath = chosen;
@@ -92,14 +91,10 @@ bool Main::RunFileOperation(FileOperation op)
         case MergeOp:
             MergeFilePath = chosen;
             return datafile::MergeDataFile(chosen, book, *this);
-        default: {
+        default:
             BackupFilePath = chosen;
             // A backup is a copy: the book keeps its name and its changes still wait to be saved.
-            const bool changed = ledger.FileChanged;
-            const bool saved = datafile::SaveDataFile(chosen, book, *this);
-            ledger.FileChanged = changed;
-            return saved;
-        }
+            return datafile::SaveBackupCopy(chosen, book, *this);
         }
     } catch (const runtime::Error& error) {
         if (error.number() != runtime::DialogCancelled)
@@ -120,7 +115,7 @@ void Main::SaveTheFile()
 
 bool Main::ConfirmSaveBeforeLoad()
 {
-    if (!book.ledger.FileChanged)
+    if (!book.Changed())
         return true;
     const platform::Answer answer = book.messages.AskYesNoCancel(
         "Current file '" + runtime::textOfPath(book.CurrentDataFilePath) + "' has changed. Save before loading new file?");
@@ -131,7 +126,7 @@ bool Main::ConfirmSaveBeforeLoad()
     if (isBlank(book.CurrentDataFilePath)) {
         // The changes must not be lost to the file about to load when Save As did not keep them.
         SaveAsItem_Click();
-        return !book.ledger.FileChanged;
+        return !book.Changed();
     }
     return datafile::SaveDataFile(book.CurrentDataFilePath, book, *this);
 }

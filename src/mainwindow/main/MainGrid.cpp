@@ -480,11 +480,9 @@ void Main::ComboMainFilters_Click()
         core::FindFilterSetup(book, ComboMainFilters.Text(), chosen);
         // Current before it is shown, so that the filter menu ticks the chosen set-up's criteria.
         ledger.Filters.CurrentFilter = chosen;
-        ledger.Filters.PreviousFilter = chosen;
         filter.ShowChosenSetUp(chosen);
-        const int passed = core::ApplyFilterInSortOrder(book);
-        BookRowsChanged();
-        ShowBookAfresh(GridStart::Top);
+        // The book announces the filter applied, and the grid shows it as for the dialog's Filter.
+        const int passed = core::ApplyCurrentFilter(book);
         if (passed == 0)
             book.messages.ShowErrorBox("No records match the filter criteria...");
     }

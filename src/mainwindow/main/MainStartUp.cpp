@@ -89,9 +89,8 @@ void Main::ResetReportDefaults()
 
 void Main::Form_QueryUnload(int& cancel, int)
 {
-    core::Ledger& ledger = book.ledger;
     book.SaveIfAutoSave();
-    if (ledger.FileChanged) {
+    if (book.Changed()) {
         const platform::Answer answer = book.messages.AskYesNoCancel(
             "This file (" + runtime::rtrim(book.company.CompanyName.view()) +
             ") has changed. Do you wish to save before exit?");
@@ -102,7 +101,7 @@ void Main::Form_QueryUnload(int& cancel, int)
             } else {
                 cancel = 1;
                 SaveAsItem_Click();
-                if (!ledger.FileChanged)
+                if (!book.Changed())
                     cancel = 0;
             }
         } else if (answer == platform::Answer::Cancel) {

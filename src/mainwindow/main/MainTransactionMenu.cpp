@@ -109,7 +109,7 @@ void Main::EditInvNum_Click()
             break;
     }
     counters.InvoiceNumberCounter = next - 1;
-    book.ledger.FileChanged = true;
+    book.MarkChanged(core::BookChange::Company);
     book.SaveIfAutoSave();
 }
 
