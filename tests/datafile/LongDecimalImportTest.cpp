@@ -33,8 +33,7 @@ struct Importing {
         EXPECT_EQ(book.ledger.Transactions.UpperBound(), 1);
         if (book.ledger.Transactions.UpperBound() != 1)
             return {};
-        core::TransactionFields fields;
-        core::ParseTransactionRecord(book, book.ledger.Transactions.Line(1), fields);
+        const core::TransactionFields fields = core::ParseTransactionRecord(book.ledger.Transactions.Line(1)).Fields;
         return fields.Type == "PAY" ? -fields.Amount : fields.Amount;
     }
 
@@ -82,9 +81,7 @@ TEST(LongDecimalImportTest, EachImporterRoundsALongDecimalOnceToThePenny)
              datafile::ImportRecord record = {"", "01/Feb/2025", "R", "B", "", "", "", "m", "1", "", "", "0", text,
                                               "0", "", "RCP"};
              EXPECT_TRUE(datafile::ImportTransactions(test.book, {record}));
-             core::TransactionFields fields;
-             core::ParseTransactionRecord(test.book, test.book.ledger.Transactions.Line(1), fields);
-             return fields.VATAmount;
+             return core::ParseTransactionRecord(test.book.ledger.Transactions.Line(1)).Fields.VATAmount;
          }},
         {"CJ4 bank balance", true,
          [&](Importing& test, const std::string& text) {
