@@ -1,5 +1,6 @@
 #include "datafile/ExchangeFileReading.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,17 +16,23 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-unsigned char byteAt(std::string_view text, std::size_t i)
-{
-    return static_cast<unsigned char>(text[i]);
-}
-
 // Where the first byte above 127 lies from `from` on, or the text's size.
 std::size_t firstNonAscii(std::string_view text, std::size_t from)
 {
-    while (from < text.size() && byteAt(text, from) < 0x80)
-        ++from;
-    return from;
+    const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<std::size_t>(found - text.begin());
+}
+
+// Where the next double quote lies from `from` on, or npos. Items are mostly a few bytes long, so
+// a walk over them costs less than a library search called for each.
+std::size_t nextQuote(std::string_view text, std::size_t from)
+{
+    for (; from < text.size(); ++from) {
+        if (text[from] == '"')
+            return from;
+    }
+    return std::string_view::npos;
 }
 
 // How many LF bytes the text holds, found by memchr, which tests many bytes at a time.
@@ -102,10 +109,10 @@ template <typename Take> bool readItems(std::string_view line, Take&& take)
         if (p < line.size() && line[p] == '"') {
             const std::size_t start = ++p;
             bool doubled = false;
-            std::size_t quote = line.find('"', p);
+            std::size_t quote = nextQuote(line, p);
             while (quote != std::string_view::npos && quote + 1 < line.size() && line[quote + 1] == '"') {
                 doubled = true;
-                quote = line.find('"', quote + 2);
+                quote = nextQuote(line, quote + 2);
             }
             if (quote == std::string_view::npos)
                 return false;
