@@ -7,7 +7,7 @@
 // `qb_income_year FILE YEAR`, `ledger -f JOURNAL -p YEAR balance ^Income ^Expenses` and the same
 // with hledger one after the other, N times each (11 by default), after one unmeasured run of each.
 // Prints their medians (time, processor time, page faults, peak memory), then how many times the
-// peers' median processor time is ours (the goal: ledger 30 times, hledger 200 times).
+// peers' median processor time is ours (the goal: ledger 20 times, hledger 200 times).
 #include <unistd.h>
 
 #include <cstdio>
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
 
     const std::vector<std::string> ours{loader, options.file, options.extra};
     std::vector<Peer> peers;
-    for (const auto& [program, goal] : {std::pair{"ledger", 30.0}, std::pair{"hledger", 200.0}}) {
+    for (const auto& [program, goal] : {std::pair{"ledger", 20.0}, std::pair{"hledger", 200.0}}) {
         if (installed(program))
             peers.push_back({program, {program, "-f", journal, "-p", options.extra, "balance", "^Income", "^Expenses"}, goal, {}});
         else

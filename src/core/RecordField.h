@@ -1,10 +1,7 @@
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,24 +16,17 @@ namespace core {
 
 namespace record_detail {
 
-// The value of eight decimal digits, or nothing when one of the characters is not a digit. The
-// eight are read as one 64-bit word and combined in three multiplications rather than eight.
-inline std::optional<std::uint32_t> EightDigits(const char* text)
+// The value of a few decimal digits (nine at most), or nothing when one of the characters is not a
+// digit.
+inline std::optional<std::uint32_t> DigitsValue(std::string_view digits)
 {
-    // The first character in the lowest byte.
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t word = 0;
-    std::memcpy(&word, text, sizeof word);
-    constexpr std::uint64_t Zeros = 0x3030303030303030;
-    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0;
-    // Each byte is '0'-'9' when its high nibble is 3 and adding 6 leaves it so.
-    if (((word & HighNibbles) | (((word + 0x0606060606060606) & HighNibbles) >> 4)) != 0x3333333333333333)
-        return std::nullopt;
-    word -= Zeros;
-    word = word * 10 + (word >> 8); // pairs of digits in the even bytes
-    constexpr std::uint64_t Pairs = 0x000000FF000000FF;
-    word = (((word & Pairs) * 0x000F424000000064) + (((word >> 16) & Pairs) * 0x0000271000000001)) >> 32;
-    return static_cast<std::uint32_t>(word);
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        if (!runtime::isDigit(c))
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
 }
 
 // True when the column holds an E of either case.
@@ -95,12 +85,11 @@ inline std::int64_t WrittenAmountPence(std::string_view line)
     constexpr std::size_t Point = 8;
     if (amount.size() != static_cast<std::size_t>(RecordColumns::Amount.width) || amount[Point] != '.')
         return NotWrittenForm;
-    const std::optional<std::uint32_t> pounds = record_detail::EightDigits(amount.data());
-    const unsigned tens = static_cast<unsigned char>(amount[Point + 1]) - unsigned{'0'};
-    const unsigned units = static_cast<unsigned char>(amount[Point + 2]) - unsigned{'0'};
-    if (!pounds || tens > 9 || units > 9)
+    const std::optional<std::uint32_t> pounds = record_detail::DigitsValue(amount.substr(0, Point));
+    const std::optional<std::uint32_t> pence = record_detail::DigitsValue(amount.substr(Point + 1));
+    if (!pounds || !pence)
         return NotWrittenForm;
-    return std::int64_t{*pounds} * 100 + tens * 10 + units;
+    return std::int64_t{*pounds} * 100 + *pence;
 }
 
 // The amount as stored, exactly (never negative in a record the program wrote; the type gives the

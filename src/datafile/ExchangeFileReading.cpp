@@ -1,7 +1,6 @@
 #include "datafile/ExchangeFileReading.h"
 
-#include <bit>
-#include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,51 +16,21 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-unsigned char byteAt(std::string_view text, std::size_t i)
-{
-    return static_cast<unsigned char>(text[i]);
-}
-
-// Where the first byte above 127 lies from `from` on, or the text's size: 32 bytes are tested at a
-// time, then eight, as a file is mostly plain ASCII.
+// Where the first byte above 127 lies from `from` on, or the text's size.
 std::size_t firstNonAscii(std::string_view text, std::size_t from)
 {
-    constexpr std::uint64_t HighBits = 0x8080808080808080u;
-    std::size_t i = from;
-    for (std::uint64_t words[4]; i + sizeof words <= text.size(); i += sizeof words) {
-        std::memcpy(words, text.data() + i, sizeof words);
-        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0)
-            break;
-    }
-    for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if ((word & HighBits) != 0)
-            break;
-    }
-    while (i < text.size() && byteAt(text, i) < 0x80)
-        ++i;
-    return i;
+    const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<std::size_t>(found - text.begin());
 }
 
-// Where the next double quote lies from `from` on, or npos: eight bytes are tested at a time in
-// place, as an item is mostly a few bytes long and a library search would cost a call for each.
+// Where the next double quote lies from `from` on, or npos. Items are mostly a few bytes long, so
+// a walk over them costs less than a library search called for each.
 std::size_t nextQuote(std::string_view text, std::size_t from)
 {
-    constexpr std::uint64_t LowBits = 0x0101010101010101u;
-    constexpr std::uint64_t HighBits = 0x8080808080808080u;
-    constexpr std::uint64_t Quotes = LowBits * '"';
-    std::size_t i = from;
-    for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
-        std::memcpy(&word, text.data() + i, sizeof word);
-        // A byte of the quote becomes zero; the lowest byte found zero is the first quote.
-        const std::uint64_t matched = word ^ Quotes;
-        const std::uint64_t zeroBytes = (matched - LowBits) & ~matched & HighBits;
-        if (zeroBytes != 0)
-            return i + static_cast<std::size_t>(std::countr_zero(zeroBytes)) / 8;
-    }
-    for (; i < text.size(); ++i) {
-        if (text[i] == '"')
-            return i;
+    for (; from < text.size(); ++from) {
+        if (text[from] == '"')
+            return from;
     }
     return std::string_view::npos;
 }

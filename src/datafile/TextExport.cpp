@@ -168,36 +168,6 @@ bool exportCodeLines(core::Book& book, ExchangeKind kind, const std::filesystem:
 
 } // namespace
 
-std::string TransactionFieldValue(const core::Book& book, int field, std::string_view record,
-                                  const ExportOptions& options)
-{
-    std::string value;
-    appendTransactionValue(value, book, field, record, options);
-    return value;
-}
-
-std::string CustomerFieldValue(int field, std::string_view line)
-{
-    std::string value;
-    appendColumnValue(value, CustomerColumns, field, line);
-    return value;
-}
-
-std::string CategoryFieldValue(int field, std::string_view line)
-{
-    std::string value;
-    appendColumnValue(value, CategoryColumns, field, line);
-    return value;
-}
-
-std::string BuildExportLine(const core::Book& book, ExchangeKind kind, std::string_view source,
-                            const ExportOptions& options)
-{
-    std::string line;
-    appendExportLine(line, book, kind, source, options);
-    return line;
-}
-
 bool ExportTransactions(core::Book& book, const std::filesystem::path& file, const ExportOptions& options,
                         TransactionSource source)
 {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "datafile/AsciiFieldTable.h"
@@ -12,7 +10,9 @@ class Book;
 }
 
 // Delimited text export: one line per record, the chosen fields in layout order, each in double
-// quotes, separated by a comma or a TAB, lines ended by CR LF, Windows-1252 bytes.
+// quotes, separated by a comma or a TAB, lines ended by CR LF, Windows-1252 bytes. A value is the
+// stored characters with their trailing blanks (a date shown "dd/Mmm/yyyy"); a double quote in it
+// is written as a single quote, so separators stay safely inside the quotes.
 namespace datafile {
 
 struct ExportOptions {
@@ -25,18 +25,6 @@ struct ExportOptions {
 };
 
 enum class TransactionSource { All, Grid };
-
-// The value of a field as written, without quotes: the stored characters with their trailing
-// blanks, the date shown "dd/Mmm/yyyy".
-std::string TransactionFieldValue(const core::Book& book, int field, std::string_view record,
-                                  const ExportOptions& options);
-std::string CustomerFieldValue(int field, std::string_view line);
-std::string CategoryFieldValue(int field, std::string_view line);
-
-// One export line of a transaction record or code line. A double quote in a value is written as a
-// single quote, so separators stay safely inside the quotes.
-std::string BuildExportLine(const core::Book& book, ExchangeKind kind, std::string_view source,
-                            const ExportOptions& options);
 
 // Each writes the whole file or nothing (a failure keeps the old file) and answers true, or shows
 // why there is nothing to write and answers false without touching the file. Live transactions

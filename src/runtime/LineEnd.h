@@ -5,9 +5,10 @@
 
 namespace runtime {
 
-// The first CR or LF of `text` at or after `from`, or the text's size where there is none. Looks
-// at 32 bytes a step where the processor can (16 where it cannot), so a reader finds each line's
-// end in the same pass that reads the line, however long the line.
+// The first CR or LF of `text` at or after `from` (at most the text's size), or the text's size
+// where there is none. Each byte is looked at once, so a reader that asks for every line's end
+// walks the text once whichever ends its lines use (memchr for LF alone would walk a file of lone
+// CRs once per line).
 std::size_t NextLineEnd(std::string_view text, std::size_t from);
 
 // Hands each line of `text` to `take` in turn, as views of it: CR LF, LF and a lone CR each end

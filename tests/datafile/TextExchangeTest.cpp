@@ -580,7 +580,7 @@ TEST(ParseQuotedImportLine, ReadsQuotedAndPlainItems)
 }
 
 // The closing quote is found wherever it falls in the item, bytes that differ from a quote by one
-// bit around it: a doubled quote at each place of items up to three words long.
+// bit around it: a doubled quote at each place of items up to 24 bytes long.
 TEST(ParseQuotedImportLine, FindsTheClosingQuoteAtAnyPlace)
 {
     constexpr char Bytes[] = "ab\xA2\x02#\x80\xFF\x00" "cdefghijklmnopqrstuv";
@@ -638,8 +638,7 @@ TEST_F(ExchangeFileTest, AnyLineEndSeparatesLinesAndUtf8IsDecoded)
     EXPECT_EQ(linesOf("\"\xA3\xE9\""), std::vector<std::string>{"\"\xA3\xE9\""});
 }
 
-// A character outside ASCII is found wherever it stands in a long line, in the blocks tested at once
-// and in the bytes after them.
+// A character outside ASCII is found wherever it stands in a long line, first or last included.
 TEST_F(ExchangeFileTest, UtfEightIsFoundAtAnyPlaceOfALongLine)
 {
     const std::string plain(70, 'x');

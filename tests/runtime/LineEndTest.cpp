@@ -19,8 +19,8 @@ std::size_t nextLineEndByWalking(const std::string& text, std::size_t from)
 
 } // namespace
 
-// Line ends are found on both sides of the 16- and 32-byte steps of the search, in the short tail after them, and not at all where the text has
-// none; bytes that differ from CR or LF in one bit only are never taken for them.
+// Line ends are found wherever they stand in texts short and long, and not at all where the text
+// has none; bytes that differ from CR or LF in one bit only are never taken for them.
 TEST(NextLineEnd, FindsTheSameLineEndsAsAWalkOverTheText)
 {
     const std::size_t sizes[] = {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200};
