@@ -91,6 +91,9 @@ void Form::Show(bool modal)
     if (modal && visible_)
         throw runtime::Error(400, "Form already displayed; can't show modally");
     if (!visible_) {
+        // Each showing starts at the first control, as the first one does: a dialog shown again
+        // asks for its text again rather than keep the focus on the button that hid it last time.
+        active_ = nullptr;
         services_.formShowing(*this, modal);
         visible_ = true;
         changed("Visible");

@@ -25,8 +25,9 @@ enum WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
 // - The form loads on first use: Show, Hide, ensureLoaded, setFocus, setting one of its properties,
 //   or touching any property of one of its controls, once endDesign has run. Loading runs Form_Load.
 // - Show: loads if needed; a hidden form becomes visible and gets Resize (first showing only),
-//   Activate, focus on its first control in tab order (GotFocus), then Paint. A modal Show returns
-//   when the form is hidden or unloaded (Services::runModal).
+//   Activate, focus on its first control in tab order (GotFocus; at every showing, unless Activate
+//   moved it), then Paint. A modal Show returns when the form is hidden or unloaded
+//   (Services::runModal).
 // - Unload: QueryUnload (may cancel), then Unload (may cancel); the form hides, loses its focus and
 //   its controls and own properties go back to their design-time values.
 // - Hide keeps everything, so a hidden form keeps its controls' values.

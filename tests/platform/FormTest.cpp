@@ -31,12 +31,17 @@ TEST_F(FormTest, ShowLoadsActivatesFocusesTheFirstControlAndPaints)
     EXPECT_EQ(window.log, (Log{"Form_Load", "Form_Resize", "Form_Activate", "TextName_GotFocus", "Form_Paint"}));
     EXPECT_EQ(window.ActiveControl(), &window.TextName);
 
-    // Showing a visible form again, or a hidden one, neither reloads it nor refocuses.
+    // Showing a visible form again does nothing; showing a hidden one does not reload it, but
+    // starts again at the first control, wherever the focus was when it hid.
     window.log.clear();
     window.Show();
+    EXPECT_TRUE(window.log.empty());
+    window.CmdOK.setFocus();
     window.Hide();
+    window.log.clear();
     window.Show();
-    EXPECT_EQ(window.log, (Log{"Form_Activate", "Form_Paint"}));
+    EXPECT_EQ(window.log, (Log{"Form_Activate", "TextName_GotFocus", "Form_Paint"}));
+    EXPECT_EQ(window.ActiveControl(), &window.TextName);
     EXPECT_EQ(window.loads, 1);
 }
 
