@@ -65,7 +65,6 @@ public:
     void ObjectRestyled(int index) override;
 
 protected:
-    void LblWhatTemplate_Change() override { BuildDocumentScreen(); }
     void ObjectDropped(int index) override;
     bool HasGuideLines() const override { return false; }
 

@@ -10,8 +10,6 @@
 #include "reports/CancelForm.h"
 #include "reports/ReportDesk.h"
 #include "runtime/Error.h"
-#include "runtime/Number.h"
-#include "runtime/Text.h"
 
 namespace documents {
 
@@ -49,29 +47,26 @@ InvTemplate::InvTemplate(reports::ReportDesk& desk)
 
 void InvTemplate::EditStoredTemplate(int n)
 {
+    OpenStoredTemplate(n);
+    Show(true);
+}
+
+void InvTemplate::OpenStoredTemplate(int n)
+{
     if (!IsStoredTemplateNumber(n))
         throw runtime::Error(runtime::SubscriptOutOfRange);
     core::Book& book = desk_.book();
     book.WorkingTemplate = book.Templates[static_cast<std::size_t>(n)];
-    // Setting the number loads the window (the page is set up) and then draws the template.
-    LblWhatTemplate.setCaption(std::to_string(n));
+    setTemplateNumber(n);
+    ensureLoaded();
+    DrawTemplateObjects();
     setCaption(EditCaption(n));
-    Show(true);
 }
 
 void InvTemplate::Form_Load()
 {
     const core::BusyPointer busy(services());
     Trapped("Error while loading Invoice Template : ", [this] { SetUpPage(); });
-}
-
-int InvTemplate::TemplateNumber()
-{
-    const double n = runtime::val(LblWhatTemplate.Caption());
-    for (int number = core::SimpleInvoice; number <= core::MailMergeLetter; ++number)
-        if (n == number)
-            return number;
-    return 0;
 }
 
 void InvTemplate::Form_QueryUnload(int& cancel, int)
@@ -98,6 +93,8 @@ void InvTemplate::Form_QueryUnload(int& cancel, int)
 
 void InvTemplate::Form_Unload(int&)
 {
+    // Closed, the window edits no stored template until the next opening names one.
+    setTemplateNumber(0);
     UnloadObjectDialogs();
     desk_.book().SaveIfAutoSave();
 }

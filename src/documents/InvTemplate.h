@@ -19,8 +19,10 @@ class InvTemplate : public TemplateCanvas {
 public:
     explicit InvTemplate(reports::ReportDesk& desk);
 
-    // Opens stored template n (1 to 4) for editing: the working template becomes a copy of it,
-    // the window takes the template's caption and shows modally until closed.
+    // Opens stored template n (1 to 4) for editing: the working template becomes a copy of it, drawn
+    // on the page, and the window takes the template's caption; it is not shown yet.
+    void OpenStoredTemplate(int n);
+    // Opens stored template n and shows the window modally until closed.
     void EditStoredTemplate(int n);
 
     // Prepares the file dialog for loading (1) or saving (2) a template file and shows it; a
@@ -39,8 +41,6 @@ private:
     void Form_Unload(int& cancel) override;
     void CmdPrint_Click();
     bool LoadTemplateFile(const std::string& fileName);
-    // The number of the stored template being edited; 0 when none is.
-    int TemplateNumber();
 
     reports::ReportDesk& desk_;
 };

@@ -3,14 +3,12 @@
 #include <exception>
 
 #include "core/BusyPointer.h"
-#include "documents/FieldTags.h"
 #include "documents/TemplateCanvas.h"
 #include "documents/TextForm.h"
 #include "platform/Printer.h"
 #include "platform/ScreenPlacement.h"
 #include "reports/FontForm.h"
 #include "reports/FontTests.h"
-#include "runtime/Error.h"
 #include "runtime/Format.h"
 #include "runtime/Number.h"
 #include "runtime/Text.h"
@@ -90,7 +88,6 @@ ScrnObjForm::ScrnObjForm(TemplateCanvas& canvas) : Form(canvas.services(), "Scrn
     CmdCancel.setCancel(true);
     CmdCancel.Move(5160, 4680, 1215, 375);
 
-    LblObjNum.Change = [this] { LblObjNum_Change(); };
     ListFonts.Click = [this] { ListFonts_Click(); };
     ComboListFontSizes.Click = [this] { ComboListFontSizes_Click(); };
     ComboListFontSizes.LostFocus = [this] { ComboListFontSizes_LostFocus(); };
@@ -124,10 +121,13 @@ void ScrnObjForm::Form_Load()
         ComboListFontSizes.AddItem(size);
 }
 
-void ScrnObjForm::LblObjNum_Change()
+void ScrnObjForm::ShowObjectNumbers(int index, int templateNumber)
 {
+    objectIndex_ = index;
+    LblObjNum.setCaption(std::to_string(index));
+    LblTemplateNum.setCaption(templateNumber > 0 ? std::to_string(templateNumber) : "");
     if (!isViewerCopy())
-        setCaption(std::string(DialogCaption) + " " + LblObjNum.Caption());
+        setCaption(std::string(DialogCaption) + " " + std::to_string(index));
 }
 
 void ScrnObjForm::ShowObject(const core::TemplateObject& object)
@@ -223,23 +223,9 @@ std::string ScrnObjForm::MatchPrinterFontStyleSize(double size)
     }
 }
 
-int ScrnObjForm::ObjectNumber() const
-{
-    const double number = runtime::val(LblObjNum.Caption());
-    if (number < 0 || number >= TemplateCanvas::ObjectCount)
-        throw runtime::Error(runtime::SubscriptOutOfRange);
-    return runtime::toInt16(number);
-}
-
 void ScrnObjForm::CmdText_Click()
 {
-    TextForm& textDialog = canvas_.TextDialog();
-    const std::string& text = canvas_.record().Objects[static_cast<std::size_t>(ObjectNumber())].Text;
-    textDialog.LblObjNum.setCaption(LblObjNum.Caption());
-    textDialog.TextChange.setText(text);
-    if (!isViewerCopy())
-        textDialog.ShowSpecialField(GetSpecialFieldName(text));
-    textDialog.Show(true);
+    canvas_.TextDialog().EditObjectText(objectIndex_);
 }
 
 void ScrnObjForm::CmdOK_Click()
@@ -253,7 +239,7 @@ void ScrnObjForm::CmdOK_Click()
             canvas_.ShowError("Font size must lie between 4 and 128 points.");
             return;
         }
-        const int n = ObjectNumber();
+        const int n = objectIndex_;
         // The object keeps its text, place and size: the dialog moves nothing.
         core::TemplateObject& object = canvas_.record().Objects[static_cast<std::size_t>(n)];
         object.FontName = ListFonts.Text();

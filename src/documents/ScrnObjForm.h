@@ -19,6 +19,9 @@ class ScrnObjForm : public platform::Form {
 public:
     explicit ScrnObjForm(TemplateCanvas& canvas);
 
+    // The dialog is for object `index` of template `templateNumber` (0: none, the viewer's
+    // document): both are shown, and the designer's caption names the object.
+    void ShowObjectNumbers(int index, int templateNumber);
     // Shows the object's settings (ShowObjectDetails); the font is chosen when the list has it.
     void ShowObject(const core::TemplateObject& object);
     // The size the printer really prints nearest `size`, in the chosen font and the example's
@@ -50,7 +53,6 @@ public:
 
 private:
     void Form_Load() override;
-    void LblObjNum_Change();
     void ListFonts_Click();
     void ComboListFontSizes_Click();
     void ComboListFontSizes_LostFocus();
@@ -59,9 +61,10 @@ private:
     // The size box takes the printer's size for what it holds, and the example follows.
     void MatchSizeBox();
     bool isViewerCopy() const;
-    int ObjectNumber() const;
 
     TemplateCanvas& canvas_;
+    // The object the dialog is for.
+    int objectIndex_ = 0;
 };
 
 } // namespace documents

@@ -89,7 +89,6 @@ TemplateCanvas::TemplateCanvas(platform::Services& services, CanvasSetup setup)
         button.Move(120, 180, 1095, 375);
     }
     CmdClose.setCancel(true);
-    LblWhatTemplate.setVisible(false);
 
     MainFrame.Move(ViewportLeft, ViewportTop, 8600, 6030);
     ScrollFrame.Move(PageInset, PageInset, LargestPage, LargestPage);
@@ -148,7 +147,6 @@ TemplateCanvas::TemplateCanvas(platform::Services& services, CanvasSetup setup)
     VScroll.Change = [this] { VScroll_Change(); };
     ScrollTop.Change = [this] { ScrollTop_Change(); };
     ScrollSide.Change = [this] { ScrollSide_Change(); };
-    LblWhatTemplate.Change = [this] { LblWhatTemplate_Change(); };
     LayOutCanvas();
 }
 
@@ -309,15 +307,9 @@ void TemplateCanvas::DrawObject(int index)
 {
     const core::TemplateObject& object = record().Objects[static_cast<std::size_t>(index)];
     platform::Label& label = ScrnObj[index];
-    // A special field shows its sample; an empty object its placeholder, so that nothing of the
-    // template shown before stays on the page.
-    const std::string sample = GetSpecialFieldSample(object.Text);
-    if (!runtime::rtrim(sample).empty())
-        label.setCaption(sample);
-    else if (!runtime::rtrim(object.Text).empty())
-        label.setCaption(object.Text);
-    else
-        label.setCaption(PlaceholderCaption(index));
+    // An empty object shows its placeholder, so that nothing of the template shown before stays on
+    // the page.
+    label.setCaption(ObjectCaption(object, true).value_or(PlaceholderCaption(index)));
     if (reports::ScreenHasFont(services(), object.FontName)) {
         label.setFontName(object.FontName);
         fallbackFont_ = object.FontName;
@@ -327,6 +319,16 @@ void TemplateCanvas::DrawObject(int index)
     ApplyObjectLook(label, object, platform::ButtonFaceColour);
     label.setTop(object.Top < ScrollFrame.Height() ? object.Top : 1);
     label.setLeft(object.Left < ScrollFrame.Width() ? object.Left : 1);
+}
+
+std::optional<std::string> TemplateCanvas::ObjectCaption(const core::TemplateObject& object, bool withSamples)
+{
+    if (withSamples)
+        if (std::string sample = GetSpecialFieldSample(object.Text); !runtime::rtrim(sample).empty())
+            return sample;
+    if (runtime::rtrim(object.Text).empty())
+        return std::nullopt;
+    return object.Text;
 }
 
 void TemplateCanvas::ApplyObjectLook(platform::Label& label, const core::TemplateObject& object, long hiddenColour)
@@ -404,8 +406,7 @@ void TemplateCanvas::ScrnObj_DblClick(int index)
     ScrnObj[index].Drag(0);
     dragged_ = -1;
     ScrnObjForm& dialog = ObjectDialog();
-    dialog.LblObjNum.setCaption(std::to_string(index));
-    dialog.LblTemplateNum.setCaption(LblWhatTemplate.Caption());
+    dialog.ShowObjectNumbers(index, TemplateNumber());
     ShowObjectDetails(record().Objects[static_cast<std::size_t>(index)]);
     dialog.Show(true);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ inline constexpr long HiddenGrey = 0x00C0C0C0;  // red, green and blue 192
 // The window "InvTemplate" as both programs have it: the record's 30 objects shown as labels at
 // their printed places on a page the size of the printer's, scrolled inside a viewport, the two
 // margin bars, dragging, guide lines and the object dialogs opened by a double-click. The
-// designer and the viewer derive from it; each shows its record its own way when LblWhatTemplate
-// changes, acts on the four command buttons and ends its constructor with endDesign().
+// designer and the viewer derive from it; each shows its record its own way, acts on the four
+// command buttons and ends its constructor with endDesign().
 class TemplateCanvas : public platform::Form {
 public:
     static constexpr int ObjectCount = core::TemplateObjectCount;
@@ -54,6 +55,8 @@ public:
     void ShowError(const std::string& message) const { setup_.ShowError(message); }
     CanvasRole role() const { return setup_.Role; }
     const CanvasSetup& setup() const { return setup_; }
+    // The stored template on the page (1 to 4); 0 for none, as the viewer's document is.
+    int TemplateNumber() const { return templateNumber_; }
 
     // The object dialogs, made on first use and kept with the canvas.
     ScrnObjForm& ObjectDialog();
@@ -80,6 +83,9 @@ public:
     // A label shows the object's size, styles, alignment, visibility (`hiddenColour` for a hidden
     // one) and box; the font name is the caller's, since the programs choose it differently.
     static void ApplyObjectLook(platform::Label& label, const core::TemplateObject& object, long hiddenColour);
+    // What an object's label shows: a special field's sample (when `withSamples`), else its text;
+    // nothing for an object without text.
+    static std::optional<std::string> ObjectCaption(const core::TemplateObject& object, bool withSamples);
     // The caption a fresh window gives object i.
     static std::string PlaceholderCaption(int index);
 
@@ -88,7 +94,6 @@ public:
     platform::CommandButton CmdSaveAs{FrameCmdBar, "CmdSaveAs"};
     platform::CommandButton CmdLoad{FrameCmdBar, "CmdLoad"};
     platform::CommandButton CmdPrint{FrameCmdBar, "CmdPrint"};
-    platform::Label LblWhatTemplate{*this, "LblWhatTemplate"};
 
     platform::Frame MainFrame{*this, "MainFrame"};
     platform::PictureBox ScrollFrame{MainFrame, "ScrollFrame"};
@@ -110,8 +115,7 @@ public:
     const std::string& FallbackFont() const { return fallbackFont_; }
 
 protected:
-    // The record is to be shown afresh: the designer draws it; the viewer builds its own screen.
-    virtual void LblWhatTemplate_Change() { DrawTemplateObjects(); }
+    void setTemplateNumber(int n) { templateNumber_ = n; }
     // A dragged object's label landed. The designer stores the label's place as the object's.
     virtual void ObjectDropped(int index);
     // Whether a press on the bare page shows the guide lines.
@@ -138,6 +142,7 @@ private:
     void DrawObject(int index);
 
     CanvasSetup setup_;
+    int templateNumber_ = 0;
     std::unique_ptr<ScrnObjForm> objectDialog_;
     std::unique_ptr<TextForm> textDialog_;
     int grabX_ = 0;

@@ -1,13 +1,12 @@
 #include "documents/TextForm.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "documents/FieldTags.h"
 #include "documents/TemplateCanvas.h"
 #include "platform/ScreenPlacement.h"
-#include "runtime/Error.h"
 #include "runtime/Number.h"
-#include "runtime/Text.h"
 
 namespace documents {
 
@@ -17,7 +16,6 @@ TextForm::TextForm(TemplateCanvas& canvas) : Form(canvas.services(), "TextForm")
     Move(0, 0, 6000, 3900);
     platform::CentreOnScreen(*this);
 
-    LblObjNum.setVisible(false);
     LblText.setCaption("Object Text");
     LblText.Move(120, 120, 2000, 255);
     TextChange.setMultiLine(true);
@@ -53,6 +51,16 @@ void TextForm::Form_Load()
         ComboSpecial.AddItem(std::string(field.Name));
 }
 
+void TextForm::EditObjectText(int index)
+{
+    objectIndex_ = index;
+    const std::string& text = canvas_.record().Objects[static_cast<std::size_t>(index)].Text;
+    TextChange.setText(text);
+    if (!isViewerCopy())
+        ShowSpecialField(GetSpecialFieldName(text));
+    Show(true);
+}
+
 void TextForm::ShowSpecialField(const std::string& name)
 {
     int chosen = -1;
@@ -72,16 +80,14 @@ void TextForm::ComboSpecial_Click()
 
 void TextForm::CmdOK_Click()
 {
-    const double number = runtime::val(LblObjNum.Caption());
-    if (number < 0 || number >= TemplateCanvas::ObjectCount)
-        throw runtime::Error(runtime::SubscriptOutOfRange);
-    const int n = runtime::toInt16(number);
+    const int n = objectIndex_;
     platform::Label& label = canvas_.ScrnObj[n];
     core::TemplateObject& object = canvas_.record().Objects[static_cast<std::size_t>(n)];
     const std::int32_t oldRight = runtime::toInt32(label.Left() + label.Width());
     object.Text = TextChange.Text();
-    const std::string sample = isViewerCopy() ? std::string() : GetSpecialFieldSample(object.Text);
-    label.setCaption(runtime::rtrim(sample).empty() ? object.Text : sample);
+    // An emptied object keeps its caption, so that it stays on the page to be double-clicked again.
+    if (const std::optional<std::string> caption = TemplateCanvas::ObjectCaption(object, !isViewerCopy()))
+        label.setCaption(*caption);
     // A right-aligned object keeps its right edge where it was.
     if (label.Alignment() == platform::RightJustify) {
         const std::int32_t newRight = runtime::toInt32(label.Left() + label.Width());

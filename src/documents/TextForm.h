@@ -16,10 +16,10 @@ class TextForm : public platform::Form {
 public:
     explicit TextForm(TemplateCanvas& canvas);
 
-    // Chooses the special field of that name in ComboSpecial; none for "".
-    void ShowSpecialField(const std::string& name);
+    // Shows the dialog modally for object `index` of the canvas's record, holding its text and, in
+    // the designer, the special field that text names.
+    void EditObjectText(int index);
 
-    platform::Label LblObjNum{*this, "LblObjNum"};
     platform::Label LblText{*this, "LblText"};
     platform::TextBox TextChange{*this, "TextChange"};
     platform::Label LblSpecial{*this, "LblSpecial"};
@@ -29,11 +29,15 @@ public:
 
 private:
     void Form_Load() override;
+    // Chooses the special field of that name in ComboSpecial; none for "".
+    void ShowSpecialField(const std::string& name);
     void ComboSpecial_Click();
     void CmdOK_Click();
     bool isViewerCopy() const;
 
     TemplateCanvas& canvas_;
+    // The object whose text the dialog holds.
+    int objectIndex_ = 0;
 };
 
 } // namespace documents

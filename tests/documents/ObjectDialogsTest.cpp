@@ -154,6 +154,8 @@ TEST_F(ObjectDialogsTest, TheViewersDialogsKeepTheirCaptionShowTextsAsTypedAndGr
     onObjectDialog([&](ScrnObjForm& dialog) {
         EXPECT_EQ(dialogLoads, 1) << "the viewer's error box speaks once the dialog has loaded";
         EXPECT_EQ(dialog.Caption(), "Set Up Screen Object");
+        EXPECT_EQ(dialog.LblObjNum.Caption(), "3");
+        EXPECT_EQ(dialog.LblTemplateNum.Caption(), "") << "a document is no stored template";
         EXPECT_EQ(dialog.ComboListFontSizes.ListCount(), 16);
         EXPECT_EQ(dialog.ComboListFontSizes.List(0), "6");
         EXPECT_EQ(dialog.ComboListFontSizes.List(15), "30");

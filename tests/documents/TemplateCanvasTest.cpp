@@ -13,7 +13,7 @@ TEST_F(TemplateCanvasTest, OpeningATemplateDrawsItsObjectsMarginsAndBarsOnAPrint
 {
     edit(core::SimpleInvoice, [](InvTemplate& d) {
         EXPECT_EQ(d.Caption(), "Edit Simple Invoice template");
-        EXPECT_EQ(d.LblWhatTemplate.Caption(), "1");
+        EXPECT_EQ(d.TemplateNumber(), 1);
         EXPECT_EQ(d.ScrollFrame.Width(), 11906);
         EXPECT_EQ(d.ScrollFrame.Height(), 16838);
         EXPECT_EQ(d.HScroll.SmallChange(), 60);

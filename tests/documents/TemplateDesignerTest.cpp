@@ -96,8 +96,11 @@ TEST_F(TemplateDesignerTest, TheTestPrintShowsEachVisibleCaptionAtItsPlaceAndFon
     book.Templates[core::SimpleInvoice].Objects[4].Visible = ' ';
     services.answerPrinterDialog();
     edit(core::SimpleInvoice, [](InvTemplate& d) {
+        const std::string shown = d.ScrnObj[1].Caption();
         d.ScrnObj[1].userDblClick();
-        EXPECT_EQ(d.ScrnObj[1].Caption(), "");
+        EXPECT_EQ(d.record().Objects[1].Text, "");
+        EXPECT_EQ(d.ScrnObj[1].Caption(), shown) << "an emptied object stays on the page to be double-clicked again";
+        EXPECT_GT(d.ScrnObj[1].Width(), 0);
         d.ScrollTop.setValue(720);
         d.CmdPrint.userClick();
     });

@@ -21,7 +21,7 @@ protected:
     void noteDesignerOpening()
     {
         services.onModal<documents::InvTemplate>("InvTemplate", [this](documents::InvTemplate& designer) {
-            opened.push_back(designer.Caption() + " " + designer.LblWhatTemplate.Caption());
+            opened.push_back(designer.Caption() + " " + std::to_string(designer.TemplateNumber()));
             designer.CmdClose.userClick();
         });
     }

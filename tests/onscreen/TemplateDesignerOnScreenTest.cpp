@@ -18,12 +18,12 @@ protected:
     TemplateDesignerOnScreen()
     {
         book.messages.MessagesEnabled = true;
-        core::TemplateRecord& tmpl = book.WorkingTemplate;
+        core::TemplateRecord& tmpl = book.Templates[core::SimpleInvoice];
         tmpl.TopMargin = 720;
         tmpl.SideMargin = 360;
         tmpl.Objects[0] = placed("INVOICE", 720, 720);
         tmpl.Objects[1] = placed("~TG", 6000, 1440);
-        designer.LblWhatTemplate.setCaption("1");
+        designer.OpenStoredTemplate(core::SimpleInvoice);
         designer.Show();
         settle();
     }

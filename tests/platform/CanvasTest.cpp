@@ -40,14 +40,14 @@ public:
         Page.DragDrop = [this](Control& source, double x, double y) {
             log.push_back("Page_DragDrop " + source.Name() + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
         };
-        LblWhatTemplate.Change = [this] { log.push_back("LblWhatTemplate_Change " + LblWhatTemplate.Caption()); };
+        LblNumber.Change = [this] { log.push_back("LblNumber_Change " + LblNumber.Caption()); };
         endDesign();
     }
 
     PictureBox Page{*this, "Page"};
     ControlArray<Label> ScrnObj{Page, "ScrnObj", 0, 2};
     Line LineVert{Page, "LineVert"};
-    Label LblWhatTemplate{*this, "LblWhatTemplate"};
+    Label LblNumber{*this, "LblNumber"};
     Log log;
     std::function<void()> onResize;
 
@@ -72,10 +72,10 @@ protected:
 
 TEST_F(CanvasTest, LabelChangeFiresOnANewCaptionAfterTheFormLoads)
 {
-    canvas.LblWhatTemplate.setCaption("2");
-    canvas.LblWhatTemplate.setCaption("2");
-    canvas.LblWhatTemplate.setCaption("3");
-    EXPECT_EQ(canvas.log, (Log{"Form_Load", "LblWhatTemplate_Change 2", "LblWhatTemplate_Change 3"}));
+    canvas.LblNumber.setCaption("2");
+    canvas.LblNumber.setCaption("2");
+    canvas.LblNumber.setCaption("3");
+    EXPECT_EQ(canvas.log, (Log{"Form_Load", "LblNumber_Change 2", "LblNumber_Change 3"}));
 }
 
 TEST_F(CanvasTest, AnAutoSizedLabelFollowsItsFont)
