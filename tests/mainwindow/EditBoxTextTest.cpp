@@ -44,7 +44,9 @@ TEST_F(EditBoxTextTest, ADateWrittenOutIsStoredInItsOwnYearWhetherTheBoxIsLeftOr
         ASSERT_EQ(ui.TextTranNum.Text(), runtime::format(transactionCount(), "000000"));
         EXPECT_EQ(fieldsOf(transactionCount()).Date, shown) << "stored by Enter";
     }
-    EXPECT_TRUE(services.messageBoxes().empty());
+    // No message but the question before the first, left payment was dropped.
+    for (const std::string& text : services.messageTexts())
+        EXPECT_TRUE(text.starts_with("The new Payment has not been updated.")) << text;
 }
 
 // Enter checks the date box as leaving it does: the same message, today's date shown, nothing stored.

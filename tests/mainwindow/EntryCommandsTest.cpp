@@ -397,7 +397,7 @@ TEST_F(EntryCommandsTest, TheBoxIsAddedAsAStandingOrderOnlyWhenItValidates)
     EXPECT_EQ(order.substr(135, 6), "B2    ");
     EXPECT_TRUE(main.book.Changed());
 
-    ui.PayItem.userClick();
+    openDropping(ui.PayItem);
     ui.ComboBank.setText("");
     ui.TextRef.setText("");
     ui.TextRef.setFocus();
@@ -464,6 +464,68 @@ TEST_F(EntryCommandsTest, AnUnknownCodeIsAddedInTheCodeWindowAndThenAccepted)
     store();
     ASSERT_EQ(transactionCount(), 1);
     EXPECT_EQ(fieldsOf(1).Bank, "B3    ");
+}
+
+TEST_F(EntryCommandsTest, PasteIsOfferedOnlyOnceATransactionWasCopied)
+{
+    ui.PayItem.userClick();
+    enter(ui.TextComment, "Half typed");
+    EXPECT_FALSE(ui.ItemPasteTran.Enabled()) << "nothing copied";
+    ui.ItemPasteTran.userClick();
+    EXPECT_EQ(ui.TextComment.Text(), "Half typed");
+
+    enter(ui.ComboBank, "B1");
+    enter(ui.TextAmount, "5");
+    services.answerMessageBox(platform::Answer::OK); // the copy's Paid box cleared
+    ui.ItemCopyTran.userClick();
+    EXPECT_TRUE(ui.ItemPasteTran.Enabled());
+    ASSERT_TRUE(access.newTransactionTyped());
+    openDropping(ui.RcpItem);
+    EXPECT_TRUE(ui.ItemPasteTran.Enabled()) << "the copy is kept for the next transaction";
+    ui.ItemPasteTran.userClick();
+    EXPECT_EQ(ui.TextComment.Text(), "Half typed");
+}
+
+// A new-transaction command on a new transaction typed into asks, as Exit asks about an unsaved
+// book: Yes updates it first, No drops it, Cancel keeps it.
+TEST_F(EntryCommandsTest, ANewTypeAsksBeforeAHalfTypedNewTransactionIsDropped)
+{
+    const struct {
+        const char* name;
+        platform::Answer answer;
+        const char* amount;
+        int stored;
+        const char* typeAfter;
+    } cases[] = {
+        {"no", platform::Answer::No, "5", 0, "XFR"},
+        {"yes", platform::Answer::Yes, "5", 1, "XFR"},
+        {"yes, refused", platform::Answer::Yes, "5x", 0, "PAY"},
+        {"cancel", platform::Answer::Cancel, "5", 0, "PAY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDropping(ui.PayItem);
+        const int before = transactionCount();
+        enter(ui.ComboBank, "B1");
+        enter(ui.TextComment, "Half typed");
+        enter(ui.TextAmount, c.amount);
+        const std::size_t boxes = services.messageBoxes().size();
+        services.answerMessageBox(c.answer);
+        if (c.stored == 0 && c.answer == platform::Answer::Yes)
+            services.answerMessageBox(platform::Answer::OK); // the refusal of the amount
+
+        ui.CmdXfr.userClick();
+
+        ASSERT_GT(services.messageBoxes().size(), boxes);
+        EXPECT_EQ(services.messageBoxes()[boxes].box.text,
+                  "The new Payment has not been updated. Do you wish to update it before starting a new Transfer?");
+        EXPECT_EQ(services.messageBoxes()[boxes].box.buttons, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(transactionCount(), before + c.stored);
+        EXPECT_EQ(runtime::trim(ui.ComboType.Text()), c.typeAfter);
+        if (std::string(c.typeAfter) == "PAY")
+            EXPECT_EQ(ui.TextComment.Text(), "Half typed") << "the typed payment is kept";
+        EXPECT_TRUE(services.allScriptsUsed());
+    }
 }
 
 TEST_F(EntryCommandsTest, DoubleClickingTheDatePicksOne)

@@ -79,10 +79,18 @@ protected:
         box.userSetText(text);
     }
     // A new transaction of the type's menu item with a bank, an amount and a memo.
+    // Opens a new transaction of the item's type as a user who drops what the box holds: No to the
+    // question that a new transaction typed into and not stored brings.
+    void openDropping(platform::Menu& item)
+    {
+        if (access.newTransactionTyped())
+            services.answerMessageBox(platform::Answer::No);
+        item.userClick();
+    }
     void newTransaction(platform::Menu& item, const std::string& bank, const std::string& amount,
                         const std::string& memo = "Stationery")
     {
-        item.userClick();
+        openDropping(item);
         enter(ui.ComboBank, bank);
         enter(ui.TextAmount, amount);
         enter(ui.TextComment, memo);

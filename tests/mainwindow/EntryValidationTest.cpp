@@ -12,7 +12,7 @@ protected:
     // to Update.
     void openPayment(platform::Menu& item)
     {
-        item.userClick();
+        openDropping(item);
         ui.ComboBank.setText("B1");
         ui.TextAmount.setText("10.00");
         ui.TextRef.setFocus();
@@ -51,8 +51,8 @@ TEST_F(EntryValidationTest, EachRuleRefusesWithItsMessageAndMovesTheFocus)
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t shown = services.messageBoxes().size();
         openPayment(ui.*c.item);
+        const std::size_t shown = services.messageBoxes().size();
         c.change(ui);
         expectErrorBox();
 
@@ -221,8 +221,8 @@ TEST_F(EntryValidationTest, SplitsWithAnotherVatCodeAskForTheSplitCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed + std::string(" ") + std::to_string(static_cast<int>(c.answer)));
         const int count = transactionCount();
-        const std::size_t shown = services.messageBoxes().size();
         openPayment(ui.PayItem);
+        const std::size_t shown = services.messageBoxes().size();
         ui.TxtNumSplits.setText("2");
         ui.ComboVAT.setText(c.typed);
         services.answerMessageBox(c.answer);

@@ -41,6 +41,7 @@ public:
         main_.LoadTransactionIntoEditBox(fields);
     }
     void editBoxToRecord(core::TransactionFields& fields) const { main_.EditBoxToRecord(fields); }
+    bool newTransactionTyped() const { return main_.NewTransactionTyped(); }
     void bookRowsChanged() const { main_.BookRowsChanged(); }
     // The split tail of the edit box's transaction, which the splits window edits.
     const std::string& splitTail() const { return main_.Edited.SplitTail; }

@@ -268,6 +268,8 @@ void Main::designEditBox()
         label.setCaption(labels[label.Index()]);
         label.setAutoSize(true);
     }
+    // The EEC marker has a place of its own, below the memo, clear of every caption.
+    EditLabel[7].Move(FieldLeft, rowTop(6) + 45);
     EditLabel[7].setVisible(false);
     ToLabel[7].setCaption("To");
     ToLabel[7].setAutoSize(true);

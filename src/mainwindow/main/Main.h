@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Book.h"
 #include "core/CodeKind.h"
@@ -177,7 +179,17 @@ private:
     void ShowEditFrame(long colour);
 
     // ---- entry: preparing, reading and checking the edit box; the transaction commands ----
+    // A new-transaction command: a new transaction typed into and not yet stored is updated or
+    // dropped as the user answers (or kept, on Cancel) before the box opens for `type`.
+    void NewTransactionItem_Click(const std::string& type);
     void PrepareEditBoxForType(const std::string& type);
+    // Whether the box holds a new transaction typed into and not stored: it differs from how the
+    // last new-transaction command opened it.
+    bool NewTransactionTyped() const;
+    // What the edit box holds for the user, to tell whether a new transaction was typed into.
+    std::vector<std::string> EditBoxContent() const;
+    // The type's name as the edit box captions it ("Payment"); "" for no type.
+    static std::string TypeCaption(std::string_view type);
     // The edit box set to a new transaction's defaults.
     void ShowNewTransactionDefaults();
     void ShowLastUsedCodes();
@@ -195,9 +207,11 @@ private:
     // Checks the box's transaction before it is stored: the first failure is reported, its box gets
     // the focus and the answer is false. Normalises the codes in `fields` and settles the split code.
     bool ValidateTransaction(core::TransactionFields& fields);
-    // What the Copy command kept for Paste: the transaction and its splits.
-    core::TransactionFields CopiedTransaction;
+    // What the Copy command kept for Paste: the transaction and its splits; none before a copy.
+    std::optional<core::TransactionFields> CopiedTransaction;
     std::string CopiedSplitTail;
+    // The edit box as the last new-transaction command opened it.
+    std::vector<std::string> NewTransactionAsOpened;
 
     // ---- the file menu ----
     // Shows the file dialog set up for `op`; a cancel raises error 32755.
@@ -307,7 +321,6 @@ private:
     void wireArchive();
     // Merging another company file into the open book.
     void wireMerge();
-    void MergeItem_Click();
     // The merge dialog opens on the last file merged, else in the data file's folder, else in
     // the working folder.
     std::string MergeDialogStart() const;
@@ -353,7 +366,8 @@ private:
     bool EnterStoresFrom(const platform::Control* control) const;
     void TextDate_LostFocus();
     void TextAmount_LostFocus();
-    void CmdChange_Click();
+    // True when the box was stored.
+    bool CmdChange_Click();
     void CmdDelete_Click();
     void CmdGenPay_Click();
     void ItemConvertTType_Click();

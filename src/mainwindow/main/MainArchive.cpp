@@ -7,16 +7,10 @@ namespace mainwindow {
 
 void Main::wireArchive()
 {
-    // The import and the restore add to the open book: a changed book is offered for saving first.
-    ImportItem.Click = [this] {
-        if (ConfirmSaveBeforeLoad())
-            RunFileOperation(ImportOp);
-    };
+    // The import and the restore add to the open book, which no file replaces: nothing is asked.
+    ImportItem.Click = [this] { RunFileOperation(ImportOp); };
     ArchiveItem.Click = [this] { RunFileOperation(ArchiveOp); };
-    RestoreItem.Click = [this] {
-        if (ConfirmSaveBeforeLoad())
-            RunFileOperation(RestoreOp);
-    };
+    RestoreItem.Click = [this] { RunFileOperation(RestoreOp); };
 }
 
 bool Main::RunImportOrArchive(FileOperation op)

@@ -21,12 +21,13 @@ std::string BankCodeOf(std::string_view text)
 
 } // namespace
 
-void Main::CmdChange_Click()
+bool Main::CmdChange_Click()
 {
     try {
-        StoreEditBox();
+        return StoreEditBox();
     } catch (const runtime::Error&) {
         // A failing store ends quietly: what could be stored has been, and the grid shows it.
+        return false;
     }
 }
 

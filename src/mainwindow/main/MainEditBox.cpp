@@ -32,6 +32,14 @@ constexpr std::string_view TransferType = "XFR";
 
 } // namespace
 
+std::string Main::TypeCaption(std::string_view type)
+{
+    for (const TypeLook& look : TypeLooks)
+        if (look.code == runtime::left(type, 3))
+            return look.caption;
+    return {};
+}
+
 void Main::ShowEditFrame(long colour)
 {
     FrameEditBox.setBackColor(colour);

@@ -21,7 +21,7 @@ void Main::wireEntry()
     platform::CommandButton* newButtons[] = {&CmdNewPay, &CmdNewRcp, &CmdXfr, &CmdNewInv, &CmdNewBill};
     for (std::size_t i = 0; i < std::size(newItems); ++i) {
         platform::Menu& item = *newItems[i].first;
-        item.Click = [this, type = std::string(newItems[i].second)] { PrepareEditBoxForType(type); };
+        item.Click = [this, type = std::string(newItems[i].second)] { NewTransactionItem_Click(type); };
         newButtons[i]->Click = [&item] { item.Click(); };
     }
     CmdChange.Click = [this] { CmdChange_Click(); };

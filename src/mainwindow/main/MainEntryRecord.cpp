@@ -15,6 +15,21 @@
 
 namespace mainwindow {
 
+void Main::NewTransactionItem_Click(const std::string& type)
+{
+    if (NewTransactionTyped()) {
+        const platform::Answer answer = book.messages.AskYesNoCancel(
+            "The new " + TypeCaption(ComboType.Text()) + " has not been updated. Do you wish to update it before starting a new " +
+            TypeCaption(type) + "?");
+        if (answer == platform::Answer::Cancel)
+            return;
+        // A refused update leaves the box as it was, its message shown and the field to mend focused.
+        if (answer == platform::Answer::Yes && !CmdChange_Click())
+            return;
+    }
+    PrepareEditBoxForType(type);
+}
+
 void Main::PrepareEditBoxForType(const std::string& type)
 {
     EnableRecordCommands();
@@ -40,7 +55,28 @@ void Main::PrepareEditBoxForType(const std::string& type)
     }
     // The next store appends.
     Edited.Record = core::EditedRecord{};
+    NewTransactionAsOpened = EditBoxContent();
     focusIfReachable(ComboBank);
+}
+
+bool Main::NewTransactionTyped() const
+{
+    return FrameEditBox.Enabled() && Edited.Record.Line.empty() && EditBoxContent() != NewTransactionAsOpened;
+}
+
+std::vector<std::string> Main::EditBoxContent() const
+{
+    // The type is left out: converting it is no typing, and the question names the type in the box.
+    std::vector<std::string> content;
+    for (const platform::ComboBox* combo : {&ComboBank, &ComboToBank, &ComboCustomer, &ComboVAT, &ComboAnal})
+        content.push_back(combo->Text());
+    for (const platform::TextBox* text : {&TextDate, &TextRef, &TextComment, &TextAmount})
+        content.push_back(text->Text());
+    for (const platform::CheckBox* check : {&CheckReconciled, &CheckPaid})
+        content.push_back(std::to_string(check->Value()));
+    content.push_back(EditLabel[7].Visible() ? "EEC" : "");
+    content.push_back(Edited.SplitTail);
+    return content;
 }
 
 void Main::ShowNewTransactionDefaults()

@@ -235,8 +235,10 @@ void Main::DisableRecordCommands()
 void Main::EnableRecordCommands()
 {
     for (platform::Control* command : std::initializer_list<platform::Control*>{
-             &FrameEditBox, &AddSTOItem, &ItemSplits, &ItemEEC, &ItemCopyTran, &ItemPasteTran, &ItemConvertTType})
+             &FrameEditBox, &AddSTOItem, &ItemSplits, &ItemEEC, &ItemCopyTran, &ItemConvertTType})
         command->setEnabled(true);
+    // Nothing copied, nothing to paste: Paste would only blank the box.
+    ItemPasteTran.setEnabled(CopiedTransaction.has_value());
     CmdChange.setDefault(true);
 }
 

@@ -6,13 +6,8 @@ namespace mainwindow {
 
 void Main::wireMerge()
 {
-    MergeItem.Click = [this] { MergeItem_Click(); };
-}
-
-void Main::MergeItem_Click()
-{
-    if (ConfirmSaveBeforeLoad())
-        RunFileOperation(MergeOp);
+    // The merge adds to the open book, which no file replaces: nothing is asked.
+    MergeItem.Click = [this] { RunFileOperation(MergeOp); };
 }
 
 std::string Main::MergeDialogStart() const

@@ -8,19 +8,10 @@ void Main::wireTextExchange()
     ItemAsciiTranExport.Click = [this] { ShowImpExpForm(Kind::Transactions, false); };
     ItemAsciiCustExp.Click = [this] { ShowImpExpForm(Kind::Customers, false); };
     ItemExportCats.Click = [this] { ShowImpExpForm(Kind::Categories, false); };
-    // An import adds to the open book: a changed book is offered for saving first.
-    ItemImportTrans.Click = [this] {
-        if (ConfirmSaveBeforeLoad())
-            ShowImpExpForm(Kind::Transactions, true);
-    };
-    ItemImportCusts.Click = [this] {
-        if (ConfirmSaveBeforeLoad())
-            ShowImpExpForm(Kind::Customers, true);
-    };
-    ItemImportAnals.Click = [this] {
-        if (ConfirmSaveBeforeLoad())
-            ShowImpExpForm(Kind::Categories, true);
-    };
+    // An import adds to the open book, which no file replaces: nothing is asked.
+    ItemImportTrans.Click = [this] { ShowImpExpForm(Kind::Transactions, true); };
+    ItemImportCusts.Click = [this] { ShowImpExpForm(Kind::Customers, true); };
+    ItemImportAnals.Click = [this] { ShowImpExpForm(Kind::Categories, true); };
 }
 
 void Main::ShowImpExpForm(datafile::ExchangeKind kind, bool importing)

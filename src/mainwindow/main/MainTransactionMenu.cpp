@@ -62,29 +62,29 @@ void Main::ItemCopyTran_Click()
     if (!amount)
         return;
     copied.Amount = *amount;
-    CopiedTransaction = copied;
-    CopiedSplitTail = Edited.SplitTail;
-    CopiedTransaction.Deleted = false;
-    const bool cleared = CopiedTransaction.Paid || CopiedTransaction.Reconciled;
-    CopiedTransaction.Paid = false;
-    CopiedTransaction.Reconciled = false;
+    copied.Deleted = false;
+    const bool cleared = copied.Paid || copied.Reconciled;
+    copied.Paid = false;
+    copied.Reconciled = false;
     if (cleared) {
         core::SetMousePointer(services(), core::DefaultPointer);
         services().messageBox({"The COPY of this transaction has had its Reconciled and/or Paid boxes cleared.\r\r"
                                "The orginal has NOT been altered in any way.",
                                core::ProductTitle, platform::Buttons::OK, platform::Icon::None});
     }
-    if (const std::optional<std::string> line = core::AssembleTransactionRecord(book, CopiedTransaction, CopiedSplitTail))
+    if (const std::optional<std::string> line = core::AssembleTransactionRecord(book, copied, Edited.SplitTail))
         services().setClipboardText(*line);
-    CopiedTransaction.Number = runtime::space(6);
+    copied.Number = runtime::space(6);
+    CopiedTransaction = copied;
+    CopiedSplitTail = Edited.SplitTail;
     ItemPasteTran.setEnabled(true);
 }
 
 void Main::ItemPasteTran_Click()
 {
     const core::BusyPointer busy(services());
-    if (FrameEditBox.Enabled())
-        ShowTransactionInEditBox(CopiedTransaction);
+    if (FrameEditBox.Enabled() && CopiedTransaction)
+        ShowTransactionInEditBox(*CopiedTransaction);
 }
 
 void Main::EditInvNum_Click()
