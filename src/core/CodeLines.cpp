@@ -47,6 +47,16 @@ std::string FormatBankAccountLine(const BankAccountRecord& r)
                     BankAccountLineLength);
 }
 
+std::string WithShownBankBalance(std::string_view line, Money balance)
+{
+    constexpr std::size_t BalanceStart = 28;
+    constexpr std::size_t BalanceWidth = 11;
+    if (line.size() < BalanceStart + BalanceWidth)
+        return std::string(line);
+    return std::string(line.substr(0, BalanceStart)) + FormatAmountPlainUncut(balance)
+           + std::string(line.substr(BalanceStart + BalanceWidth));
+}
+
 std::string FormatCustomerLine(const CustomerRecord& r)
 {
     return codeLine(r.Code.str() + " " + r.Name.str() + " " + r.Address.str() + " " + r.Tel.str() + " " + r.Fax.str(),

@@ -51,6 +51,9 @@ struct CategoryRecord {
 // they take from the user first, with a message of their own.
 // Code, blank, name, blank, balance, blank, address, telephone, date opened, start balance.
 std::string FormatBankAccountLine(const BankAccountRecord& record);
+// The bank line with `balance` in its balance column, for showing: a balance wider than the column
+// widens it rather than lose digits.
+std::string WithShownBankBalance(std::string_view line, Money balance);
 // Code, blank, name, blank, address, blank, telephone, blank, fax.
 std::string FormatCustomerLine(const CustomerRecord& record);
 // Code, blank, rate, blank, name.

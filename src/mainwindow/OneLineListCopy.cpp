@@ -1,5 +1,7 @@
 #include "mainwindow/OneLineListCopy.h"
 
+#include <utility>
+
 #include "datafile/LineBreakEscape.h"
 
 namespace mainwindow {
@@ -11,7 +13,8 @@ std::string ShownOnOneLine(std::string item)
     return item;
 }
 
-OneLineListCopy::OneLineListCopy(platform::ListModel& source) : source_(&source)
+OneLineListCopy::OneLineListCopy(platform::ListModel& source, ShownAs shownAs)
+    : source_(&source), shownAs_(std::move(shownAs))
 {
     refill();
     source_->addObserver(*this);
@@ -25,7 +28,17 @@ OneLineListCopy::~OneLineListCopy()
 
 std::string OneLineListCopy::shownItem(int index) const
 {
-    return ShownOnOneLine(source_->List(index));
+    std::string item = source_->List(index);
+    return ShownOnOneLine(shownAs_ ? shownAs_(item) : std::move(item));
+}
+
+void OneLineListCopy::refresh()
+{
+    if (!source_)
+        return;
+    for (int i = 0; i < source_->ListCount(); ++i)
+        if (std::string item = shownItem(i); item != shown_.List(i))
+            shown_.setList(i, item);
 }
 
 void OneLineListCopy::refill()

@@ -209,17 +209,16 @@ TEST_F(FileMenuTest, CancelledDialogsChangeNothingAndSayNothing)
     EXPECT_EQ(readBytes(company), before);
 }
 
-TEST_F(FileMenuTest, MergeAsksToSaveFirstThenAddsTheChosenFileToTheOpenBook)
+// No file replaces the book: its changes stay in it, and nothing is asked.
+TEST_F(FileMenuTest, MergeAddsTheChosenFileToTheChangedOpenBookWithoutAsking)
 {
     change();
-    services.answerMessageBox(platform::Answer::No);
     services.answerFileDialog(other.string());
 
     ui.MergeItem.userClick();
 
-    ASSERT_EQ(services.messageBoxes().size(), 1u);
-    EXPECT_EQ(services.messageBoxes()[0].box.text,
-              "Current file '" + company.string() + "' has changed. Save before loading new file?");
+    EXPECT_TRUE(services.messageBoxes().empty());
+    EXPECT_EQ(main.book.company.CompanyName.str().substr(0, 15), "Changed Company");
     ASSERT_EQ(services.fileDialogs().size(), 1u);
     EXPECT_EQ(services.fileDialogs().front().title, "Quillbook : Merge with File...");
     EXPECT_EQ(services.fileDialogs().front().fileName, company.parent_path().string() + "/*.QBD")

@@ -80,6 +80,8 @@ TEST_F(ImpExpFormTest, EachModeSetsUpItsCaptionControlsAndFieldList)
         EXPECT_EQ(form.ChkSignTrans.Visible(), c.transactionOptions);
         EXPECT_EQ(form.ChkExpandCodes.Visible(), c.transactionOptions);
         EXPECT_EQ(form.OPtTabSep.Visible(), c.separatorOptions);
+        EXPECT_EQ(form.OptGridTrans.Visible(), c.transactionOptions) << "which transactions an export writes";
+        EXPECT_EQ(form.CmdPreview.Visible(), c.exportFrame) << "only an export is previewed";
         const platform::ListBox& list = c.exportFrame ? form.ListAllFields : form.ListAllimpFields;
         EXPECT_EQ(list.ListCount(), c.fields);
         form.CmdCancel.userClick();
@@ -370,23 +372,24 @@ TEST_F(ImpExpFormTest, Utf8IsDecodedAndACharacterWindowsCannotHoldIsRefused)
     EXPECT_EQ(form.ListImpFileFields.List(0), "< 001 '??" "?'");
 }
 
-TEST_F(ImpExpFormTest, MenuItemsShowTheWindowAndImportsOfferToSaveFirst)
+TEST_F(ImpExpFormTest, MenuItemsShowTheWindowAndImportsAddToAChangedBookWithoutAsking)
 {
     std::string shownCaption;
-    services.onModal<ImpExpForm>("ImpExpForm", [&](ImpExpForm& shown) {
+    const auto noteAndCancel = [&](ImpExpForm& shown) {
         shownCaption = shown.Caption();
         shown.CmdCancel.userClick();
-    });
+    };
+    services.onModal<ImpExpForm>("ImpExpForm", noteAndCancel);
     ui.ItemExportCats.userClick();
     EXPECT_EQ(shownCaption, "Export Categories to ASCII file");
     EXPECT_FALSE(form.isLoaded());
 
     main.book.MarkChanged(core::BookChange::Transactions);
-    services.answerMessageBox(platform::Answer::Cancel);
-    shownCaption.clear();
+    services.onModal<ImpExpForm>("ImpExpForm", noteAndCancel);
     ui.ItemImportAnals.userClick();
-    EXPECT_EQ(shownCaption, "");
-    EXPECT_TRUE(services.messageTexts().back().starts_with("Current file '"));
+    EXPECT_EQ(shownCaption, "Import Categories from ASCII file");
+    EXPECT_TRUE(services.messageBoxes().empty()) << "no file replaces the book";
+    EXPECT_TRUE(main.book.Changed());
 }
 
 } // namespace

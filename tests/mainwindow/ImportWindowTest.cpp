@@ -1,5 +1,9 @@
 #include "GridPageFills.h"
 #include "MainTest.h"
+#include "core/CodeLines.h"
+#include "core/CodeTableEdits.h"
+#include "core/TransactionRecord.h"
+#include "mainwindow/codes/CodeRecords.h"
 #include "mainwindow/dialogs/Import.h"
 #include "runtime/PathText.h"
 #include "support/FileBytes.h"
@@ -76,6 +80,47 @@ TEST_F(ImportWindowTest, ArchiveItemRefusesAnEndBeforeTheStartThenArchivesTheRan
     EXPECT_EQ(readBytes(archive).substr(0, 36), "[ARCHIVE FILE - Quillbook 2000-32]\r\n");
 }
 
+// The archive moves the archived reconciled transactions into the start balance; the code window's
+// bank list then shows the balance as the book has it, not the one stored when the account was saved.
+TEST_F(ImportWindowTest, AfterAnArchiveTheBankListShowsTheBalanceAsTheBookHasIt)
+{
+    core::CodeTables& codes = main.book.codes;
+    core::BankAccountRecord account;
+    account.Code = "BANK1";
+    account.Name = "Current";
+    account.Balance = core::MoneyOfPounds(5000);
+    account.StartBalance = core::MoneyOfPounds(5000);
+    const std::string line = core::FormatBankAccountLine(account);
+    ASSERT_TRUE(core::AddCodeLine(main.book.messages, codes.ListBankAccounts, codes.ComboBank, line,
+                                  mainwindow::MirrorText(core::CodeKind::Bank, line), 6));
+    // The payment of 10.00 and the receipt of 11.00 on 1 and 2 January, reconciled.
+    core::TransactionTable& table = main.book.ledger.Transactions;
+    for (int record = 1; record <= 2; ++record) {
+        std::string reconciled(table.Line(record));
+        reconciled[core::RecordColumns::Reconciled.start - 1] = 'Y';
+        table.Replace(record, reconciled);
+    }
+    const std::filesystem::path archive = folder / "OLD.ARC";
+    services.answerFileDialog(runtime::textOfPath(archive), 4);
+    services.onModal<mainwindow::Import>("Import", [&](mainwindow::Import& window) {
+        window.TextArchiveFrom.setText("01/Jan/2025");
+        window.TextArchiveTo.setText("02/Jan/2025");
+        window.CmdImport.userClick();
+    });
+    ui.ArchiveItem.userClick();
+    ASSERT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
+    ASSERT_EQ(core::GetBankAccount(main.book, "BANK1"), core::MoneyOfPounds(5001));
+
+    std::string listed;
+    services.onModal<mainwindow::MaintainCodes>("MaintainCodes", [&](mainwindow::MaintainCodes& shown) {
+        listed = shown.ListBankAccounts.List(0);
+        shown.CmdDone.userClick();
+    });
+    ui.BankItem.userClick();
+    EXPECT_EQ(listed.substr(28, 11), "    5001.00");
+    EXPECT_EQ(codes.ListBankAccounts.List(0).substr(28, 11), "    5000.00") << "the stored line keeps its bytes";
+}
+
 // The date boxes hold a date written out whole, and Enter checks them as leaving does: a date that
 // is no date archives nothing.
 TEST_F(ImportWindowTest, ArchiveDatesAreReadWholeAndCheckedBeforeEnterArchives)
@@ -128,7 +173,7 @@ TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreB
     ui.QRYGrid.userClickCell(2, 3);
     ASSERT_EQ(ui.QRYGrid.Row(), 2);
 
-    services.answerMessageBox(platform::Answer::No); // the archived book is not saved first
+    // The restore adds to the changed book, which no file replaces: nothing is asked first.
     services.answerFileDialog(runtime::textOfPath(archive), 4);
     {
         const GridPageFills fills(ui.QRYGrid);
@@ -141,6 +186,7 @@ TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreB
     EXPECT_EQ(ui.QRYGrid.Row(), 0);
     EXPECT_EQ(ui.QRYGrid.SelStartRow(), 1);
     EXPECT_EQ(ui.QRYGrid.SelEndCol(), 1);
+    EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_TRUE(services.allScriptsUsed());
 }
 

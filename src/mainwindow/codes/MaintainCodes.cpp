@@ -49,7 +49,8 @@ std::string trimmed(std::string_view field)
 
 MaintainCodes::MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, core::DatePicker& calendar)
     : Form(book.services(), "MaintainCodes"), book_(book), reportDesk_(reportDesk),
-      shownTables_{OneLineListCopy(book.codes.ListBankAccounts), OneLineListCopy(book.codes.ListVATCodes),
+      shownTables_{OneLineListCopy(book.codes.ListBankAccounts, [this](const std::string& line) { return BankLineShown(line); }),
+                   OneLineListCopy(book.codes.ListVATCodes),
                    OneLineListCopy(book.codes.ListCustCodes), OneLineListCopy(book.codes.ListAnalCodes)},
       pages_{Page{&FrameAccount, &ListBankAccounts, &TextBankCode,
                   {&TextBankCode, &TextBankName, &TextBankAddress, &TextBankTel, &TextStartBal, &TextDateOpened}},
@@ -192,8 +193,17 @@ void MaintainCodes::Form_Load()
     firstPaintPending_ = true;
 }
 
+std::string MaintainCodes::BankLineShown(const std::string& line) const
+{
+    core::Money cashTotal;
+    const core::BankAccountRecord account = core::ParseBankAccountLine(line);
+    return core::WithShownBankBalance(line, account.StartBalance + core::SumBankAccount(book_, account.Code.view(), cashTotal));
+}
+
 void MaintainCodes::Form_Activate()
 {
+    // The bank list's balances are the book's now: transactions and archives move them.
+    shownTables_[static_cast<std::size_t>(CodeKind::Bank) - 1].refresh();
     if (const auto kind = visiblePage())
         enableUpdateAndDelete(page(*kind).codeBox->Enabled());
 }

@@ -198,18 +198,17 @@ void ImpExpForm::InitImpExpForm(datafile::ExchangeKind kind, bool importing)
         setCaption(setUp->caption);
         CmdExport.setCaption(importing_ ? "&Import" : "&Export");
         const bool transactions = kind_ == datafile::ExchangeKind::Transactions;
+        // An import shows nothing of an export's: which transactions, how written, and its preview.
         if (!importing_ && transactions)
             showOnly({&FrameExport, &OptAllTrans, &OptGridTrans, &ChkSignTrans, &OptCommaSep, &OPtTabSep,
-                      &ChkExpandCodes},
+                      &ChkExpandCodes, &CmdPreview},
                      {&FrameImport});
         else if (!importing_)
-            showOnly({&FrameExport, &OptCommaSep, &OPtTabSep},
+            showOnly({&FrameExport, &OptCommaSep, &OPtTabSep, &CmdPreview},
                      {&FrameImport, &OptAllTrans, &OptGridTrans, &ChkSignTrans, &ChkExpandCodes});
-        else if (transactions)
-            showOnly({&FrameImport}, {&FrameExport, &ChkSignTrans, &OptCommaSep, &OPtTabSep, &ChkExpandCodes});
         else
             showOnly({&FrameImport}, {&FrameExport, &OptAllTrans, &OptGridTrans, &ChkSignTrans, &OptCommaSep,
-                                      &OPtTabSep, &ChkExpandCodes});
+                                      &OPtTabSep, &ChkExpandCodes, &CmdPreview});
         if (importing_ && transactions)
             book_.changes.Announce(core::BookChange::Rows);
         platform::ListBox& list = importing_ ? ListAllimpFields : ListAllFields;
