@@ -108,6 +108,18 @@ std::optional<std::string> shownDateAsYmd(std::string_view text)
     return std::string(ymd, sizeof ymd);
 }
 
+// Whether the text holds a run of four digits or more, a year written in full.
+bool holdsFullYear(std::string_view text)
+{
+    int digits = 0;
+    for (const char c : text) {
+        digits = c >= '0' && c <= '9' ? digits + 1 : 0;
+        if (digits == 4)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> ReadTypedDate(std::string_view text, int currentYear)
@@ -134,8 +146,11 @@ ShownTypedDate ShowTypedDate(Messages& messages, std::string_view text)
     const runtime::Date today = messages.services().now();
     if (std::optional<std::string> shown = ReadTypedDate(text, today.year()))
         return {*std::move(shown), false};
-    messages.ShowErrorBox("'" + std::string(text) + "' is not a valid date - resetting to today's date.\n\n"
-                          + "For years you must use the century i.e. " + runtime::signedText(today.year()));
+    std::string message = "'" + std::string(text) + "' is not a valid date - resetting to today's date.";
+    // The hint is for a year typed short; one typed in full needs none.
+    if (!holdsFullYear(text))
+        message += "\n\nFor years you must use the century i.e. " + runtime::signedText(today.year());
+    messages.ShowErrorBox(message);
     return {runtime::format(today, DisplayDatePattern), true};
 }
 

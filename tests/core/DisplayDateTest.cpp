@@ -31,7 +31,12 @@ TEST_F(DisplayDate, TypedDatesShowAsDayMonthYear)
 
 TEST_F(DisplayDate, ABadOrTooEarlyDateBecomesTodayAfterAMessage)
 {
-    for (const char* typed : {"31/12/1949", "29/02/2023", "next week", ""}) {
+    // The century hint is for a year typed short, or none at all.
+    const struct {
+        const char* typed;
+        bool hint;
+    } cases[] = {{"31/12/1949", false}, {"29/02/2023", false}, {"29/02/23", true}, {"next week", true}, {"", true}};
+    for (const auto& [typed, hint] : cases) {
         SCOPED_TRACE(typed);
         platform::ScriptedServices scripted;
         scripted.setNow(*runtime::Date::fromYmd(2025, 6, 15));
@@ -42,8 +47,8 @@ TEST_F(DisplayDate, ABadOrTooEarlyDateBecomesTodayAfterAMessage)
         EXPECT_EQ(core::FormatDisplayDate(messages, typed), "15/Jun/2025");
         ASSERT_EQ(scripted.messageBoxes().size(), 1u);
         EXPECT_EQ(scripted.messageBoxes()[0].box.text,
-                  "'" + std::string(typed)
-                      + "' is not a valid date - resetting to today's date.\n\nFor years you must use the century i.e.  2025");
+                  "'" + std::string(typed) + "' is not a valid date - resetting to today's date."
+                      + (hint ? "\n\nFor years you must use the century i.e.  2025" : ""));
         EXPECT_EQ(scripted.messageBoxes()[0].box.icon, platform::Icon::Critical);
     }
 }
