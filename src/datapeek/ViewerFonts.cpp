@@ -80,6 +80,7 @@ void ViewerWindow::ShowReportFont()
     ViewGrid.setFontName(Settings.FontName);
     ViewGrid.setFontSize(size);
     ViewGrid.setFontBold(false);
+    LayOutTitleAndGrid();
     if (Visible())
         ViewGrid.setFocus();
 }

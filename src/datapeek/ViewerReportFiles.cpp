@@ -105,7 +105,10 @@ bool ViewerWindow::LoadReportFile(runtime::TextReader& file, const std::filesyst
             ViewGrid.setSelStartCol(1);
             ViewGrid.setSelEndCol(LastColumn);
             ViewGrid.setClip(body);
+            // The block was selected to be filled; the user sees the current row selected.
+            SelectCurrentRow();
         }
+        LayOutTitleAndGrid();
         FitColumnsToCells();
         return true;
     } catch (const std::exception& error) {

@@ -26,6 +26,8 @@ constexpr double ButtonTop = 180;
 constexpr int LastColumn = 17;
 // What the grid needs beside its cells: its borders and a scroll bar.
 constexpr double GridFrameRoom = 330;
+// Room beside the title's widest line, so that the label never breaks it.
+constexpr double TitleSlack = 120;
 
 // The room the report takes in the grid: every column across and every line down.
 double CellsWidth(const platform::Grid& grid)
@@ -100,7 +102,7 @@ void ViewerWindow::Form_Load()
         firstPaint_ = true;
         // A missing or bad report has shown its own message; the window opens with what was read.
         LoadReportFile(folder_ / reports::ReportFileName);
-        ViewGrid.setCol(1);
+        SelectCurrentRow();
         ViewGrid.setFontName(Settings.FontName);
         ViewGrid.setFontSize(runtime::val(Settings.FontSize));
         ViewGrid.setFontBold(false);
@@ -135,13 +137,7 @@ void ViewerWindow::Form_Resize()
     LbLTitle.setVisible(false);
     ViewGrid.setVisible(false);
 
-    LbLTitle.setWidth(Width() - 390);
-    LbLTitle.setHeight(TextHeight(LbLTitle.Caption()) + 75);
-    ViewGrid.setTop(LbLTitle.Top() + LbLTitle.Height() + 75);
-    ViewGrid.setWidth(LbLTitle.Width());
-    const double gridHeight = Height() - LbLTitle.Height() - FrameCommand.Height() - 800;
-    if (gridHeight > 0)
-        ViewGrid.setHeight(gridHeight);
+    LayOutTitleAndGrid();
 
     FrameCommand.setWidth(ViewGrid.Width());
     CmdPrint.setLeft(FrameCommand.Width() + FrameCommand.Left() - CmdPrint.Width() - 240);
@@ -152,6 +148,22 @@ void ViewerWindow::Form_Resize()
     FrameCommand.setVisible(true);
     LbLTitle.setVisible(true);
     ViewGrid.setVisible(true);
+}
+
+void ViewerWindow::LayOutTitleAndGrid()
+{
+    // The title shows each of its lines whole, never wrapped under the grid: the label is as high
+    // as its lines in its own font, and as wide as its widest line needs, past the window's edge
+    // when it must.
+    const platform::Font& titleFont = LbLTitle.font();
+    const double room = Width() - 390;
+    LbLTitle.setWidth(std::max(room, services().textWidth(titleFont, LbLTitle.Caption()) + TitleSlack));
+    LbLTitle.setHeight(services().textHeight(titleFont, LbLTitle.Caption()) + 75);
+    ViewGrid.setTop(LbLTitle.Top() + LbLTitle.Height() + 75);
+    ViewGrid.setWidth(room);
+    const double gridHeight = Height() - LbLTitle.Height() - FrameCommand.Height() - 800;
+    if (gridHeight > 0)
+        ViewGrid.setHeight(gridHeight);
 }
 
 void ViewerWindow::SelectCurrentRow()

@@ -54,6 +54,8 @@ public:
     int MeasureAverageCharWidth();
     // Selects the current row across the report's columns.
     void SelectCurrentRow();
+    // Sizes the title to its lines in its font and puts the grid below it, down to the window's foot.
+    void LayOutTitleAndGrid();
 
     void CmdLoad_Click();
     void CmdSave_Click();

@@ -120,6 +120,40 @@ TEST_F(ViewerTest, ResizeKeepsTheSmallestSizeAndLaysTheControlsOut)
     EXPECT_EQ(viewer.CmdPrint.Left() + viewer.CmdPrint.Width(), viewer.FrameCommand.Width() + viewer.FrameCommand.Left() - 240);
 }
 
+// A title in a large font, one line wider than the window: each line shows whole on one line, and
+// the grid starts below the last.
+TEST_F(ViewerTest, TheTitleKeepsEachLineWholeAboveTheGridInAnyFont)
+{
+    const std::string wide = "From 01/Jan/2025 To 31/Dec/2025 for every account of the book, each of its transactions";
+    datapeek::ViewerWindow& viewer = startOn(
+        {"ARIAL", "24", "0", "0", "000009", "Bank Activity Report", wide, "** Detail **", "*** REPORT STARTS ***", "a\tb", "c\td"});
+    const platform::Font& font = viewer.LbLTitle.font();
+    EXPECT_EQ(viewer.LbLTitle.Caption(), "Bank Activity Report\r" + wide + "\r** Detail **");
+    EXPECT_GT(viewer.LbLTitle.Width(), services.textWidth(font, wide)) << "no line is broken";
+    EXPECT_EQ(viewer.LbLTitle.Height(), services.textHeight(font, viewer.LbLTitle.Caption()) + 75);
+    EXPECT_EQ(viewer.ViewGrid.Top(), viewer.LbLTitle.Top() + viewer.LbLTitle.Height() + 75);
+    EXPECT_EQ(viewer.ViewGrid.Width(), viewer.Width() - 390) << "the grid keeps to the window";
+}
+
+// At the start and after a Load only the current row shows selected, as after a click.
+TEST_F(ViewerTest, ALoadedReportShowsOnlyItsFirstRowSelected)
+{
+    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+    const auto expectFirstRowSelected = [&viewer] {
+        EXPECT_EQ(viewer.ViewGrid.Row(), 1);
+        EXPECT_EQ(viewer.ViewGrid.Col(), 1);
+        EXPECT_EQ(viewer.ViewGrid.SelStartRow(), 1);
+        EXPECT_EQ(viewer.ViewGrid.SelEndRow(), 1);
+        EXPECT_EQ(viewer.ViewGrid.SelStartCol(), 1);
+        EXPECT_EQ(viewer.ViewGrid.SelEndCol(), 17);
+    };
+    expectFirstRowSelected();
+    viewer.ViewGrid.userClickCell(5, 3);
+    writeReport("AGAIN.TXT", CategoryAnalysisReport());
+    ASSERT_TRUE(viewer.LoadReportFile(folder / "AGAIN.TXT"));
+    expectFirstRowSelected();
+}
+
 TEST_F(ViewerTest, AClickOrAKeyboardMoveSelectsTheWholeRow)
 {
     datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());

@@ -157,6 +157,15 @@ TEST_F(ViewerTest, AKindTwentyFourReportKeepsTheLaterColumnsOfTheReportBefore)
     EXPECT_EQ(viewer.ViewGrid.ColAlignment(2), platform::LeftJustify);
 }
 
+TEST_F(ViewerTest, AnAgedBalanceReportRightAlignsEveryAmountTheTotalIncluded)
+{
+    datapeek::ViewerWindow& viewer = startOn(
+        {"ARIAL", "8", "0", "0", "000011", "Aged", "*** REPORT STARTS ***", "SMITH\t      10.00\t\t\t\t      10.00"});
+    EXPECT_EQ(viewer.ViewGrid.ColAlignment(1), platform::LeftJustify);
+    for (int col = 2; col <= 6; ++col)
+        EXPECT_EQ(viewer.ViewGrid.ColAlignment(col), platform::RightJustify) << "column " << col;
+}
+
 TEST_F(ViewerTest, LoadsMoreRowsThanASixteenBitCount)
 {
     std::vector<std::string> report = {"ARIAL", "8", "0", "0", "000020", "Quillbook 2000-32 System Audit Report", "*** REPORT STARTS ***"};
