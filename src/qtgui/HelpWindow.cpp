@@ -1,13 +1,17 @@
 #include "qtgui/HelpWindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include "qtgui/HelpPlacement.h"
 #include "qtgui/HelpTopics.h"
 
 namespace qtgui {
@@ -72,11 +76,29 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
 void HelpWindow::open(const HelpRequest& request)
 {
     browser_->setSource(QUrl(request.source));
+    // Opened beside the window it serves, clear of that window's buttons; once open it stays where
+    // the user has it.
+    if (!isVisible())
+        if (const QWidget* owner = QApplication::activeWindow(); owner && owner != this)
+            placeBeside(*owner);
     show();
     raise();
     activateWindow();
     if (request.search)
         search_->setFocus();
+}
+
+void HelpWindow::placeBeside(const QWidget& owner)
+{
+    const QScreen* screen = owner.screen();
+    if (!screen)
+        return;
+    // The help window's frame will be as the owner's is: none on a bare display.
+    const QWindow* ownerWindow = owner.windowHandle();
+    const QMargins frame = ownerWindow ? ownerWindow->frameMargins() : QMargins();
+    const QPoint place =
+        placeClearOf(size().grownBy(frame), screen->geometry(), owner.frameGeometry(), buttonsOf(owner));
+    move(place);
 }
 
 QString HelpWindow::currentSource() const

@@ -25,6 +25,7 @@ protected:
 
 private:
     void searchNext();
+    void placeBeside(const QWidget& owner);
 
     QTextBrowser* browser_;
     QLineEdit* search_;

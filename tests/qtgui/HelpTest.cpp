@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "QtTestApplication.h"
+#include "qtgui/HelpPlacement.h"
 #include "qtgui/HelpTopics.h"
 #include "qtgui/HelpWindow.h"
 #include "qtgui/help/HelpPages.h"
@@ -131,3 +132,41 @@ TEST(Help, EscapeInTheWindowClosesIt)
     QApplication::sendEvent(page, &escape);
     EXPECT_FALSE(window.isVisible());
 }
+
+namespace {
+
+// A help window opens clear of its owner's buttons: beside the owner where the screen has room,
+// else where it covers none of them (or the fewest), and always wholly on the screen.
+TEST(Help, OpensBesideItsOwnerClearOfItsButtons)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize help(640, 520);
+    // The report viewer in the middle, its command bar along its top.
+    const QRect viewer(256, 272, 768, 480);
+    const std::vector<QRect> viewerButtons = {{264, 284, 73, 25}, {345, 284, 73, 25}, {930, 284, 73, 25}};
+    // The main window over most of the screen: its menu bar and Exit button are reached too.
+    const QRect main(0, 0, 1280, 900);
+    const std::vector<QRect> mainButtons = {{0, 0, 1280, 22}, {8, 30, 81, 25}, {1220, 860, 49, 25}};
+    const struct {
+        const char* name;
+        QRect owner;
+        std::vector<QRect> buttons;
+        QPoint place;
+    } cases[] = {
+        {"room to the right", QRect(0, 0, 600, 400), {}, QPoint(600, 0)},
+        {"room to the left only", QRect(680, 100, 600, 400), {}, QPoint(40, 100)},
+        {"no room beside the viewer", viewer, viewerButtons, QPoint(640, 504)},
+        {"the main window", main, mainButtons, QPoint(0, 504)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint place = qtgui::placeClearOf(help, screen, c.owner, c.buttons);
+        const QRect placed(place, help);
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(screen.contains(placed));
+        for (const QRect& button : c.buttons)
+            EXPECT_FALSE(placed.intersects(button));
+    }
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "qtgui/HelpPlacement.h"
+
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace qtgui {
+
+namespace {
+
+// The rectangle moved the least way that puts it wholly on the screen, where it fits.
+QRect keptOn(const QRect& screen, QRect rect)
+{
+    rect.moveLeft(std::max(screen.left(), std::min(rect.left(), screen.right() + 1 - rect.width())));
+    rect.moveTop(std::max(screen.top(), std::min(rect.top(), screen.bottom() + 1 - rect.height())));
+    return rect;
+}
+
+long long overlap(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+}
+
+} // namespace
+
+QPoint placeClearOf(QSize size, const QRect& screen, const QRect& owner, const std::vector<QRect>& buttons)
+{
+    const std::vector<QPoint> candidates = {
+        {owner.right() + 1, owner.top()},            // beside the owner, right
+        {owner.left() - size.width(), owner.top()},  // left
+        {owner.left(), owner.bottom() + 1},          // below
+        {owner.left(), owner.top() - size.height()}, // above
+        screen.topRight() - QPoint(size.width() - 1, 0),
+        screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1),
+        screen.bottomLeft() - QPoint(0, size.height() - 1),
+        screen.topLeft(),
+    };
+    QPoint best = screen.topLeft();
+    auto bestScore = std::make_pair(std::numeric_limits<int>::max(), std::numeric_limits<long long>::max());
+    for (const QPoint& candidate : candidates) {
+        const QRect placed = keptOn(screen, QRect(candidate, size));
+        const int covered = static_cast<int>(
+            std::count_if(buttons.begin(), buttons.end(), [&](const QRect& button) { return placed.intersects(button); }));
+        const auto score = std::make_pair(covered, overlap(placed, owner));
+        if (score < bestScore) {
+            bestScore = score;
+            best = placed.topLeft();
+        }
+    }
+    return best;
+}
+
+std::vector<QRect> buttonsOf(const QWidget& window)
+{
+    std::vector<QRect> buttons;
+    const auto add = [&buttons](const QWidget* widget) {
+        if (widget->isVisible())
+            buttons.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        add(button);
+    for (const QMenuBar* menuBar : window.findChildren<QMenuBar*>())
+        add(menuBar);
+    return buttons;
+}
+
+} // namespace qtgui

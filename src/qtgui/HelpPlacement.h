@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QWidget;
+
+namespace qtgui {
+
+// Where a window of `size` opens on `screen` beside the window it serves (`owner`, its frame): of
+// the places beside the owner and in the screen's corners, the one that covers the fewest of the
+// owner's buttons (`buttons`, on the screen too), and of those the least of the owner.
+QPoint placeClearOf(QSize size, const QRect& screen, const QRect& owner, const std::vector<QRect>& buttons);
+
+// The screen rectangles of a window's buttons and menu bar: what its user clicks.
+std::vector<QRect> buttonsOf(const QWidget& window);
+
+} // namespace qtgui
