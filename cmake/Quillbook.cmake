@@ -21,9 +21,10 @@ endfunction()
 # the slowest take seconds, with the sanitizers too.
 set(QB_TEST_TIMEOUT 300)
 
-# Registers each test of a Google Test executable with ctest, each with the time limit above.
+# Registers each test of a Google Test executable with ctest, each with the time limit above and
+# any further test properties given after the target.
 function(qb_discover_tests target)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${QB_TEST_TIMEOUT})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${QB_TEST_TIMEOUT} ${ARGN})
 endfunction()
 
 # One test executable per tests/ folder, linked against the library of the same name.

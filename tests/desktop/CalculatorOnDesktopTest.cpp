@@ -1,18 +1,15 @@
 #include <QAction>
-#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,15 +23,6 @@
 #include "support/TempFolder.h"
 
 namespace {
-
-// What xdotool answers on the session's display, trimmed.
-QString xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(static_cast<int>(std::chrono::milliseconds(DesktopWaitLimit).count()));
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
 
 // The process whose window has the keyboard focus; 0 while none has.
 qint64 processOfActiveWindow()
@@ -118,8 +106,7 @@ TEST(CalculatorOnDesktop, ASecondCommandActivatesTheRunningCalculatorInsteadOfSt
     EXPECT_TRUE(waitUntil([&] { return processOfActiveWindow() == running; })) << "the calculator is brought forward";
     EXPECT_EQ(startedSince(before), std::vector<qint64>{running}) << "no second calculator";
 
-    ::kill(static_cast<pid_t>(running), SIGTERM);
-    ::waitpid(static_cast<pid_t>(running), nullptr, 0);
+    EXPECT_TRUE(endProcess(static_cast<pid_t>(running))) << "the calculator ends when asked to";
     EXPECT_FALSE(services.findWindow("SciCalc")) << "an ended calculator is no longer found";
 }
 

@@ -25,6 +25,8 @@ using namespace std::chrono_literals;
 
 // Far beyond what a start takes on the busiest machine: reaching it means the program is stuck.
 constexpr auto StartLimit = 120s;
+// Far beyond what ending takes on the busiest machine.
+constexpr auto StopLimit = 30s;
 // The descriptor Xvfb writes its display number to.
 constexpr int DisplayNumberDescriptor = 3;
 // A window manager that fails to take the display is started again this often before the session gives up.
@@ -42,12 +44,24 @@ pid_t spawn(std::vector<std::string> words, const posix_spawn_file_actions_t* ac
     return child;
 }
 
-void end(pid_t child)
+// Asks a program of the session to end and waits for it, at most StopLimit; one that has not ended
+// by then is killed, and the log says which.
+void end(pid_t child, const char* name)
 {
     if (child <= 0)
         return;
     ::kill(child, SIGTERM);
-    ::waitpid(child, nullptr, 0);
+    const auto limit = std::chrono::steady_clock::now() + StopLimit;
+    while (::waitpid(child, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > limit) {
+            std::fprintf(stderr, "%s did not end within %lld s of SIGTERM: killed\n", name,
+                         static_cast<long long>(StopLimit.count()));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            return;
+        }
+        ::usleep(20000);
+    }
 }
 
 int millisecondsLeft(std::chrono::steady_clock::time_point limit)
@@ -224,7 +238,7 @@ void DesktopSession::startWindowManager()
             outcome = Outcome::Ended;
         if (outcome == Outcome::Runs)
             break;
-        end(windowManager_);
+        end(windowManager_, "openbox");
         windowManager_ = 0;
         if (outcome == Outcome::TooLong)
             break;
@@ -238,10 +252,10 @@ void DesktopSession::startWindowManager()
 
 void DesktopSession::stop()
 {
-    end(windowManager_);
+    end(windowManager_, "openbox");
     if (connection_)
         xcb_disconnect(connection_);
-    end(server_);
+    end(server_, "Xvfb");
     if (!lock_.empty())
         ::unlink(lock_.c_str());
 }

@@ -1,4 +1,3 @@
-#include <QProcess>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -76,13 +75,15 @@ TEST_F(WindowStateOnDesktop, AWindowShownMaximisedGoesBackToItsOwnSize)
     PlacedForm form(services, platform::Maximized);
     form.Show();
     QWidget& window = *windows.find(form)->window();
-    ASSERT_TRUE(waitUntil([&] { return window.isMaximized() && window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(waitUntil([&] { return window.isMaximized() && window.windowHandle()->isExposed(); }))
+        << "the window shown maximised and exposed";
     settleFor(500ms);
     EXPECT_EQ(form.WindowState(), platform::Maximized);
     expectNormalPlaceKept(form);
 
     window.showNormal();
-    ASSERT_TRUE(waitUntil([&] { return form.WindowState() == platform::Normal && form.Height() == PlacedForm::PlacedHeight; }));
+    ASSERT_TRUE(waitUntil([&] { return form.WindowState() == platform::Normal && form.Height() == PlacedForm::PlacedHeight; }))
+        << "the form back in its Normal state and height";
     EXPECT_EQ(form.Width(), PlacedForm::PlacedWidth);
     form.Hide();
 }
@@ -94,13 +95,15 @@ TEST_F(WindowStateOnDesktop, AWindowShownMinimisedIsMinimisedAndRestoredToItsOwn
     PlacedForm form(services, platform::Minimized);
     form.Show();
     QWidget& window = *windows.find(form)->window();
-    ASSERT_TRUE(waitUntil([&] { return window.isMinimized() && !window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(waitUntil([&] { return window.isMinimized() && !window.windowHandle()->isExposed(); }))
+        << "the window minimised and no longer exposed";
     settleFor(500ms);
     EXPECT_EQ(form.WindowState(), platform::Minimized);
     expectNormalPlaceKept(form);
 
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(window.winId())});
-    ASSERT_TRUE(waitUntil([&] { return form.WindowState() == platform::Normal && window.windowHandle()->isExposed(); }));
+    xdotool({QStringLiteral("windowactivate"), QString::number(window.winId())});
+    ASSERT_TRUE(waitUntil([&] { return form.WindowState() == platform::Normal && window.windowHandle()->isExposed(); }))
+        << "the form restored to its Normal state and exposed";
     settleFor(500ms);
     EXPECT_EQ(form.Width(), PlacedForm::PlacedWidth);
     EXPECT_EQ(form.Height(), PlacedForm::PlacedHeight);

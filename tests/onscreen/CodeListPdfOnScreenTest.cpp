@@ -15,6 +15,7 @@
 #include "reports/CodeListPrint.h"
 #include "reports/FakeReportHost.h"
 #include "reports/ReportDesk.h"
+#include "support/BoundedCommand.h"
 #include "support/FileBytes.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::vector<PlacedWord> PdfWords(const std::filesystem::path& pdf)
 {
     const std::filesystem::path boxes = pdf.parent_path() / "words.html";
     const std::string command = "pdftotext -bbox '" + pdf.string() + "' '" + boxes.string() + "'";
-    if (std::system(command.c_str()) != 0)
+    if (RunBounded(command, "pdftotext -bbox") != 0)
         return {};
     const std::string html = readBytes(boxes);
     const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");

@@ -106,7 +106,7 @@ TEST_F(ImpatientUserOnScreen, AltFFromTheFilterComboOpensTheFileMenuAndNothingEl
     QWidget* window = windows.find(form)->window();
     window->activateWindow();
     // Under X the window manager activates it in its own time.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "the form's window active";
     settle();
     ASSERT_TRUE(widgetOf(form.ComboFilters)->hasFocus());
 

@@ -14,6 +14,7 @@
 #include "reports/ReconciliationPrint.h"
 #include "reports/ReconciliationPrintout.h"
 #include "reports/ReportDesk.h"
+#include "support/BoundedCommand.h"
 #include "support/FileBytes.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(ReconciliationPdfOnScreen, EveryAmountPrintsWhole)
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::filesystem::path text = folder.path() / "out.txt";
     const std::string command = "pdftotext '" + pdf.string() + "' '" + text.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(RunBounded(command, "pdftotext"), 0);
     // Each amount is one word of its own: neither cut short nor run into its neighbour.
     std::istringstream printed(readBytes(text));
     std::vector<std::string> words{std::istream_iterator<std::string>(printed), std::istream_iterator<std::string>()};

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "support/BoundedCommand.h"
+
 // The text of each page of a PDF file, as `pdftotext -layout` (poppler-utils) reads it; nothing
 // when the file cannot be read.
 inline std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf)
 {
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+    const std::string command = Bounded("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return {};
@@ -17,8 +19,10 @@ inline std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf)
     char buffer[4096];
     for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         text.append(buffer, got);
-    if (pclose(pipe) != 0)
+    if (const int status = pclose(pipe); status != 0) {
+        TimedOut(status, "pdftotext of " + pdf.string());
         return {};
+    }
     // Every page ends with a form feed.
     std::vector<std::string> pages;
     std::size_t start = 0;
