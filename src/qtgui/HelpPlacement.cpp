@@ -24,9 +24,12 @@ long long overlap(const QRect& a, const QRect& b)
     return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
 }
 
-} // namespace
+struct Placed {
+    QRect rect;
+    int covered = 0;
+};
 
-QPoint placeClearOf(QSize size, const QRect& screen, const QRect& owner, const std::vector<QRect>& buttons)
+Placed bestPlace(QSize size, const QRect& screen, const QRect& owner, const std::vector<QRect>& buttons)
 {
     const std::vector<QPoint> candidates = {
         {owner.right() + 1, owner.top()},            // beside the owner, right
@@ -38,19 +41,31 @@ QPoint placeClearOf(QSize size, const QRect& screen, const QRect& owner, const s
         screen.bottomLeft() - QPoint(0, size.height() - 1),
         screen.topLeft(),
     };
-    QPoint best = screen.topLeft();
-    auto bestScore = std::make_pair(std::numeric_limits<int>::max(), std::numeric_limits<long long>::max());
+    Placed best{QRect(screen.topLeft(), size), std::numeric_limits<int>::max()};
+    long long bestOverlap = std::numeric_limits<long long>::max();
     for (const QPoint& candidate : candidates) {
         const QRect placed = keptOn(screen, QRect(candidate, size));
         const int covered = static_cast<int>(
             std::count_if(buttons.begin(), buttons.end(), [&](const QRect& button) { return placed.intersects(button); }));
-        const auto score = std::make_pair(covered, overlap(placed, owner));
-        if (score < bestScore) {
-            bestScore = score;
-            best = placed.topLeft();
+        const long long covers = overlap(placed, owner);
+        if (std::make_pair(covered, covers) < std::make_pair(best.covered, bestOverlap)) {
+            best = {placed, covered};
+            bestOverlap = covers;
         }
     }
     return best;
+}
+
+} // namespace
+
+QRect placeClearOf(QSize size, const QRect& screen, const QRect& owner, const std::vector<QRect>& buttons)
+{
+    for (int percent = 100; percent >= 50; percent -= 10) {
+        const Placed placed = bestPlace(size * percent / 100, screen, owner, buttons);
+        if (placed.covered == 0)
+            return placed.rect;
+    }
+    return bestPlace(size, screen, owner, buttons).rect;
 }
 
 std::vector<QRect> buttonsOf(const QWidget& window)

@@ -17,6 +17,9 @@
 namespace qtgui {
 namespace {
 
+// The help window's size as it opens, unless a smaller one leaves its owner's buttons clear.
+const QSize OpeningSize(640, 520);
+
 // Serves the help pages by name, so links between them work without files on disk.
 class HelpBrowser : public QTextBrowser {
 public:
@@ -36,7 +39,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new HelpBrowser(this)), search_(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Quillbook Help"));
-    resize(640, 520);
+    resize(OpeningSize);
 
     auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
     auto* back = new QPushButton(QStringLiteral("&Back"), this);
@@ -96,9 +99,10 @@ void HelpWindow::placeBeside(const QWidget& owner)
     // The help window's frame will be as the owner's is: none on a bare display.
     const QWindow* ownerWindow = owner.windowHandle();
     const QMargins frame = ownerWindow ? ownerWindow->frameMargins() : QMargins();
-    const QPoint place =
-        placeClearOf(size().grownBy(frame), screen->geometry(), owner.frameGeometry(), buttonsOf(owner));
-    move(place);
+    const QRect placed =
+        placeClearOf(OpeningSize.grownBy(frame), screen->geometry(), owner.frameGeometry(), buttonsOf(owner));
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
 }
 
 QString HelpWindow::currentSource() const

@@ -136,7 +136,7 @@ TEST(Help, EscapeInTheWindowClosesIt)
 namespace {
 
 // A help window opens clear of its owner's buttons: beside the owner where the screen has room,
-// else where it covers none of them (or the fewest), and always wholly on the screen.
+// else where it covers none of them, made smaller when it must be, and always wholly on the screen.
 TEST(Help, OpensBesideItsOwnerClearOfItsButtons)
 {
     const QRect screen(0, 0, 1280, 1024);
@@ -147,22 +147,25 @@ TEST(Help, OpensBesideItsOwnerClearOfItsButtons)
     // The main window over most of the screen: its menu bar and Exit button are reached too.
     const QRect main(0, 0, 1280, 900);
     const std::vector<QRect> mainButtons = {{0, 0, 1280, 22}, {8, 30, 81, 25}, {1220, 860, 49, 25}};
+    // The main window at its first size: its menu bar above, Print and Exit below, no room beside it.
+    const QRect smaller(40, 40, 794, 578);
+    const std::vector<QRect> smallerButtons = {{41, 61, 792, 20}, {49, 85, 80, 24}, {49, 566, 66, 24}, {784, 566, 48, 24}};
     const struct {
         const char* name;
         QRect owner;
         std::vector<QRect> buttons;
-        QPoint place;
+        QRect placed;
     } cases[] = {
-        {"room to the right", QRect(0, 0, 600, 400), {}, QPoint(600, 0)},
-        {"room to the left only", QRect(680, 100, 600, 400), {}, QPoint(40, 100)},
-        {"no room beside the viewer", viewer, viewerButtons, QPoint(640, 504)},
-        {"the main window", main, mainButtons, QPoint(0, 504)},
+        {"room to the right", QRect(0, 0, 600, 400), {}, QRect(QPoint(600, 0), help)},
+        {"room to the left only", QRect(680, 100, 600, 400), {}, QRect(QPoint(40, 100), help)},
+        {"no room beside the viewer", viewer, viewerButtons, QRect(QPoint(640, 504), help)},
+        {"the main window", main, mainButtons, QRect(QPoint(0, 504), help)},
+        {"the main window at its first size", smaller, smallerButtons, QRect(768, 608, 512, 416)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QPoint place = qtgui::placeClearOf(help, screen, c.owner, c.buttons);
-        const QRect placed(place, help);
-        EXPECT_EQ(place, c.place);
+        const QRect placed = qtgui::placeClearOf(help, screen, c.owner, c.buttons);
+        EXPECT_EQ(placed, c.placed);
         EXPECT_TRUE(screen.contains(placed));
         for (const QRect& button : c.buttons)
             EXPECT_FALSE(placed.intersects(button));
