@@ -21,6 +21,17 @@ protected:
         start();
     }
 
+    // The next Archive goes to `archive` and takes 1 and 2 January 2025.
+    void answerArchiveOfJanuaryFirstAndSecond(const std::filesystem::path& archive)
+    {
+        services.answerFileDialog(runtime::textOfPath(archive), 4);
+        services.onModal<mainwindow::Import>("Import", [](mainwindow::Import& window) {
+            window.TextArchiveFrom.setText("01/Jan/2025");
+            window.TextArchiveTo.setText("02/Jan/2025");
+            window.CmdImport.userClick();
+        });
+    }
+
     std::filesystem::path company;
 };
 
@@ -101,12 +112,7 @@ TEST_F(ImportWindowTest, AfterAnArchiveTheBankListShowsTheBalanceAsTheBookHasIt)
         table.Replace(record, reconciled);
     }
     const std::filesystem::path archive = folder / "OLD.ARC";
-    services.answerFileDialog(runtime::textOfPath(archive), 4);
-    services.onModal<mainwindow::Import>("Import", [&](mainwindow::Import& window) {
-        window.TextArchiveFrom.setText("01/Jan/2025");
-        window.TextArchiveTo.setText("02/Jan/2025");
-        window.CmdImport.userClick();
-    });
+    answerArchiveOfJanuaryFirstAndSecond(archive);
     ui.ArchiveItem.userClick();
     ASSERT_EQ(main.book.ledger.Transactions.UpperBound(), 3);
     ASSERT_EQ(core::GetBankAccount(main.book, "BANK1"), core::MoneyOfPounds(5001));
@@ -154,12 +160,7 @@ TEST_F(ImportWindowTest, ArchiveAndRestoreItemsEachDrawThePageOnceAndTheRestoreB
 {
     const std::vector<std::string> pageBefore = gridPage();
     const std::filesystem::path archive = folder / "OLD.ARC";
-    services.answerFileDialog(runtime::textOfPath(archive), 4);
-    services.onModal<mainwindow::Import>("Import", [&](mainwindow::Import& window) {
-        window.TextArchiveFrom.setText("01/Jan/2025");
-        window.TextArchiveTo.setText("02/Jan/2025");
-        window.CmdImport.userClick();
-    });
+    answerArchiveOfJanuaryFirstAndSecond(archive);
     {
         const GridPageFills fills(ui.QRYGrid);
         ui.ArchiveItem.userClick();
