@@ -522,8 +522,9 @@ TEST_F(EntryCommandsTest, ANewTypeAsksBeforeAHalfTypedNewTransactionIsDropped)
         EXPECT_EQ(services.messageBoxes()[boxes].box.buttons, platform::Buttons::YesNoCancel);
         EXPECT_EQ(transactionCount(), before + c.stored);
         EXPECT_EQ(runtime::trim(ui.ComboType.Text()), c.typeAfter);
-        if (std::string(c.typeAfter) == "PAY")
+        if (std::string(c.typeAfter) == "PAY") {
             EXPECT_EQ(ui.TextComment.Text(), "Half typed") << "the typed payment is kept";
+        }
         EXPECT_TRUE(services.allScriptsUsed());
     }
 }
