@@ -15,7 +15,6 @@ public:
     bool UseWordPad() const override { return false; }
     std::string WordPadPath() const override { return {}; }
     core::ShownTotals TotalsShown() const override { return {}; }
-    std::string MainFilterText() const override { return "(CURRENT)"; }
 };
 
 // Scripted services whose printer draws nothing.

@@ -177,7 +177,11 @@ std::string FieldValue(core::Book& book, const std::string& text, const Transact
     return TransactionValue(book, tag, source);
 }
 
-// A failure is reported with the source's number: a shown transaction's is -99.
+// The numbers a failure names the sources outside the transaction table by, which no record has.
+enum class UnstoredSource : std::int16_t { MailMergeCustomer = -100, ShownTransaction = -99 };
+
+// A failure is reported with the source's number: a stored transaction's record number, or the
+// number of an unstored source.
 template <class Value>
 std::string ValueOrReported(core::Book& book, std::int16_t id, const std::string& text, const Value& value)
 {
@@ -190,7 +194,11 @@ std::string ValueOrReported(core::Book& book, std::int16_t id, const std::string
     return {};
 }
 
-constexpr std::int16_t ShownSource = -99;
+template <class Value>
+std::string ValueOrReported(core::Book& book, UnstoredSource source, const std::string& text, const Value& value)
+{
+    return ValueOrReported(book, static_cast<std::int16_t>(source), text, value);
+}
 
 } // namespace
 
@@ -203,13 +211,14 @@ std::string GetTemplateFieldValue(core::Book& book, std::int16_t id, const std::
 
 std::string GetTemplateFieldValue(core::Book& book, const ShownTransaction& shown, const std::string& text)
 {
-    return ValueOrReported(book, ShownSource, text,
+    return ValueOrReported(book, UnstoredSource::ShownTransaction, text,
                            [&] { return FieldValue(book, text, [&] { return FromShown(shown); }); });
 }
 
 std::string GetLetterFieldValue(core::Book& book, const core::FixedText<6>& customer, const std::string& text)
 {
-    return ValueOrReported(book, MailMergeSource, text, [&] { return LetterValue(book, customer, text); });
+    return ValueOrReported(book, UnstoredSource::MailMergeCustomer, text,
+                           [&] { return LetterValue(book, customer, text); });
 }
 
 } // namespace documents

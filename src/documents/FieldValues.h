@@ -12,10 +12,6 @@ class Book;
 
 namespace documents {
 
-// Where a document's special fields take their values from: a record number of the transaction
-// table, or the mail-merge customer, whose letter a failure names by this number.
-inline constexpr std::int16_t MailMergeSource = -100;
-
 // A transaction as the window that prints it shows it, which may not be stored yet: its figures as
 // storing it would keep them, its texts as shown and its split tail.
 struct ShownTransaction {

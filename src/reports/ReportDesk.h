@@ -48,8 +48,6 @@ public:
     // Which of the list's totals (the book's query totals) the main window shows under the grid,
     // by the filter dialog's rule (core::TotalsShownBy) as last applied; the lists show the same.
     virtual core::ShownTotals TotalsShown() const = 0;
-    // The text of the main window's filter combo.
-    virtual std::string MainFilterText() const = 0;
 };
 
 // What the reports keep between calls: one object the program holds (tests make fresh ones).

@@ -126,4 +126,15 @@ TEST_F(FieldValuesTest, ARecordNumberOutsideTheTableIsReportedAndGivesNothing)
     EXPECT_EQ(GetTemplateFieldValue(book, 999, "~DD"), "15/Jun/2025") << "today's date needs no record";
 }
 
+TEST_F(FieldValuesTest, AShownTransactionsFailureIsReportedUnderItsOwnNumber)
+{
+    // A rate of -100 % leaves no net to work the VAT out of.
+    addVatCode("N", -100, "Negative");
+    onShow.VAT = "N   Negative";
+    services.answerMessageBox(platform::Answer::OK);
+    EXPECT_EQ(GetTemplateFieldValue(book, onShow, "~TV"), "");
+    EXPECT_EQ(services.messageTexts(),
+              (std::vector<std::string>{"Error extracting invoice details for ID = -99, text = ~TV : Division by zero"}));
+}
+
 } // namespace

@@ -29,9 +29,9 @@ protected:
 
     // Shows the window on one page, as the main window's menus do (modeless here, so the test can
     // act on it between steps).
-    void open(platform::Frame& page)
+    void open(core::CodeKind page)
     {
-        page.setVisible(true);
+        codes.OpenOnPage(page);
         codes.Show();
     }
     // A double-click on the line of `code` in the page's list.

@@ -28,7 +28,7 @@ protected:
     }
 
     // Opens the page, shows the code in its box as a double-click does, and presses Delete.
-    void deleteCode(platform::Frame& page, platform::TextBox& codeBox, const std::string& code)
+    void deleteCode(core::CodeKind page, platform::TextBox& codeBox, const std::string& code)
     {
         open(page);
         codes.CmdNewBank.userClick();
@@ -51,7 +51,7 @@ protected:
 TEST_F(CodeCommandsTest, DeletingAUsedCodeWarnsAndAfterYesLeavesTheTransactionsAlone)
 {
     services.answerMessageBox(Answer::Yes);
-    deleteCode(codes.FrameAccount, codes.TextBankCode, "BANK01");
+    deleteCode(core::CodeKind::Bank, codes.TextBankCode, "BANK01");
 
     EXPECT_EQ(services.messageTexts(),
               Texts{"Code 'BANK01' is used in a number of transactions. Are you sure you wish to delete it?"});
@@ -69,7 +69,7 @@ TEST_F(CodeCommandsTest, DeletingAnUnusedCodeAsksPlainlyAndALowerCaseCodeDeletes
 {
     addVatLine("STD", "Standard", 17.5);
     services.answerMessageBox(Answer::Yes);
-    deleteCode(codes.FrameVAT, codes.TextVATCode, "std");
+    deleteCode(core::CodeKind::Vat, codes.TextVATCode, "std");
 
     EXPECT_EQ(services.messageTexts(), Texts{"Delete code 'STD' ?"});
     EXPECT_EQ(items(book.codes.ListVATCodes).size(), 1u);
@@ -87,15 +87,15 @@ TEST_F(CodeCommandsTest, ACodeOnlyDeletedTransactionsCarryIsAskedAboutAsUsed)
     addCategoryLine("GONE", "Gone");
     add({.bank = "GONE01", .cust = "GONE01", .vat = "OLD", .cat = "GONE", .deleted = true});
     const struct {
-        platform::Frame& page;
+        core::CodeKind page;
         platform::TextBox& codeBox;
         const char* typed;
         const char* code;
     } pages[] = {
-        {codes.FrameAccount, codes.TextBankCode, "GONE01", "GONE01"},
-        {codes.FrameVAT, codes.TextVATCode, "old", "OLD"},
-        {codes.FrameCustomers, codes.TextCustCode, "GONE01", "GONE01"},
-        {codes.FrameCategories, codes.TextAnalCode, "GONE", "GONE"},
+        {core::CodeKind::Bank, codes.TextBankCode, "GONE01", "GONE01"},
+        {core::CodeKind::Vat, codes.TextVATCode, "old", "OLD"},
+        {core::CodeKind::Customer, codes.TextCustCode, "GONE01", "GONE01"},
+        {core::CodeKind::Category, codes.TextAnalCode, "GONE", "GONE"},
     };
     for (const auto& shown : pages) {
         SCOPED_TRACE(shown.code);
@@ -103,7 +103,7 @@ TEST_F(CodeCommandsTest, ACodeOnlyDeletedTransactionsCarryIsAskedAboutAsUsed)
         deleteCode(shown.page, shown.codeBox, shown.typed);
         EXPECT_EQ(services.messageTexts().back(), "Code '" + std::string(shown.code)
                                                       + "' is used in a number of transactions. Are you sure you wish to delete it?");
-        shown.page.setVisible(false);
+        codes.CmdDone.userClick();
     }
     EXPECT_EQ(services.messageTexts().size(), 4u);
     EXPECT_EQ(items(book.codes.ComboCustomer), (Texts{"ACME01 Acme Widgets", "GONE01 Gone Ltd"})) << "No keeps the code";
@@ -112,8 +112,8 @@ TEST_F(CodeCommandsTest, ACodeOnlyDeletedTransactionsCarryIsAskedAboutAsUsed)
 TEST_F(CodeCommandsTest, NoOrABlankCodeChangesNothing)
 {
     services.answerMessageBox(Answer::No);
-    deleteCode(codes.FrameCustomers, codes.TextCustCode, "ACME01");
-    deleteCode(codes.FrameCustomers, codes.TextCustCode, "  ");
+    deleteCode(core::CodeKind::Customer, codes.TextCustCode, "ACME01");
+    deleteCode(core::CodeKind::Customer, codes.TextCustCode, "  ");
 
     EXPECT_EQ(services.messageTexts(),
               Texts{"Code 'ACME01' is used in a number of transactions. Are you sure you wish to delete it?"});
@@ -129,7 +129,7 @@ TEST_F(CodeCommandsTest, ACodeNotInTheTableIsReportedAndStillMarksTheBookChanged
     book.AutoSave = true;
     services.answerMessageBox(Answer::Yes);
     services.answerMessageBox(Answer::OK);
-    deleteCode(codes.FrameCustomers, codes.TextCustCode, "ZZZ999");
+    deleteCode(core::CodeKind::Customer, codes.TextCustCode, "ZZZ999");
 
     EXPECT_EQ(services.messageTexts(), (Texts{"Delete code 'ZZZ999' ?", "Customer Code 'ZZZ999' does not exist"}));
     EXPECT_EQ(items(book.codes.ListCustCodes).size(), 1u);
@@ -141,13 +141,13 @@ TEST_F(CodeCommandsTest, ANotExistingCodeIsQuotedPaddedToItsWidth)
 {
     services.answerMessageBox(Answer::Yes);
     services.answerMessageBox(Answer::OK);
-    deleteCode(codes.FrameCategories, codes.TextAnalCode, "xy");
+    deleteCode(core::CodeKind::Category, codes.TextAnalCode, "xy");
     EXPECT_EQ(services.messageTexts().back(), "Analysis Code 'XY  ' does not exist");
 }
 
 TEST_F(CodeCommandsTest, AfterADeleteUpdateAddsTheCodeThePageThenHolds)
 {
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     pickLine(codes.ListCustCodes, "ACME01");
     services.answerMessageBox(Answer::Yes);
     codes.CmdDeleteBank.userClick();
@@ -162,13 +162,13 @@ TEST_F(CodeCommandsTest, AfterADeleteUpdateAddsTheCodeThePageThenHolds)
 TEST_F(CodeCommandsTest, PrintRunsThePagesListUnderItsCaptionAndTag)
 {
     const struct {
-        platform::Frame& page;
+        core::CodeKind page;
         std::string caption;
         std::string tag;
     } cases[] = {
-        {codes.FrameAccount, "Bank Account Report", "WB_BCDUMP"},
-        {codes.FrameVAT, "VAT Code Report", "WB_VCDUMP"},
-        {codes.FrameCustomers, "Customer Report", "WB_CCDUMP"},
+        {core::CodeKind::Bank, "Bank Account Report", "WB_BCDUMP"},
+        {core::CodeKind::Vat, "VAT Code Report", "WB_VCDUMP"},
+        {core::CodeKind::Customer, "Customer Report", "WB_CCDUMP"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -187,7 +187,7 @@ TEST_F(CodeCommandsTest, PrintRunsThePagesListUnderItsCaptionAndTag)
 
 TEST_F(CodeCommandsTest, AnEmptyTableIsToldBeforeAnyPrinterDialogAndARefusedFontBeforeThat)
 {
-    open(codes.FrameCategories);
+    open(core::CodeKind::Category);
     services.answerMessageBox(Answer::OK);
     codes.CmdPrint.userClick();
     EXPECT_EQ(services.messageTexts(), Texts{"There are no Category Records to print..."});
@@ -204,7 +204,7 @@ TEST_F(CodeCommandsTest, AnEmptyTableIsToldBeforeAnyPrinterDialogAndARefusedFont
 
 TEST_F(CodeCommandsTest, ACancelledPrinterSetUpPrintsNothing)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     services.cancelPrinterDialog();
     codes.CmdPrint.userClick();
     EXPECT_TRUE(printer().documents().empty());
@@ -215,7 +215,7 @@ TEST_F(CodeCommandsTest, MailLetterHandsTheCustomersLetterToTheDocumentViewer)
 {
     book.Templates[core::MailMergeLetter].Name = "Letter";
     book.Templates[core::MailMergeLetter].Objects[0].Text = "Dear ~CN";
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     pickLine(codes.ListCustCodes, "ACME01");
     codes.MailLetter.userClick();
 
@@ -231,7 +231,7 @@ TEST_F(CodeCommandsTest, MailLetterHandsTheCustomersLetterToTheDocumentViewer)
 
 TEST_F(CodeCommandsTest, MailLetterNeedsTheViewerAsReportEditorAndACustomerInTheBox)
 {
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     pickLine(codes.ListCustCodes, "ACME01");
     codeReports.reportHost.output = reports::ReportOutput::Notepad;
     services.answerMessageBox(Answer::OK);

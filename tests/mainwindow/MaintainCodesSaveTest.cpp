@@ -13,7 +13,7 @@ namespace {
 class SaveCodeTest : public CodeWindowTest {
 protected:
     // Starts a new code on the page and fills its boxes.
-    void startNew(platform::Frame& page, const std::vector<std::pair<platform::TextBox*, std::string>>& boxes)
+    void startNew(core::CodeKind page, const std::vector<std::pair<platform::TextBox*, std::string>>& boxes)
     {
         open(page);
         codes.CmdNewBank.userClick();
@@ -44,7 +44,7 @@ protected:
 TEST_F(SaveCodeTest, EachKindIsAddedToItsTableAndMirror)
 {
     struct Case {
-        platform::Frame& page;
+        core::CodeKind page;
         platform::ListBox& list;
         std::vector<std::pair<platform::TextBox*, std::string>> boxes;
         CodeKind kind;
@@ -52,22 +52,22 @@ TEST_F(SaveCodeTest, EachKindIsAddedToItsTableAndMirror)
         std::string mirror;
     };
     const Case cases[] = {
-        {codes.FrameAccount, codes.ListBankAccounts,
+        {core::CodeKind::Bank, codes.ListBankAccounts,
          {{&codes.TextBankCode, "bank1"}, {&codes.TextBankName, "Current"}, {&codes.TextBankAddress, "1 St\r\nLeeds"},
           {&codes.TextBankTel, "0113"}, {&codes.TextStartBal, "25.5"}},
          CodeKind::Bank,
          "BANK1  Current                    25.50 " + runtime::padRight("1 St\r\nLeeds", 80) + runtime::padRight("0113", 15)
              + "15/Jun/2025" + "      25.50",
          "BANK1  Current"},
-        {codes.FrameVAT, codes.ListVATCodes,
+        {core::CodeKind::Vat, codes.ListVATCodes,
          {{&codes.TextVATCode, "s"}, {&codes.TextVATName, "Standard"}, {&codes.TextVATRate, "17.5"}},
          CodeKind::Vat, "S         17.50 Standard            ", "S   Standard"},
-        {codes.FrameCustomers, codes.ListCustCodes,
+        {core::CodeKind::Customer, codes.ListCustCodes,
          {{&codes.TextCustCode, "acme"}, {&codes.TextCustName, "Acme Ltd"}, {&codes.TextCustFax, "0113 2"}},
          CodeKind::Customer,
          "ACME   Acme Ltd             " + runtime::space(80) + " " + runtime::space(15) + " " + runtime::padRight("0113 2", 15),
          "ACME   Acme Ltd"},
-        {codes.FrameCategories, codes.ListAnalCodes, {{&codes.TextAnalCode, "car"}, {&codes.TextAnalName, "Motor"}}, CodeKind::Category,
+        {core::CodeKind::Category, codes.ListAnalCodes, {{&codes.TextAnalCode, "car"}, {&codes.TextAnalName, "Motor"}}, CodeKind::Category,
          "CAR  Motor               ", "CAR  Motor"},
     };
     for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST_F(SaveCodeTest, EachKindIsAddedToItsTableAndMirror)
 
 TEST_F(SaveCodeTest, ASavedNewCodeIsEditedBySecondUpdates)
 {
-    startNew(codes.FrameCategories, {{&codes.TextAnalCode, "CAR"}, {&codes.TextAnalName, "Motor"}});
+    startNew(core::CodeKind::Category, {{&codes.TextAnalCode, "CAR"}, {&codes.TextAnalName, "Motor"}});
     update();
     codes.TextAnalName.userSetText("Motor costs");
     update();
@@ -111,7 +111,7 @@ TEST_F(SaveCodeTest, AChangedCodeIsCarriedIntoTheTransactionsOnYes)
     storeTransaction("OTHER", "OTHER", "Z", "GAS", "Z");
 
     struct Case {
-        platform::Frame& page;
+        core::CodeKind page;
         platform::ListBox& list;
         std::string oldCode;
         platform::TextBox& codeBox;
@@ -119,10 +119,10 @@ TEST_F(SaveCodeTest, AChangedCodeIsCarriedIntoTheTransactionsOnYes)
         CodeKind kind;
     };
     const Case cases[] = {
-        {codes.FrameAccount, codes.ListBankAccounts, "BANK1", codes.TextBankCode, "BANK2", CodeKind::Bank},
-        {codes.FrameVAT, codes.ListVATCodes, "S", codes.TextVATCode, "T", CodeKind::Vat},
-        {codes.FrameCustomers, codes.ListCustCodes, "ACME", codes.TextCustCode, "ACME2", CodeKind::Customer},
-        {codes.FrameCategories, codes.ListAnalCodes, "CAR", codes.TextAnalCode, "AUTO", CodeKind::Category},
+        {core::CodeKind::Bank, codes.ListBankAccounts, "BANK1", codes.TextBankCode, "BANK2", CodeKind::Bank},
+        {core::CodeKind::Vat, codes.ListVATCodes, "S", codes.TextVATCode, "T", CodeKind::Vat},
+        {core::CodeKind::Customer, codes.ListCustCodes, "ACME", codes.TextCustCode, "ACME2", CodeKind::Customer},
+        {core::CodeKind::Category, codes.ListAnalCodes, "CAR", codes.TextAnalCode, "AUTO", CodeKind::Category},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.newCode);
@@ -151,7 +151,7 @@ TEST_F(SaveCodeTest, AChangedCodeAnsweredNoChangesOnlyTheTable)
     addCustomerLine("ACME", "Acme Ltd");
     addCustomerLine("BETA", "Beta plc");
     storeTransaction("BANK1", "ACME", "S", "CAR");
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     pickLine(codes.ListCustCodes, "ACME");
     codes.TextCustCode.userSetText("ZED");
     services.answerMessageBox(Answer::No);
@@ -168,7 +168,7 @@ TEST_F(SaveCodeTest, ACodeThatExistsInAnotherCaseIsRefusedAndItsLineSelected)
     addCategoryLine("CAR", "Motor");
     addCategoryLine("GAS", "Heating");
     services.answerMessageBox(Answer::OK);
-    startNew(codes.FrameCategories, {{&codes.TextAnalCode, "car"}, {&codes.TextAnalName, "Cars"}});
+    startNew(core::CodeKind::Category, {{&codes.TextAnalCode, "car"}, {&codes.TextAnalName, "Cars"}});
     update();
     EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Code 'CAR ' already exists"});
     EXPECT_EQ(items(book.codes.ListAnalCodes).size(), 3u);
@@ -189,36 +189,36 @@ TEST_F(SaveCodeTest, ACodeThatExistsInAnotherCaseIsRefusedAndItsLineSelected)
 TEST_F(SaveCodeTest, EachValidationMessageNamesTheBoxAndFocusesIt)
 {
     struct Case {
-        platform::Frame& page;
+        core::CodeKind page;
         std::vector<std::pair<platform::TextBox*, std::string>> boxes;
         std::string message;
         platform::TextBox& focus;
     };
     const Case cases[] = {
-        {codes.FrameAccount, {{&codes.TextBankCode, "  "}, {&codes.TextBankName, "Current"}}, "Bank Code Required",
+        {core::CodeKind::Bank, {{&codes.TextBankCode, "  "}, {&codes.TextBankName, "Current"}}, "Bank Code Required",
          codes.TextBankCode},
-        {codes.FrameAccount, {{&codes.TextBankCode, "B1"}}, "Bank Name Required", codes.TextBankName},
-        {codes.FrameVAT, {{&codes.TextVATName, "Standard"}}, "VAT Code Required", codes.TextVATCode},
-        {codes.FrameVAT, {{&codes.TextVATCode, "spl"}, {&codes.TextVATName, "Split"}},
+        {core::CodeKind::Bank, {{&codes.TextBankCode, "B1"}}, "Bank Name Required", codes.TextBankName},
+        {core::CodeKind::Vat, {{&codes.TextVATName, "Standard"}}, "VAT Code Required", codes.TextVATCode},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "spl"}, {&codes.TextVATName, "Split"}},
          "'SPL'is the System Code for Splits.Coose another code for this VAT Rate", codes.TextVATCode},
-        {codes.FrameVAT, {{&codes.TextVATCode, "S"}}, "VAT Name Required", codes.TextVATName},
-        {codes.FrameVAT, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "-0.01"}},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "S"}}, "VAT Name Required", codes.TextVATName},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "-0.01"}},
          "VAT Rate must be between 0.00 and 99,999,999.99", codes.TextVATRate},
-        {codes.FrameVAT, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "100000000.00"}},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "100000000.00"}},
          "VAT Rate must be between 0.00 and 99,999,999.99", codes.TextVATRate},
-        {codes.FrameVAT, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "abc"}},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "abc"}},
          "'abc' is not a valid VAT Rate", codes.TextVATRate},
-        {codes.FrameVAT, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "12a"}},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "12a"}},
          "'12a' is not a valid VAT Rate", codes.TextVATRate},
-        {codes.FrameVAT, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "17,5"}},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "17,5"}},
          "'17,5' is not a valid VAT Rate", codes.TextVATRate},
-        {codes.FrameVAT, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "12.345"}},
+        {core::CodeKind::Vat, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, "12.345"}},
          "'12.345' is not a valid VAT Rate", codes.TextVATRate},
-        {codes.FrameCustomers, {{&codes.TextCustName, "Acme"}}, "Customer Code Required", codes.TextCustCode},
-        {codes.FrameCustomers, {{&codes.TextCustCode, "ACME"}, {&codes.TextCustName, " "}}, "Customer Name Required",
+        {core::CodeKind::Customer, {{&codes.TextCustName, "Acme"}}, "Customer Code Required", codes.TextCustCode},
+        {core::CodeKind::Customer, {{&codes.TextCustCode, "ACME"}, {&codes.TextCustName, " "}}, "Customer Name Required",
          codes.TextCustName},
-        {codes.FrameCategories, {{&codes.TextAnalName, "Motor"}}, "Category Code Required", codes.TextAnalCode},
-        {codes.FrameCategories, {{&codes.TextAnalCode, "CAR"}}, "Category Name Required", codes.TextAnalName},
+        {core::CodeKind::Category, {{&codes.TextAnalName, "Motor"}}, "Category Code Required", codes.TextAnalCode},
+        {core::CodeKind::Category, {{&codes.TextAnalCode, "CAR"}}, "Category Name Required", codes.TextAnalName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -245,7 +245,7 @@ TEST_F(SaveCodeTest, VatRatesFromBlankToTheHighestAreSaved)
         SCOPED_TRACE(typed);
         book.codes.ListVATCodes.Clear();
         book.codes.ComboVAT.Clear();
-        startNew(codes.FrameVAT, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, typed}});
+        startNew(core::CodeKind::Vat, {{&codes.TextVATCode, "S"}, {&codes.TextVATName, "Std"}, {&codes.TextVATRate, typed}});
         update();
         EXPECT_TRUE(services.messageBoxes().empty());
         ASSERT_EQ(book.codes.ListVATCodes.ListCount(), 1);
@@ -256,7 +256,7 @@ TEST_F(SaveCodeTest, VatRatesFromBlankToTheHighestAreSaved)
 
 TEST_F(SaveCodeTest, ABlankStartBalanceIsSavedAsNothing)
 {
-    startNew(codes.FrameAccount, {{&codes.TextBankCode, "B1"}, {&codes.TextBankName, "Cash"}, {&codes.TextStartBal, ""}});
+    startNew(core::CodeKind::Bank, {{&codes.TextBankCode, "B1"}, {&codes.TextBankName, "Cash"}, {&codes.TextStartBal, ""}});
     update();
     EXPECT_EQ(codes.TextStartBal.Text(), " 0.00");
     ASSERT_EQ(book.codes.ListBankAccounts.ListCount(), 1);
@@ -268,7 +268,7 @@ TEST_F(SaveCodeTest, AStartBalanceChangeRaisesBothBalancesAndTheStoredOne)
     addBankLine("BANK1", "Current", 100);
     add({.bank = "BANK1", .type = "PAY", .amount = 30, .reconciled = true});
     add({.bank = "BANK1", .type = "RCP", .amount = 50});
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     pickLine(codes.ListBankAccounts, "BANK1");
     ASSERT_EQ(codes.LblBankBal.Caption(), "70.00");
     codes.TextStartBal.userSetText("150.00");
@@ -288,7 +288,7 @@ TEST_F(SaveCodeTest, ARefusedSaveLeavesTheBalancesSoTheChangeCountsOnce)
 {
     addBankLine("BANK1", "Current", 100);
     addBankLine("BANK2", "Savings", 0);
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     pickLine(codes.ListBankAccounts, "BANK1");
     codes.TextStartBal.userSetText("150.00");
     codes.TextBankCode.userSetText("BANK2");
@@ -332,7 +332,7 @@ TEST_F(SaveCodeTest, AStartBalanceIsReadWholeAndOneWiderThanItsColumnIsRefused)
         SCOPED_TRACE(c.typed);
         book.codes.ListBankAccounts.Clear();
         book.codes.ComboBank.Clear();
-        startNew(codes.FrameAccount, {{&codes.TextBankCode, "B1"}, {&codes.TextBankName, "Cash"}});
+        startNew(core::CodeKind::Bank, {{&codes.TextBankCode, "B1"}, {&codes.TextBankName, "Cash"}});
         enter(codes.TextStartBal, c.typed);
         EXPECT_EQ(codes.TextStartBal.Text(), c.shown);
         const std::string stored = c.stored;
@@ -365,7 +365,7 @@ TEST_F(SaveCodeTest, AnExistingAccountKeepsItsLineWhenItsBalancesWouldNotFit)
         // Fits itself, but the reconciled receipt takes the stored balance past the column.
         {"99,999,999.99", "Recon Balance must be between -9,999,999.99 and 99,999,999.99"},
     };
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     for (const auto& [typed, message] : cases) {
         SCOPED_TRACE(typed);
         pickLine(codes.ListBankAccounts, "BANK1");
@@ -391,7 +391,7 @@ TEST_F(SaveCodeTest, ACodeStoredInLowerCaseMatchesItselfWhenOnlyItsNameChanges)
     addCustomerLine("BOLT03", "Bolt Three");
     storeTransaction("BANK1", "bolt02", "S", "CAR");
     storeTransaction("BANK1", "BOLT02", "S", "CAR");
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     pickLine(codes.ListCustCodes, "bolt02");
     codes.TextCustName.userSetText("Bolt Nuts Ltd");
     services.answerMessageBox(Answer::Yes);
@@ -439,7 +439,7 @@ TEST_F(SaveCodeTest, ARenamedCodeReachesTheStandingOrdersOnYes)
     book.codes.ListSTOs.AddItem(transfer.substr(0, 10) + transfer.substr(12));
 
     struct Case {
-        platform::Frame& page;
+        core::CodeKind page;
         platform::ListBox& list;
         std::string oldCode;
         platform::TextBox& codeBox;
@@ -448,10 +448,10 @@ TEST_F(SaveCodeTest, ARenamedCodeReachesTheStandingOrdersOnYes)
         int width;
     };
     const Case cases[] = {
-        {codes.FrameAccount, codes.ListBankAccounts, "BANK01", codes.TextBankCode, "BANK09", 114, 6},
-        {codes.FrameVAT, codes.ListVATCodes, "S", codes.TextVATCode, "T", 128, 3},
-        {codes.FrameCustomers, codes.ListCustCodes, "ACME", codes.TextCustCode, "ACME2", 121, 6},
-        {codes.FrameCategories, codes.ListAnalCodes, "CAR", codes.TextAnalCode, "AUTO", 132, 4},
+        {core::CodeKind::Bank, codes.ListBankAccounts, "BANK01", codes.TextBankCode, "BANK09", 114, 6},
+        {core::CodeKind::Vat, codes.ListVATCodes, "S", codes.TextVATCode, "T", 128, 3},
+        {core::CodeKind::Customer, codes.ListCustCodes, "ACME", codes.TextCustCode, "ACME2", 121, 6},
+        {core::CodeKind::Category, codes.ListAnalCodes, "CAR", codes.TextAnalCode, "AUTO", 132, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.newCode);
@@ -474,7 +474,7 @@ TEST_F(SaveCodeTest, ARenamedCodeAnsweredNoLeavesTheStandingOrders)
 {
     addCategoryLine("CAR", "Motor");
     book.codes.ListSTOs.AddItem(RentOrder("BANK01"));
-    open(codes.FrameCategories);
+    open(core::CodeKind::Category);
     pickLine(codes.ListAnalCodes, "CAR");
     codes.TextAnalCode.userSetText("AUTO");
     services.answerMessageBox(Answer::No);

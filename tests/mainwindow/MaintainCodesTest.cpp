@@ -10,7 +10,7 @@ using MaintainCodesTest = CodeWindowTest;
 
 TEST_F(MaintainCodesTest, APageIsDisabledUntilNewOrADoubleClick)
 {
-    open(codes.FrameVAT);
+    open(core::CodeKind::Vat);
     for (platform::TextBox* box : {&codes.TextVATCode, &codes.TextVATName, &codes.TextVATRate})
         EXPECT_FALSE(box->Enabled()) << box->Name();
     EXPECT_FALSE(codes.CmdSaveBank.Enabled());
@@ -33,23 +33,23 @@ TEST_F(MaintainCodesTest, APageIsDisabledUntilNewOrADoubleClick)
 TEST_F(MaintainCodesTest, APageOpensWithUpdateAndDeleteInStepWithItsBoxes)
 {
     services.answerMessageBox(Answer::OK);
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     codes.CmdDone.userClick();
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     EXPECT_FALSE(codes.TextCustCode.Enabled());
     EXPECT_FALSE(codes.CmdSaveBank.Enabled());
     EXPECT_FALSE(codes.CmdDeleteBank.Enabled());
     codes.CmdDone.userClick();
 
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     EXPECT_TRUE(codes.TextBankCode.Enabled());
     EXPECT_TRUE(codes.CmdSaveBank.Enabled());
     EXPECT_TRUE(codes.CmdDeleteBank.Enabled());
     codes.CmdDone.userClick();
 
     addCustomerLine("ACME01", "Acme");
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     codes.ListCustCodes.setFocus();
     EXPECT_NO_THROW(codes.userKeyDown(platform::KeyReturn));
     EXPECT_NO_THROW(codes.CmdSaveBank.Click());
@@ -59,7 +59,7 @@ TEST_F(MaintainCodesTest, APageOpensWithUpdateAndDeleteInStepWithItsBoxes)
 
 TEST_F(MaintainCodesTest, NewOnTheBankPageStartsFromTodayAndNoBalance)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     EXPECT_EQ(codes.TextDateOpened.Text(), "15/Jun/2025");
     EXPECT_EQ(codes.TextStartBal.Text(), "0.00");
@@ -70,16 +70,16 @@ TEST_F(MaintainCodesTest, NewOnTheBankPageStartsFromTodayAndNoBalance)
 
 TEST_F(MaintainCodesTest, ReopeningTheBankPageHintsAtHelpOnlyWhileThereIsNoAccount)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     codes.CmdDone.userClick();
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     EXPECT_TRUE(codes.LblHelpHint.Visible());
     EXPECT_EQ(codes.ActiveControl(), &codes.TextBankCode);
 
     addBankLine("BANK1", "Current", 0);
     codes.CmdDone.userClick();
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     EXPECT_FALSE(codes.LblHelpHint.Visible());
     EXPECT_EQ(codes.ActiveControl(), &codes.TextBankCode);
 }
@@ -92,7 +92,7 @@ TEST_F(MaintainCodesTest, DoubleClickingAnAccountShowsItsBalancesFromTheTransact
     add({.bank = "BANK1", .type = "INV", .amount = 20});
     add({.bank = "BANK1", .type = "PAY", .amount = 500, .reconciled = true, .deleted = true});
     add({.bank = "BANK2", .type = "RCP", .amount = 900, .reconciled = true});
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     pickLine(codes.ListBankAccounts, "BANK1");
 
     EXPECT_EQ(codes.TextBankCode.Text(), "BANK1");
@@ -111,7 +111,7 @@ TEST_F(MaintainCodesTest, DoubleClickingALineOfEachPageFillsItsBoxes)
     addVatLine("S", "Standard", 17.5);
     addCategoryLine("CAR", "Motor costs");
 
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     pickLine(codes.ListCustCodes, "ACME");
     EXPECT_EQ(codes.TextCustCode.Text(), "ACME");
     EXPECT_EQ(codes.TextCustName.Text(), "Acme Ltd");
@@ -119,14 +119,14 @@ TEST_F(MaintainCodesTest, DoubleClickingALineOfEachPageFillsItsBoxes)
     EXPECT_EQ(codes.TextCustTel.Text(), "");
     codes.CmdDone.userClick();
 
-    open(codes.FrameVAT);
+    open(core::CodeKind::Vat);
     pickLine(codes.ListVATCodes, "S");
     EXPECT_EQ(codes.TextVATCode.Text(), "S");
     EXPECT_EQ(codes.TextVATName.Text(), "Standard");
     EXPECT_EQ(codes.TextVATRate.Text(), "17.50");
     codes.CmdDone.userClick();
 
-    open(codes.FrameCategories);
+    open(core::CodeKind::Category);
     pickLine(codes.ListAnalCodes, "CAR");
     EXPECT_EQ(codes.TextAnalCode.Text(), "CAR");
     EXPECT_EQ(codes.TextAnalName.Text(), "Motor costs");
@@ -143,7 +143,7 @@ TEST_F(MaintainCodesTest, TheListsShowEachCodeOnOneLineAndTheTablesKeepTheirBrea
     EXPECT_EQ(codes.ListCustCodes.List(0), stored.substr(0, 28) + "1 High St  Leeds" + stored.substr(44));
     EXPECT_EQ(codes.ListBankAccounts.List(0), book.codes.ListBankAccounts.List(0));
 
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     pickLine(codes.ListCustCodes, "ACME");
     EXPECT_EQ(codes.TextCustAddress.Text(), "1 High St\r\nLeeds") << "the box shows the stored lines";
     codes.CmdNewBank.userClick();
@@ -167,13 +167,13 @@ TEST_F(MaintainCodesTest, TheListsShowEachCodeOnOneLineAndTheTablesKeepTheirBrea
 TEST_F(MaintainCodesTest, CloseKeepsTheCodeForTheEditBoxAndBlanksThePage)
 {
     book.codes.LastUsed.Category = "OLD";
-    open(codes.FrameCategories);
+    open(core::CodeKind::Category);
     codes.CmdNewBank.userClick();
     codes.CmdDone.userClick();
     EXPECT_EQ(book.codes.LastUsed.Category.str(), "OLD ") << "a blank code box leaves the last code";
 
     addCategoryLine("CAR", "Motor costs");
-    open(codes.FrameCategories);
+    open(core::CodeKind::Category);
     pickLine(codes.ListAnalCodes, "CAR");
     codes.CmdDone.userClick();
     EXPECT_EQ(book.codes.LastUsed.Category.str(), "CAR ");
@@ -202,7 +202,7 @@ TEST_F(MaintainCodesTest, CloseSavesTheChangedBookOnlyWithAutoSave)
             book.MarkChanged(core::BookChange::Codes);
         else
             book.MarkUnchanged();
-        open(codes.FrameVAT);
+        open(core::CodeKind::Vat);
         codes.CmdDone.userClick();
         EXPECT_EQ(window.saves, c.saves);
     }
@@ -211,7 +211,7 @@ TEST_F(MaintainCodesTest, CloseSavesTheChangedBookOnlyWithAutoSave)
 TEST_F(MaintainCodesTest, TheCloseBoxClosesAsCloseDoes)
 {
     addCategoryLine("CAR", "Motor costs");
-    open(codes.FrameCategories);
+    open(core::CodeKind::Category);
     pickLine(codes.ListAnalCodes, "CAR");
     EXPECT_TRUE(codes.userClose() == false) << "the window is not unloaded";
     EXPECT_FALSE(codes.Visible());
@@ -220,20 +220,20 @@ TEST_F(MaintainCodesTest, TheCloseBoxClosesAsCloseDoes)
 
 TEST_F(MaintainCodesTest, CodesAreTypedInCapitals)
 {
-    const std::pair<platform::Frame*, platform::TextBox*> pages[] = {{&codes.FrameAccount, &codes.TextBankCode},
-                                                                     {&codes.FrameVAT, &codes.TextVATCode},
-                                                                     {&codes.FrameCustomers, &codes.TextCustCode},
-                                                                     {&codes.FrameCategories, &codes.TextAnalCode}};
+    const std::pair<core::CodeKind, platform::TextBox*> pages[] = {{core::CodeKind::Bank, &codes.TextBankCode},
+                                                                     {core::CodeKind::Vat, &codes.TextVATCode},
+                                                                     {core::CodeKind::Customer, &codes.TextCustCode},
+                                                                     {core::CodeKind::Category, &codes.TextAnalCode}};
     for (const auto& [page, codeBox] : pages) {
         SCOPED_TRACE(codeBox->Name());
-        open(*page);
+        open(page);
         codes.CmdNewBank.userClick();
         ASSERT_EQ(codes.ActiveControl(), codeBox);
         codes.userType("ab1");
         EXPECT_EQ(codeBox->Text(), "AB1");
         codes.CmdDone.userClick();
     }
-    open(codes.FrameCategories);
+    open(core::CodeKind::Category);
     codes.TextAnalName.setFocus();
     codes.userType("ab");
     EXPECT_EQ(codes.TextAnalName.Text(), "ab") << "names keep their case";
@@ -241,7 +241,7 @@ TEST_F(MaintainCodesTest, CodesAreTypedInCapitals)
 
 TEST_F(MaintainCodesTest, TabbingIntoABoxSelectsItsText)
 {
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     codes.CmdNewBank.userClick();
     codes.TextCustName.setText("Acme Ltd");
     services.setKeyDown(platform::KeyTab);
@@ -255,7 +255,7 @@ TEST_F(MaintainCodesTest, TabbingIntoABoxSelectsItsText)
 
 TEST_F(MaintainCodesTest, EnterInAnAddressStartsANewLineInsteadOfUpdating)
 {
-    open(codes.FrameCustomers);
+    open(core::CodeKind::Customer);
     codes.CmdNewBank.userClick();
     codes.TextCustCode.userSetText("ACME");
     codes.TextCustName.userSetText("Acme");
@@ -276,7 +276,7 @@ TEST_F(MaintainCodesTest, EnterInAnAddressStartsANewLineInsteadOfUpdating)
 
 TEST_F(MaintainCodesTest, LeavingTheDateOpenedBoxChecksTheDate)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"3/4/2024", "03/Apr/2024"}, {"1 Dec 2024", "01/Dec/2024"}};
@@ -302,7 +302,7 @@ TEST_F(MaintainCodesTest, LeavingTheDateOpenedBoxChecksTheDate)
 // until Enter is pressed again.
 TEST_F(MaintainCodesTest, EnterFromTheDateOpenedBoxChecksTheDateAsLeavingDoes)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     codes.TextBankCode.setText("B9");
     codes.TextBankName.setText("Reserve");
@@ -324,7 +324,7 @@ TEST_F(MaintainCodesTest, EnterFromTheDateOpenedBoxChecksTheDateAsLeavingDoes)
 // A date written out in full fits the box and keeps its own year.
 TEST_F(MaintainCodesTest, TheDateOpenedBoxTakesADateWrittenOut)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     enter(codes.TextDateOpened, "15 September 2024");
     EXPECT_EQ(codes.TextDateOpened.Text(), "15/Sep/2024");
@@ -332,7 +332,7 @@ TEST_F(MaintainCodesTest, TheDateOpenedBoxTakesADateWrittenOut)
 
 TEST_F(MaintainCodesTest, DoubleClickingTheDateOpenedBoxPicksADate)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     codes.TextDateOpened.setText("15/Mar/2026");
     services.onModal<mainwindow::Calendar>("Calendar", [](mainwindow::Calendar& shown) {
@@ -345,7 +345,7 @@ TEST_F(MaintainCodesTest, DoubleClickingTheDateOpenedBoxPicksADate)
 // Text that is not an amount stays as typed, for Update to refuse.
 TEST_F(MaintainCodesTest, LeavingTheStartBalanceShowsItWithTwoDecimals)
 {
-    open(codes.FrameAccount);
+    open(core::CodeKind::Bank);
     codes.CmdNewBank.userClick();
     const std::pair<const char*, const char*> cases[] = {
         {"12.5", "12.50"}, {"-3", "-3.00"}, {"1,250", "1250.00"}, {"abc", "abc"}, {"12,50", "12,50"}, {"", "0.00"}};

@@ -24,7 +24,7 @@ protected:
         bank.StartBalance = core::MoneyOfPounds(100);
         const std::string line = core::FormatBankAccountLine(bank);
         core::AddCodeLine(book.messages, book.codes.ListBankAccounts, book.codes.ComboBank, line, line.substr(0, 27), 6);
-        codes.FrameAccount.setVisible(true);
+        codes.OpenOnPage(core::CodeKind::Bank);
         codes.Show();
         settle();
     }

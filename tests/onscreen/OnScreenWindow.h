@@ -22,7 +22,6 @@ public:
     bool UseWordPad() const override { return false; }
     std::string WordPadPath() const override { return {}; }
     core::ShownTotals TotalsShown() const override { return {false, false}; }
-    std::string MainFilterText() const override { return {}; }
 };
 
 // A book over the Qt services, with the peers that show its windows offscreen.

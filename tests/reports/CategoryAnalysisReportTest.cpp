@@ -51,6 +51,7 @@ TEST_F(CategoryAnalysisReportTest, OneTotalWithAndWithoutZeroRows)
     expectReport("category-analysis-no-zeros.TXT");
 }
 
+// The list is named by the book's current filter set-up, its name as stored (20 characters).
 TEST_F(CategoryAnalysisReportTest, CurrentListInReferenceOrderCoversItsWholePeriod)
 {
     run(reports::CategoryAnalysisKind, [](reports::ReportForm& f) {

@@ -11,12 +11,10 @@ public:
     bool UseWordPad() const override { return useWordPad; }
     std::string WordPadPath() const override { return wordPadPath; }
     core::ShownTotals TotalsShown() const override { return {payTotalVisible, rcpTotalVisible}; }
-    std::string MainFilterText() const override { return mainFilterText; }
 
     reports::ReportOutput output = reports::ReportOutput::Datapeek;
     bool useWordPad = false;
     std::string wordPadPath;
     bool payTotalVisible = true;
     bool rcpTotalVisible = true;
-    std::string mainFilterText;
 };

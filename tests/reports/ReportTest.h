@@ -110,7 +110,6 @@ protected:
     {
         setClock(10, 30, 0);
         ASSERT_TRUE(datafile::LoadDataFile(std::filesystem::path(QB_TEST_DATA) / "reports.QBD", book, window));
-        host.mainFilterText = "(CURRENT)";
     }
 
     // Adds a transaction of the book's bank account; the current filter decides whether it is listed.

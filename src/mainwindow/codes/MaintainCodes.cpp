@@ -204,8 +204,8 @@ void MaintainCodes::Form_Activate()
 {
     // The bank list's balances are the book's now: transactions and archives move them.
     shownTables_[static_cast<std::size_t>(CodeKind::Bank) - 1].refresh();
-    if (const auto kind = visiblePage())
-        enableUpdateAndDelete(page(*kind).codeBox->Enabled());
+    if (shownPage_)
+        enableUpdateAndDelete(page(*shownPage_).codeBox->Enabled());
 }
 
 void MaintainCodes::Form_Paint()
@@ -213,7 +213,7 @@ void MaintainCodes::Form_Paint()
     if (!firstPaintPending_)
         return;
     firstPaintPending_ = false;
-    const auto kind = visiblePage();
+    const auto kind = shownPage_;
     if (!kind || !page(*kind).codeBox->Enabled())
         return;
     page(*kind).codeBox->setFocus();
@@ -228,15 +228,6 @@ void MaintainCodes::Form_QueryUnload(int& cancel, int unloadMode)
         cancel = 1;
         CmdDone_Click();
     }
-}
-
-std::optional<CodeKind> MaintainCodes::visiblePage() const
-{
-    for (CodeKind kind : PageOrder) {
-        if (pages_[static_cast<int>(kind) - 1].frame->Visible())
-            return kind;
-    }
-    return std::nullopt;
 }
 
 void MaintainCodes::ClearCodeFields(CodeKind kind)
@@ -368,7 +359,7 @@ void MaintainCodes::ShowNominalBalance(core::Money balance)
 
 void MaintainCodes::CmdNewBank_Click()
 {
-    const auto kind = visiblePage();
+    const auto kind = shownPage_;
     if (!kind)
         return;
     ShowCodeInFields(*kind);
@@ -381,10 +372,9 @@ void MaintainCodes::CmdDone_Click()
 {
     {
         core::BusyPointer busy(services());
-        for (CodeKind kind : PageOrder) {
+        if (shownPage_) {
+            const CodeKind kind = *shownPage_;
             Page& shown = page(kind);
-            if (!shown.frame->Visible())
-                continue;
             const std::string code = shown.codeBox->Text();
             if (!core::IsBlank(code)) {
                 core::LastUsedCodes& last = book_.codes.LastUsed;
@@ -398,6 +388,7 @@ void MaintainCodes::CmdDone_Click()
             ClearCurrentRecord(kind);
             shown.frame->setVisible(false);
             ClearEntryFields(kind);
+            shownPage_.reset();
         }
         firstPaintPending_ = true;
     }
@@ -435,10 +426,15 @@ MaintainCodes::CodePage MaintainCodes::pageOf(core::CodeKind kind)
     return {FrameCategories, TextAnalCode, TextAnalName};
 }
 
+void MaintainCodes::OpenOnPage(core::CodeKind kind)
+{
+    shownPage_ = kind;
+    pageOf(kind).frame.setVisible(true);
+}
+
 void MaintainCodes::ShowOnPage(core::CodeKind kind)
 {
-    // The window shows the page whose frame is visible.
-    pageOf(kind).frame.setVisible(true);
+    OpenOnPage(kind);
     Show(true);
 }
 
@@ -446,8 +442,8 @@ void MaintainCodes::ShowToAdd(core::CodeKind kind, std::string& typed)
 {
     ResetEntryFields(kind);
     ShowCodeInFields(kind);
+    OpenOnPage(kind);
     const CodePage page = pageOf(kind);
-    page.frame.setVisible(true);
     const int width = core::CodeWidth(kind);
     if (static_cast<int>(runtime::rtrim(typed).size()) <= width) {
         core::UpperCasePrefix(typed, width);

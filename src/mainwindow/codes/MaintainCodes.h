@@ -51,7 +51,9 @@ public:
     bool SaveCodeRecord(core::CodeKind kind);
     // Blanks the kind's current record, so that the next save adds a code.
     void ClearCurrentRecord(core::CodeKind kind);
-    // Shows the window modally on the page of `kind`.
+    // Puts the window on the page of `kind`, which its commands then act on; it is not shown yet.
+    void OpenOnPage(core::CodeKind kind);
+    // Opens the window on the page of `kind` and shows it modally.
     void ShowOnPage(core::CodeKind kind);
     // Shows the window modally on the page of `kind` to add a code that was typed elsewhere:
     // `typed` goes in as the code (upper-cased there, and in `typed`) when no longer than a code,
@@ -159,8 +161,6 @@ private:
     void enableUpdateAndDelete(bool enabled);
     void wireEvents(core::DatePicker& calendar);
     Page& page(core::CodeKind kind) { return pages_[static_cast<int>(kind) - 1]; }
-    // The first visible page, tested bank, VAT, customer, category.
-    std::optional<core::CodeKind> visiblePage() const;
     bool IsCurrentRecordEmpty(core::CodeKind kind) const;
     void ShowListLine(core::CodeKind kind, const std::string& line);
     void ShowBankBalances();
@@ -198,6 +198,8 @@ private:
     // blanks. The tables themselves keep their bytes and are what the pages read and change.
     std::array<OneLineListCopy, 4> shownTables_;
     std::array<Page, 4> pages_;
+    // The page the window was opened on, until Done closes it.
+    std::optional<core::CodeKind> shownPage_;
     bool firstPaintPending_ = false;
     // The start balance and VAT rate the boxes' reader accepted at the last validation: the record
     // saved holds these, never a figure read again from text.

@@ -44,7 +44,7 @@ PageTexts TextsOf(CodeKind kind)
 
 void MaintainCodes::CmdDeleteBank_Click()
 {
-    if (const auto kind = visiblePage()) {
+    if (const auto kind = shownPage_) {
         const int width = core::CodeWidth(*kind);
         const std::string code = runtime::padRight(runtime::left(runtime::ucase(page(*kind).codeBox->Text()), width), width);
         if (!core::ConfirmDeleteCode(book_, code, *kind))
@@ -68,7 +68,7 @@ void MaintainCodes::CmdPrint_Click()
     // A font the printer refuses is told before anything about the page.
     if (!reports::ReportFontAccepted(desk))
         return;
-    const auto kind = visiblePage();
+    const auto kind = shownPage_;
     if (!kind)
         return;
     const PageTexts texts = TextsOf(*kind);

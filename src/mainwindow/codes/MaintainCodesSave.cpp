@@ -41,7 +41,7 @@ void SelectCodeInList(platform::ListBox& list, const std::string& key, int lengt
 
 void MaintainCodes::CmdSaveBank_Click()
 {
-    if (const auto kind = visiblePage())
+    if (const auto kind = shownPage_)
         SaveCodeRecord(*kind);
     book_.MarkChanged(core::BookChange::Codes);
 }

@@ -249,7 +249,6 @@ private:
     bool UseWordPad() const override { return useWordPad_; }
     std::string WordPadPath() const override { return wordPadPath_; }
     core::ShownTotals TotalsShown() const override { return totalsShown_; }
-    std::string MainFilterText() const override { return ComboMainFilters.Text(); }
 
     // ---- datafile::DataFileWindow ----
     const std::filesystem::path& workingFolder() const override { return workingFolder_; }

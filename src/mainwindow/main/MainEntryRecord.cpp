@@ -74,7 +74,7 @@ std::vector<std::string> Main::EditBoxContent() const
         content.push_back(text->Text());
     for (const platform::CheckBox* check : {&CheckReconciled, &CheckPaid})
         content.push_back(std::to_string(check->Value()));
-    content.push_back(EditLabel[7].Visible() ? "EEC" : "");
+    content.push_back(Edited.EEC ? "EEC" : "");
     content.push_back(Edited.SplitTail);
     return content;
 }

@@ -39,7 +39,7 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
     if (!IsListed(ComboBank, fields.Bank, core::CodeKind::Bank))
         return refuse(invalidCode(fields.Bank, "Bank Code"), ComboBank);
 
-    if (ComboToBank.Visible()) {
+    if (runtime::trim(fields.Type) == "XFR") {
         // Compared as codes, so "b1" typed against "B1" chosen from the list is one account.
         const std::string toBank = AsCode(runtime::left(ComboToBank.Text(), 6), core::CodeKind::Bank);
         if (toBank == AsCode(runtime::left(ComboBank.Text(), 6), core::CodeKind::Bank))
