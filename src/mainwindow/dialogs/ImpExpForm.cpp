@@ -152,6 +152,8 @@ void ImpExpForm::Form_Load()
 {
     separator_ = ',';
     modeSet_ = false;
+    // The file list loads empty.
+    layoutMatches_ = false;
 }
 
 void ImpExpForm::ShowToExport(datafile::ExchangeKind kind, bool modal)
@@ -335,12 +337,12 @@ void ImpExpForm::CmdCancel_Click()
     Unload();
 }
 
-int ImpExpForm::SelectImportFile()
+ImpExpForm::ChosenImportFile ImpExpForm::SelectImportFile()
 {
     const int fieldCount = ListAllimpFields.ListCount();
     std::vector<std::string> values(static_cast<std::size_t>(fieldCount), "???");
     if (!AskExchangeFile(FilePurpose::ImportFile))
-        return DialogCancelled;
+        return ChosenImportFile::Cancelled;
     const core::BusyPointer busy(services());
     ListImpFileFields.Clear();
     bool matches = false;
@@ -348,7 +350,7 @@ int ImpExpForm::SelectImportFile()
         const std::vector<std::string> lines = datafile::ReadExchangeLines(runtime::pathFromText(exchangeFile_));
         // Nothing to show: the import asks for a file again.
         if (lines.empty())
-            return 1;
+            return ChosenImportFile::LayoutMatches;
         const datafile::DelimitedLine first = datafile::ParseQuotedImportLine(lines.front());
         for (std::size_t i = 0; i < first.values.size() && i < values.size(); ++i)
             values[i] = first.values[i];
@@ -357,27 +359,25 @@ int ImpExpForm::SelectImportFile()
         book_.messages.ShowErrorBox("Error while importing file '" + exchangeFile_ + "' : " + error.description());
     } catch (const runtime::Error&) {
         // A file that cannot be read shows nothing, as an empty one.
-        return 1;
+        return ChosenImportFile::LayoutMatches;
     }
     for (int i = 1; i <= fieldCount; ++i)
         ListImpFileFields.AddItem("< " + runtime::format(i, "000") + " '" + values[static_cast<std::size_t>(i - 1)] + "'");
-    return matches ? 1 : 0;
+    return matches ? ChosenImportFile::LayoutMatches : ChosenImportFile::LayoutDiffers;
 }
 
 void ImpExpForm::CmdSelectFile_Click()
 {
-    const int result = SelectImportFile();
-    if (result == DialogCancelled)
+    const ChosenImportFile chosen = SelectImportFile();
+    if (chosen == ChosenImportFile::Cancelled)
         return;
     const bool listed = ListImpFileFields.ListCount() > 0;
-    if (result == 1 && !listed) {
-        ListImpFileFields.setBackColor(platform::ButtonFaceColour);
-        Label2[3].setCaption(NoSourceCaption);
-        return;
-    }
-    ListImpFileFields.setBackColor(result == 1 ? MatchingLayoutColour : platform::ButtonFaceColour);
+    layoutMatches_ = chosen == ChosenImportFile::LayoutMatches && listed;
+    ListImpFileFields.setBackColor(layoutMatches_ ? MatchingLayoutColour : platform::ButtonFaceColour);
     if (listed)
         Label2[3].setCaption(SourceCaption + exchangeFile_);
+    else if (chosen == ChosenImportFile::LayoutMatches)
+        Label2[3].setCaption(NoSourceCaption);
 }
 
 bool ImpExpForm::ImportFile()
@@ -386,7 +386,7 @@ bool ImpExpForm::ImportFile()
         book_.messages.ShowErrorBox("Use the 'Select File' button to specify a file to import.");
         return false;
     }
-    if (ListImpFileFields.BackColor() != MatchingLayoutColour) {
+    if (!layoutMatches_) {
         book_.messages.ShowErrorBox(
             "This file cannot be imported because the layout does not match the specified record layout");
         return false;

@@ -71,13 +71,13 @@ public:
     char Separator() const { return separator_; }
     const std::string& ExchangeFile() const { return exchangeFile_; }
 
-    // What SelectImportFile answers besides match and no match.
-    static constexpr int DialogCancelled = -99;
-    // 1 when the file's first line matches the layout (or nothing could be read), 0 when not.
-    int SelectImportFile();
-
 private:
     enum class FilePurpose { ExportFile, PreviewProgram, ImportFile };
+    // What choosing the file to import found: its first line against the layout, or no choice.
+    enum class ChosenImportFile { Cancelled, LayoutMatches, LayoutDiffers };
+    // Asks for the file to import and lists its first line's fields. A file with nothing that
+    // could be read counts as matching, and lists nothing.
+    ChosenImportFile SelectImportFile();
 
     void Form_Load() override;
     void designLayoutEditing();
@@ -115,6 +115,8 @@ private:
     bool importing_ = false;
     char separator_ = ',';
     std::string exchangeFile_;
+    // The listed file's first line matches the layout: Import may read it.
+    bool layoutMatches_ = false;
     // The folder of the last file chosen for an export or import in this run.
     std::filesystem::path lastFolder_;
 };

@@ -245,7 +245,7 @@ private:
     std::filesystem::path BackupFilePath;
 
     // ---- reports::ReportHost ----
-    reports::ReportOutput ChosenOutput() const override;
+    reports::ReportOutput ChosenOutput() const override { return output_; }
     bool UseWordPad() const override { return useWordPad_; }
     std::string WordPadPath() const override { return wordPadPath_; }
     core::ShownTotals TotalsShown() const override { return totalsShown_; }
@@ -388,7 +388,7 @@ private:
     void NotepadItem_Click();
     void WriteItem_Click();
     void DatapeekItem_Click();
-    void ChooseOutput(platform::Menu& item);
+    void ChooseOutput(reports::ReportOutput output);
     void ReportMissingOutput(platform::Menu& item, const std::string& message);
     void ByDateItem_Click();
     void ByRefItem_Click();
@@ -428,6 +428,8 @@ private:
     void wireReportMenus();
 
     std::filesystem::path workingFolder_;
+    // Where reports go; the Options menu ticks it.
+    reports::ReportOutput output_ = reports::ReportOutput::Datapeek;
     bool useWordPad_ = false;
     std::string wordPadPath_;
     // Which totals ShowTotalsLabels last showed, as the lists print them.

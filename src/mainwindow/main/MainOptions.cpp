@@ -23,30 +23,23 @@ bool found(const std::filesystem::path& path)
 
 void Main::OptionAutoSave_Click()
 {
-    OptionAutoSave.setChecked(!OptionAutoSave.Checked());
-    book.AutoSave = OptionAutoSave.Checked();
+    book.AutoSave = !book.AutoSave;
+    OptionAutoSave.setChecked(book.AutoSave);
 }
 
-reports::ReportOutput Main::ChosenOutput() const
+void Main::ChooseOutput(reports::ReportOutput output)
 {
-    if (NotepadItem.Checked())
-        return reports::ReportOutput::Notepad;
-    if (WriteItem.Checked())
-        return reports::ReportOutput::Write;
-    return reports::ReportOutput::Datapeek;
-}
-
-void Main::ChooseOutput(platform::Menu& item)
-{
-    for (platform::Menu* output : {&NotepadItem, &WriteItem, &DatapeekItem})
-        output->setChecked(output == &item);
+    output_ = output;
+    NotepadItem.setChecked(output == reports::ReportOutput::Notepad);
+    WriteItem.setChecked(output == reports::ReportOutput::Write);
+    DatapeekItem.setChecked(output == reports::ReportOutput::Datapeek);
 }
 
 void Main::NotepadItem_Click()
 {
     useWordPad_ = false;
     if (found(services().windowsFolder() / NotepadName))
-        return ChooseOutput(NotepadItem);
+        return ChooseOutput(reports::ReportOutput::Notepad);
     ReportMissingOutput(NotepadItem, "Cannot find Notepad.exe");
 }
 
@@ -55,12 +48,12 @@ void Main::WriteItem_Click()
     useWordPad_ = false;
     const std::filesystem::path windows = services().windowsFolder();
     if (found(windows / WriteName))
-        return ChooseOutput(WriteItem);
+        return ChooseOutput(reports::ReportOutput::Write);
     const std::filesystem::path wordPad = windows.root_path() / WordPadPlace;
     if (found(wordPad)) {
         useWordPad_ = true;
         wordPadPath_ = runtime::textOfPath(wordPad);
-        return ChooseOutput(WriteItem);
+        return ChooseOutput(reports::ReportOutput::Write);
     }
     ReportMissingOutput(WriteItem, "Cannot find WRITE.EXE or WORDPAD.EXE");
 }
@@ -69,7 +62,7 @@ void Main::DatapeekItem_Click()
 {
     useWordPad_ = false;
     if (found(services().programFolder() / ViewerName))
-        return ChooseOutput(DatapeekItem);
+        return ChooseOutput(reports::ReportOutput::Datapeek);
     ReportMissingOutput(DatapeekItem,
                         "Cannot find DATAPEEK.EXE\r\rPlease make sure it is in the same\rDirectory as the Quillbook EXE file");
 }
