@@ -212,6 +212,8 @@ private:
     std::string CopiedSplitTail;
     // The edit box as the last new-transaction command opened it.
     std::vector<std::string> NewTransactionAsOpened;
+    // The edit box holds a transaction, stored or new, and takes edits (its frame is enabled).
+    bool EditBoxOpen = false;
 
     // ---- the file menu ----
     // Shows the file dialog set up for `op`; a cancel raises error 32755.

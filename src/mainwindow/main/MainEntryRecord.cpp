@@ -61,7 +61,7 @@ void Main::PrepareEditBoxForType(const std::string& type)
 
 bool Main::NewTransactionTyped() const
 {
-    return FrameEditBox.Enabled() && Edited.Record.Line.empty() && EditBoxContent() != NewTransactionAsOpened;
+    return EditBoxOpen && Edited.Record.Line.empty() && EditBoxContent() != NewTransactionAsOpened;
 }
 
 std::vector<std::string> Main::EditBoxContent() const

@@ -224,6 +224,7 @@ void Main::DisableRecordCommands()
     for (platform::Control* command : std::initializer_list<platform::Control*>{
              &RepInvItem, &ItemInvQuickPrint, &ItemRemittance, &FrameEditBox, &TranItem, &AddSTOItem})
         command->setEnabled(false);
+    EditBoxOpen = false;
     // A closed box shows no transaction, so it names no type either.
     EditLabel[4].setCaption("");
     ShowEditFrame(platform::ButtonFaceColour);
@@ -237,6 +238,7 @@ void Main::EnableRecordCommands()
     for (platform::Control* command : std::initializer_list<platform::Control*>{
              &FrameEditBox, &AddSTOItem, &ItemSplits, &ItemEEC, &ItemCopyTran, &ItemConvertTType})
         command->setEnabled(true);
+    EditBoxOpen = true;
     // Nothing copied, nothing to paste: Paste would only blank the box.
     ItemPasteTran.setEnabled(CopiedTransaction.has_value());
     CmdChange.setDefault(true);
@@ -300,7 +302,7 @@ void Main::QRYGrid_DblClick()
     }
     if (IsSelectionOnPage())
         LoadSelectedRecord();
-    if (FrameEditBox.Enabled() && services().keyIsDown(platform::KeyControl))
+    if (EditBoxOpen && services().keyIsDown(platform::KeyControl))
         ItemSplits_Click();
 }
 

@@ -53,7 +53,7 @@ void Main::ItemEEC_Click()
 void Main::ItemCopyTran_Click()
 {
     const core::BusyPointer busy(services());
-    if (!FrameEditBox.Enabled())
+    if (!EditBoxOpen)
         return;
     core::TransactionFields copied;
     EditBoxToRecord(copied);
@@ -83,7 +83,7 @@ void Main::ItemCopyTran_Click()
 void Main::ItemPasteTran_Click()
 {
     const core::BusyPointer busy(services());
-    if (FrameEditBox.Enabled() && CopiedTransaction)
+    if (EditBoxOpen && CopiedTransaction)
         ShowTransactionInEditBox(*CopiedTransaction);
 }
 
