@@ -33,7 +33,7 @@ bool IsStoredTemplateNumber(int n)
 } // namespace
 
 InvTemplate::InvTemplate(reports::ReportDesk& desk)
-    : TemplateCanvas(desk.services(), {desk.book().WorkingTemplate,
+    : TemplateCanvas(desk.services(), {Template,
                                        [&desk](const std::string& message) { desk.book().messages.ShowErrorBox(message); },
                                        CanvasRole::Designer, {}}),
       desk_(desk)
@@ -55,8 +55,7 @@ void InvTemplate::OpenStoredTemplate(int n)
 {
     if (!IsStoredTemplateNumber(n))
         throw runtime::Error(runtime::SubscriptOutOfRange);
-    core::Book& book = desk_.book();
-    book.WorkingTemplate = book.Templates[static_cast<std::size_t>(n)];
+    Template = desk_.book().Templates[static_cast<std::size_t>(n)];
     setTemplateNumber(n);
     ensureLoaded();
     DrawTemplateObjects();
@@ -73,17 +72,17 @@ void InvTemplate::Form_QueryUnload(int& cancel, int)
 {
     const int n = TemplateNumber();
     core::Book& book = desk_.book();
-    if (n == 0 || core::AreTemplatesEqual(book.WorkingTemplate, book.Templates[static_cast<std::size_t>(n)]))
+    if (n == 0 || core::AreTemplatesEqual(Template, book.Templates[static_cast<std::size_t>(n)]))
         return;
     switch (book.messages.AskYesNoCancel("This template has changed. Save changes to main data file before exit?")) {
     case platform::Answer::Yes:
         // The sizes are what the page shows now.
         for (const platform::Label& label : ScrnObj.elements()) {
-            core::TemplateObject& object = book.WorkingTemplate.Objects[static_cast<std::size_t>(label.Index())];
+            core::TemplateObject& object = Template.Objects[static_cast<std::size_t>(label.Index())];
             object.Height = static_cast<float>(label.Height());
             object.Width = static_cast<float>(label.Width());
         }
-        book.Templates[static_cast<std::size_t>(n)] = book.WorkingTemplate;
+        book.Templates[static_cast<std::size_t>(n)] = Template;
         book.MarkChanged(core::BookChange::Templates);
         break;
     case platform::Answer::No: break;
@@ -104,7 +103,7 @@ void InvTemplate::CmdPrint_Click()
     if (!core::SetUpPrinter(desk_.book().messages))
         return;
     reports::CancelForm& printJobWindow = desk_.PrintJobWindow();
-    printJobWindow.RegisterJob(InvoiceTemplateTag, [this] { PrintTemplateSample(desk_, ShownLabels()); });
+    printJobWindow.RegisterJob(InvoiceTemplateTag, [this] { PrintTemplateSample(desk_, Template, ShownLabels()); });
     printJobWindow.ShowJob("Template Test Print", InvoiceTemplateTag);
 }
 
@@ -134,7 +133,7 @@ bool InvTemplate::LoadOrSaveTemplateFile(int mode)
         if (mode == LoadMode)
             return LoadTemplateFile(fileName);
         if (mode == SaveMode)
-            return documents::SaveTemplateFile(fileName, desk_.book().WorkingTemplate, setup().ShowError);
+            return documents::SaveTemplateFile(fileName, Template, setup().ShowError);
         return true;
     } catch (const std::exception& error) {
         const auto* raised = dynamic_cast<const runtime::Error*>(&error);
@@ -149,7 +148,7 @@ bool InvTemplate::LoadOrSaveTemplateFile(int mode)
 
 bool InvTemplate::LoadTemplateFile(const std::string& fileName)
 {
-    if (!documents::LoadTemplateFile(fileName, desk_.book().WorkingTemplate, setup().ShowError))
+    if (!documents::LoadTemplateFile(fileName, Template, setup().ShowError))
         return false;
     ScrollFrame.setVisible(false);
     DrawTemplateObjects();

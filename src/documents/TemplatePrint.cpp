@@ -245,13 +245,13 @@ bool PrintShownObjects(const ShownObjectsPrint& print, const core::TemplateRecor
     return true;
 }
 
-bool PrintTemplateSample(reports::ReportDesk& desk, const ShownObjects& shown)
+bool PrintTemplateSample(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, const ShownObjects& shown)
 {
     reports::CancelForm& jobWindow = desk.PrintJobWindow();
     return PrintShownObjects({desk.services(), desk.PrintingInProgress,
                               [&desk](const std::string& message) { desk.book().messages.ShowErrorBox(message); },
                               [&jobWindow] { jobWindow.Refresh(); }, [&jobWindow] { jobWindow.Hide(); }},
-                             desk.book().WorkingTemplate, shown);
+                             tmpl, shown);
 }
 
 bool CheckTemplateHasVisibleObjects(core::Book& book, const core::TemplateRecord& tmpl)

@@ -54,18 +54,19 @@ struct ShownObjectsPrint {
 // printer refuses or a printer error, each with its message.
 bool PrintShownObjects(const ShownObjectsPrint& print, const core::TemplateRecord& tmpl, const ShownObjects& shown);
 
-// The test print of the book's working template: the shown objects at the template's fonts, and
+// The test print of the designer's template `tmpl`: the shown objects at the template's fonts, and
 // the frame of the printable area. Runs inside the print-job window. False after a font the
 // printer refuses or a printer error, each with its message.
-bool PrintTemplateSample(reports::ReportDesk& desk, const ShownObjects& shown);
+bool PrintTemplateSample(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, const ShownObjects& shown);
 
 // Whether `tmpl` prints anything: false, after saying so in the error box, when none of its
 // objects is visible.
 bool CheckTemplateHasVisibleObjects(core::Book& book, const core::TemplateRecord& tmpl);
 
 // Prints one document through stored template `templateNumber` (1 to 3) with its special fields
-// filled from transaction record `id`, as one print job in the print-job window. The working template is left holding the printed document. False after a font the
-// printer refuses, a template with nothing visible, or a printer error, each with its message.
+// filled from transaction record `id`, as one print job in the print-job window. The fields are
+// filled in a copy: the stored template keeps its tags. False after a font the printer refuses, a
+// template with nothing visible, or a printer error, each with its message.
 bool PrintTemplateDocument(reports::ReportDesk& desk, std::int16_t id, int templateNumber);
 // The same with the special fields filled from a shown transaction.
 bool PrintTemplateDocument(reports::ReportDesk& desk, const ShownTransaction& shown, int templateNumber);

@@ -128,7 +128,7 @@ TEST(TemplateDesignerOnDesktop, TheTextDialogTakesTypingEachTimeItOpens)
     designer.ScrnObj[0].userDblClick();
 
     EXPECT_TRUE(user.finished());
-    const std::string stored = book.WorkingTemplate.Objects[0].Text;
+    const std::string stored = designer.record().Objects[0].Text;
     for (const char* word : {"first", "second", "third"})
         EXPECT_NE(stored.find(word), std::string::npos) << stored;
     designer.Hide();

@@ -32,7 +32,7 @@ TEST_F(ObjectDialogsTest, OkRefusesAMissingFontAndSizesOutside4To128)
             dialog.CmdOK.userClick();
             EXPECT_TRUE(dialog.Visible());
         }
-        EXPECT_EQ(book.WorkingTemplate.Objects[7].FontName, "");
+        EXPECT_EQ(designer.record().Objects[7].FontName, "");
         dialog.ComboListFontSizes.userSetText("128");
         dialog.CmdOK.userClick();
         EXPECT_FALSE(dialog.Visible());
@@ -42,8 +42,8 @@ TEST_F(ObjectDialogsTest, OkRefusesAMissingFontAndSizesOutside4To128)
               (Lines{"Select a font name for this object", "Font size must lie between 4 and 128 points.",
                      "Font size must lie between 4 and 128 points.", "Font size must lie between 4 and 128 points.",
                      "Font size must lie between 4 and 128 points."}));
-    EXPECT_EQ(book.WorkingTemplate.Objects[7].FontName, "Courier New");
-    EXPECT_EQ(book.WorkingTemplate.Objects[7].FontSize, "128");
+    EXPECT_EQ(designer.record().Objects[7].FontName, "Courier New");
+    EXPECT_EQ(designer.record().Objects[7].FontSize, "128");
 }
 
 TEST_F(ObjectDialogsTest, ATypedSizeBecomesThePrintersOnLeavingTheBoxAndUntickedStylesStoreEmptyFlags)
@@ -93,7 +93,7 @@ TEST_F(ObjectDialogsTest, WithoutAFontChosenTheDesignerKeepsTheTypedSizeSilently
     });
     edit(core::SimpleInvoice, [](InvTemplate& d) { d.ScrnObj[5].userDblClick(); });
     EXPECT_TRUE(services.messageBoxes().empty());
-    EXPECT_EQ(book.WorkingTemplate.Objects[5].FontSize, "");
+    EXPECT_EQ(designer.record().Objects[5].FontSize, "");
 }
 
 TEST_F(ObjectDialogsTest, ARightAlignedObjectKeepsItsRightEdgeAsItsTextChanges)

@@ -171,11 +171,10 @@ TEST_F(TemplatePrintTest, ABoxAroundATextEndingInALineBreakIsTwoLinesHigh)
 
 TEST_F(TemplatePrintTest, TheSampleFramesThePrintableAreaAndBoxesFromTheShownPlace)
 {
-    book.WorkingTemplate = book.Templates[core::SimpleInvoice];
     documents::ShownObjects shown;
     shown[1] = {"<GRS9,999.99>", 1300, 1, 6000, 1440};
     shown[0] = {"INVOICE", 2000, 0, 720, 720};
-    ASSERT_TRUE(documents::PrintTemplateSample(desk, shown));
+    ASSERT_TRUE(documents::PrintTemplateSample(desk, book.Templates[core::SimpleInvoice], shown));
     EXPECT_TRUE(run("<GRS9,999.99>"));
     const auto& strokes = onlyPage().strokes;
     ASSERT_EQ(strokes.size(), 2u);

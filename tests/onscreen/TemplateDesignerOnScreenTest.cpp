@@ -73,13 +73,13 @@ TEST_F(TemplateDesignerOnScreen, ADoubleClickOpensThePropertiesDialogWithTheMous
     EXPECT_EQ(shown, std::vector<std::string>{"ScrnObjForm"});
     EXPECT_FALSE(mouseHeld) << "the dialog must take the clicks";
     EXPECT_FALSE(designer.ScrnObj[0].isDragging());
-    EXPECT_EQ(book.WorkingTemplate.Objects[0].Left, 720);
-    EXPECT_EQ(book.WorkingTemplate.Objects[0].Top, 720);
+    EXPECT_EQ(designer.record().Objects[0].Left, 720);
+    EXPECT_EQ(designer.record().Objects[0].Top, 720);
 }
 
 TEST_F(TemplateDesignerOnScreen, TheTestPrintGoesToAPdfFile)
 {
-    ASSERT_TRUE(documents::PrintTemplateSample(desk, designer.ShownLabels()));
+    ASSERT_TRUE(documents::PrintTemplateSample(desk, designer.record(), designer.ShownLabels()));
     EXPECT_EQ(readBytes(folder.path() / "out.pdf").rfind("%PDF", 0), 0u);
 }
 
