@@ -38,9 +38,8 @@ public:
     Ledger ledger; // transactions, indexes, filter set-ups
     CodeTables codes; // code tables, their mirrors, standing orders
     CompanyDetails company;
-    // The stored templates by TemplateNumber, and the one being edited or printed.
+    // The stored templates by TemplateNumber.
     StoredTemplates Templates;
-    TemplateRecord WorkingTemplate;
     // The data file the book was loaded from or last saved as, empty for a new company.
     std::filesystem::path CurrentDataFilePath;
     // The data file as the book last read or wrote it: a save over that path first checks that no

@@ -42,14 +42,12 @@ bool WriteHandOver(reports::ReportDesk& desk, const core::TemplateRecord& docume
     return true;
 }
 
-// The template with each object's text filled by `fill`, handed to the viewer under `name`.
+// A copy of the template with each object's text filled by `fill`, handed to the viewer under `name`.
 template <class Fill>
 void PreviewInViewer(reports::ReportDesk& desk, const core::TemplateRecord& tmpl, const std::string& name,
                      const Fill& fill)
 {
-    core::Book& book = desk.book();
-    core::TemplateRecord& document = book.WorkingTemplate;
-    document = tmpl;
+    core::TemplateRecord document = tmpl;
     for (int i = 0; i < core::TemplateObjectCount; ++i) {
         core::TemplateObject& object = document.Objects[static_cast<std::size_t>(i)];
         object.Text = fill(object.Text);

@@ -142,7 +142,7 @@ char ShownAlignment(int alignment)
     return alignment == 0 ? 'L' : alignment == 1 ? 'R' : 'C';
 }
 
-// Prints the stored template with each visible object's text filled by `fill`.
+// Prints a copy of the stored template with each visible object's text filled by `fill`.
 bool PrintFilledTemplate(reports::ReportDesk& desk, int templateNumber,
                          const std::function<std::string(const std::string&)>& fill)
 {
@@ -150,9 +150,8 @@ bool PrintFilledTemplate(reports::ReportDesk& desk, int templateNumber,
     core::SetMousePointer(desk.services(), core::HourglassPointer);
     if (templateNumber < core::SimpleInvoice || templateNumber > core::MailMergeLetter)
         throw runtime::Error(runtime::SubscriptOutOfRange);
-    book.WorkingTemplate = book.Templates[static_cast<std::size_t>(templateNumber)];
+    core::TemplateRecord tmpl = book.Templates[static_cast<std::size_t>(templateNumber)];
     StartPrint(desk);
-    core::TemplateRecord& tmpl = book.WorkingTemplate;
     const int refused = FindUnsuitableFont(desk.services().printer(), tmpl);
     if (refused >= 0) {
         const core::TemplateObject& object = tmpl.Objects[static_cast<std::size_t>(refused)];

@@ -334,7 +334,6 @@ void ReportForm::OptVatSummary_Click()
 void ReportForm::CmdWhatLetter_Click()
 {
     try {
-        desk_.book().WorkingTemplate = desk_.book().Templates[core::MailMergeLetter];
         if (!parts_.EditMailMergeLetter)
             throw std::runtime_error("no template designer");
         parts_.EditMailMergeLetter();

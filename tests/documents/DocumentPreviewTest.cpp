@@ -22,6 +22,15 @@ protected:
         return commands;
     }
 
+    // The filled template the viewer was started on, read back from the hand-over file.
+    core::TemplateRecord handedOver() const
+    {
+        core::TemplateRecord document;
+        runtime::TextReader file(reportPath());
+        datafile::ReadTemplateBlock(file, document);
+        return document;
+    }
+
     // The plain-text documents were written by hand, line by line, for the fixture's invoice 000123.
     static std::string golden(const std::string& name)
     {
@@ -35,13 +44,11 @@ TEST_F(DocumentPreviewTest, TheViewerGetsTheFilledTemplateUnderTheKindsName)
 
     EXPECT_EQ(startedCommands(), (std::vector<std::string>{"BILLPANE.EXE"}));
     EXPECT_EQ(reportLines().size(), static_cast<std::size_t>(datafile::TemplateBlockLineCount));
-    core::TemplateRecord handedOver;
-    runtime::TextReader file(reportPath());
-    datafile::ReadTemplateBlock(file, handedOver);
-    EXPECT_EQ(handedOver.Name, "Simple Invoice");
-    EXPECT_EQ(handedOver.Objects[1].Text, "     117.50");
-    EXPECT_EQ(handedOver.Objects[4].Text, "2 Low Road\r\nYork");
-    EXPECT_EQ(handedOver.Objects[6].Text, "Thank you");
+    const core::TemplateRecord document = handedOver();
+    EXPECT_EQ(document.Name, "Simple Invoice");
+    EXPECT_EQ(document.Objects[1].Text, "     117.50");
+    EXPECT_EQ(document.Objects[4].Text, "2 Low Road\r\nYork");
+    EXPECT_EQ(document.Objects[6].Text, "Thank you");
     EXPECT_EQ(book.Templates[core::SimpleInvoice].Objects[1].Text, "~TG");
     EXPECT_EQ(book.Templates[core::SimpleInvoice].Name, "My Invoice");
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -52,8 +59,10 @@ TEST_F(DocumentPreviewTest, TheMailMergeLetterIsNamedAfterItsCustomer)
     book.Templates[core::MailMergeLetter] = book.Templates[core::SimpleInvoice];
     book.Templates[core::MailMergeLetter].Objects[2].Text = "~CN";
     documents::PreviewMailMergeLetter(desk, book.Templates[core::MailMergeLetter], core::FixedText<6>("ACM"));
-    EXPECT_EQ(book.WorkingTemplate.Name, "Mail Merge Customer ACM   ");
-    EXPECT_EQ(book.WorkingTemplate.Objects[1].Text, "~TG");
+    EXPECT_EQ(startedCommands(), (std::vector<std::string>{"BILLPANE.EXE"}));
+    const core::TemplateRecord document = handedOver();
+    EXPECT_EQ(document.Name, "Mail Merge Customer ACM   ");
+    EXPECT_EQ(document.Objects[1].Text, "~TG");
 }
 
 TEST_F(DocumentPreviewTest, AMissingViewerIsReportedAndTheDocumentStaysWritten)

@@ -70,13 +70,14 @@ TEST_F(TemplatePrintTest, TheInvoiceOnShowPrintsItsValuesAtTheTemplatesPlaces)
     EXPECT_EQ(street->x, 720);
     EXPECT_EQ(town->x, 720);
 
-    for (const TextRun& printed : onlyPage().runs)
+    for (const TextRun& printed : onlyPage().runs) {
         EXPECT_NE(printed.text, "Beyond the window") << "an object at the right limit is outside the window";
+        EXPECT_EQ(printed.text.find('~'), std::string::npos) << "every tag prints filled: " << printed.text;
+    }
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_FALSE(desk.PrintingInProgress);
     EXPECT_FALSE(desk.PrintJobWindow().Visible());
-    EXPECT_EQ(book.WorkingTemplate.Objects[1].Text, "     117.50") << "the working template keeps the printed values";
-    EXPECT_EQ(book.Templates[core::SimpleInvoice].Objects[1].Text, "~TG");
+    EXPECT_EQ(book.Templates[core::SimpleInvoice].Objects[1].Text, "~TG") << "the stored template keeps its tags";
 }
 
 TEST_F(TemplatePrintTest, AnObjectOnTheMarginsPrintsAndOneOnTheLimitsDoesNot)

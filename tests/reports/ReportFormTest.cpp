@@ -645,7 +645,6 @@ TEST_F(ReportFormTest, TheLetterButtonOpensTheMailMergeTemplateOrSaysItCannot)
     int designerShown = 0;
     parts.EditMailMergeLetter = [&] {
         ++designerShown;
-        EXPECT_EQ(book.WorkingTemplate.Name, book.Templates[core::MailMergeLetter].Name);
         throw std::runtime_error("designer failed");
     };
     services.answerMessageBox(platform::Answer::OK);
