@@ -261,6 +261,122 @@ TEST_F(FilterDialogTest, ARecalledSetUpKeepsItsNameUntilACriterionChanges)
     EXPECT_EQ(main.book.ledger.Filters.CurrentFilter.Name.str(), "(CUSTOMISED)        ");
 }
 
+// The set-up names the combo above the grid offers, top down.
+std::vector<std::string> offered(const platform::ComboBox& combo)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < combo.ListCount(); ++i)
+        names.push_back(combo.List(i));
+    return names;
+}
+
+// Whatever Filter leaves in force, the combo above the grid names it and offers the stored set-ups,
+// with or without rows to show; an empty list is reported before a name that is not stored.
+TEST_F(FilterDialogTest, AfterFilterTheComboAboveTheGridNamesTheSetUpInForce)
+{
+    using Texts = std::vector<std::string>;
+    const auto nothingPasses = [](Filter& f, const char* name) {
+        f.CmdAllOff.userClick();
+        f.OptRefOn.userClick();
+        f.TextRefNum.setText("ZZZ");
+        f.ComboListFilters.setText(name);
+    };
+    const struct {
+        const char* action;
+        std::function<void(Filter&)> set;
+        std::string shown;
+        Texts names;
+        Texts messages;
+    } cases[] = {
+        {"a stored set-up as stored", [](Filter& f) { pick(f.ComboListFilters, "Big April"); },
+         "Big April           ", {"Big April           "}, {}},
+        {"a stored set-up changed",
+         [](Filter& f) {
+             pick(f.ComboListFilters, "Big April");
+             f.TextFiltAmount.setText("50");
+         },
+         "(CUSTOMISED)", {"Big April           "}, {}},
+        {"a set-up saved and applied, passing nothing",
+         [&](Filter& f) {
+             nothingPasses(f, "Nothing");
+             f.CmdSave.setFocus();
+             f.CmdSave.userClick();
+         },
+         "Nothing             ", {"Big April           ", "Nothing             "},
+         {"No records match the filter criteria..."}},
+        {"a name not stored, passing nothing", [&](Filter& f) { nothingPasses(f, "Missing"); }, "(CUSTOMISED)",
+         {"Big April           ", "Nothing             "},
+         {"No records match the filter criteria...",
+          "Unable to find filter set-up 'MISSING             ' in the internal storage"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::size_t before = services.messageTexts().size();
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            services.answerMessageBox(platform::Answer::OK);
+        std::string dialogShows;
+        withFullFilter([&](Filter& f) {
+            c.set(f);
+            f.CmdFilter.userClick();
+            dialogShows = f.ComboListFilters.Text();
+            if (f.Visible())
+                f.CmdCancel.userClick();
+        });
+        EXPECT_EQ(newMessages(before), c.messages);
+        EXPECT_EQ(ui.ComboMainFilters.Text(), c.shown);
+        EXPECT_EQ(offered(ui.ComboMainFilters), c.names);
+        EXPECT_EQ(runtime::rtrim(dialogShows), runtime::rtrim(c.shown));
+        EXPECT_EQ(runtime::rtrim(main.book.ledger.Filters.CurrentFilter.Name.view()), runtime::rtrim(c.shown));
+    }
+}
+
+// Set-ups saved, deleted or made in the dialog are offered above the grid once it closes; the combo
+// still names the set-up in force.
+TEST_F(FilterDialogTest, SetUpsSavedDeletedOrMadeInTheDialogAreOfferedAboveTheGrid)
+{
+    using Texts = std::vector<std::string>;
+    const struct {
+        const char* action;
+        std::vector<platform::Answer> answers;
+        std::function<void(Filter&)> act;
+        Texts names;
+    } cases[] = {
+        {"nothing done", {}, [](Filter&) {}, {"Big April           "}},
+        {"saved",
+         {},
+         [](Filter& f) {
+             f.CmdAllOff.userClick();
+             f.ComboListFilters.setText("Cheques");
+             f.CmdSave.setFocus();
+             f.CmdSave.userClick();
+         },
+         {"Big April           ", "Cheques             "}},
+        {"deleted",
+         {platform::Answer::Yes},
+         [](Filter& f) {
+             f.ComboListFilters.setText("Big April");
+             f.CmdDelete.userClick();
+         },
+         {"Cheques             "}},
+        {"the month's defaults made",
+         {platform::Answer::Yes},
+         [](Filter& f) { f.CmdDefaultFilters.userClick(); },
+         {"Cheques             ", "Jun 2025 - Cash     ", "Jun 2025 - Owing/Due", "Jun 2025 - Trading P"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        for (const platform::Answer answer : c.answers)
+            services.answerMessageBox(answer);
+        withFullFilter([&](Filter& f) {
+            c.act(f);
+            f.CmdCancel.userClick();
+        });
+        EXPECT_EQ(ui.ComboMainFilters.Text(), "(CURRENT)           ");
+        EXPECT_EQ(offered(ui.ComboMainFilters), c.names);
+    }
+    EXPECT_EQ(newMessages(0).size(), 2u);
+}
+
 TEST_F(FilterDialogTest, FramesAreGreenExactlyWhileTheirCriterionIsOn)
 {
     const auto greenFrames = [](Filter& f) {
@@ -588,7 +704,10 @@ TEST_F(FilterDialogTest, TheMenusTickTheBooksSortOrderAndTheSetUpChosenAboveTheG
             bigApril = i;
     }
     ASSERT_GE(bigApril, 0);
+    const std::vector<std::string> offeredBefore = offered(ui.ComboMainFilters);
     ui.ComboMainFilters.userSelect(bigApril);
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "Big April           ");
+    EXPECT_EQ(offered(ui.ComboMainFilters), offeredBefore);
 
     // "Big April" filters by date and amount.
     const std::pair<const platform::Menu*, bool> ticks[] = {

@@ -107,6 +107,7 @@ TEST_F(NewCompanyTest, CreateEmptiesTheBookAndSetsUpTheNewCompany)
     EXPECT_EQ(filters.Count(), 8);
     EXPECT_EQ(filters.At(8).Name.str(), "All Off             ");
     EXPECT_EQ(ui.ComboMainFilters.Text(), "All Off             ");
+    EXPECT_EQ(ui.ComboMainFilters.ListCount(), 8) << "every set-up is offered above the grid";
     EXPECT_EQ(book.codes.LastUsed.Bank.str(), "      ");
     EXPECT_EQ(book.codes.LastUsed.Category.str(), "    ");
     EXPECT_EQ(services.messageBoxes().size(), 0u);
