@@ -29,7 +29,7 @@ enum class BookChange {
     Codes,
     // The standing orders were added to or deleted from.
     StandingOrders,
-    // The named filter set-ups were stored, replaced or deleted.
+    // The named filter set-ups were stored (or merged from another file), replaced or deleted.
     FilterSetups,
     // What a file held was added to the book: an import or a merge.
     Imported,

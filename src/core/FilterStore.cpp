@@ -35,12 +35,6 @@ std::string_view ReservedNameOf(std::string_view name)
     return {};
 }
 
-void MarkNamesChanged(Book& book)
-{
-    book.ledger.Filters.FiltersChanged = true;
-    book.MarkChanged(BookChange::FilterSetups);
-}
-
 } // namespace
 
 FilterStore::FilterStore()
@@ -77,6 +71,12 @@ void FilterStore::Erase(int number)
     stored_.erase(stored_.begin() + (number - 1));
 }
 
+void MarkFilterNamesChanged(Book& book)
+{
+    book.ledger.Filters.FiltersChanged = true;
+    book.MarkChanged(BookChange::FilterSetups);
+}
+
 void StoreFilterSetup(Book& book, const FilterSetup& setup)
 {
     FilterStore& filters = book.ledger.Filters;
@@ -101,7 +101,7 @@ void StoreFilterSetup(Book& book, const FilterSetup& setup)
         filters.PreviousFilter = filters.CurrentFilter;
         ReplaceFilterSetup(book, setup);
     }
-    MarkNamesChanged(book);
+    MarkFilterNamesChanged(book);
 }
 
 bool ReplaceFilterSetup(Book& book, const FilterSetup& setup)
@@ -113,7 +113,7 @@ bool ReplaceFilterSetup(Book& book, const FilterSetup& setup)
         return false;
     }
     filters.Overwrite(number, setup);
-    MarkNamesChanged(book);
+    MarkFilterNamesChanged(book);
     return true;
 }
 
@@ -148,7 +148,7 @@ bool RemoveFilterSetup(Book& book, std::string_view name)
         return false;
     }
     filters.Erase(number);
-    MarkNamesChanged(book);
+    MarkFilterNamesChanged(book);
     return true;
 }
 

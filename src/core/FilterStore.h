@@ -45,6 +45,9 @@ private:
     std::vector<FilterSetup> stored_;
 };
 
+// Ends every addition, replacement or deletion of named set-ups: the names are marked changed since
+// the main window's combo was last refilled, and the book is marked changed with FilterSetups.
+void MarkFilterNamesChanged(Book& book);
 // Stores `setup` under its Name after the checks: a blank or reserved name is refused with a
 // message; a name already in the list is replaced only after the user says Yes (PreviousFilter
 // then becomes a copy of CurrentFilter); a new name is added to the list. Marks the names and the

@@ -6,6 +6,7 @@
 #include "core/BusyPointer.h"
 #include "core/CodeTableEdits.h"
 #include "core/DataFiles.h"
+#include "core/FilterStore.h"
 #include "core/IndexOperations.h"
 #include "core/ListSearch.h"
 #include "core/StandingOrderLine.h"
@@ -119,7 +120,7 @@ bool addNamedFilters(const DataFileContents& file, core::Book& book)
         added = true;
     }
     if (added)
-        filters.FiltersChanged = true;
+        core::MarkFilterNamesChanged(book);
     return added;
 }
 

@@ -180,14 +180,17 @@ TEST_F(MergeDataFileTest, AMergeThatAddsOnlyCodesOrSetUpsMarksTheBookChanged)
     EXPECT_EQ(book.codes.ListSTOs.ListCount(), 1);
     EXPECT_TRUE(book.Changed());
     EXPECT_TRUE(book.ledger.Filters.FiltersChanged);
+    EXPECT_EQ(std::ranges::count(window.heard, core::BookChange::FilterSetups), 1);
 
     // Nothing new at all: the book stays unchanged.
     book.MarkUnchanged();
     book.ledger.Filters.FiltersChanged = false;
+    window.heard.clear();
     answerBoxes(7);
     ASSERT_TRUE(merge(path));
     EXPECT_FALSE(book.Changed());
     EXPECT_FALSE(book.ledger.Filters.FiltersChanged);
+    EXPECT_EQ(std::ranges::count(window.heard, core::BookChange::FilterSetups), 0);
 }
 
 TEST_F(MergeDataFileTest, RefusedFilesLeaveTheBookUnchanged)
