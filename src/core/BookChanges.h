@@ -15,6 +15,9 @@ enum class BookChange {
     Filter,
     // The user applied the current filter: the query index holds what passes it, shown from its top.
     FilterApplied,
+    // The current filter no longer matches the stored set-up it was named after, and is now called
+    // "(CUSTOMISED)".
+    FilterCustomised,
     // The code tables were emptied, for a new or loaded book.
     CodesCleared,
     // Auto-save is on and the book changed: it is due to be saved to its data file.

@@ -159,4 +159,10 @@ bool IsFilterCustomised(Book& book, const FilterSetup& setup, std::string_view n
     return DescribeFilterSetup(stored) != DescribeFilterSetup(shown);
 }
 
+void CustomiseCurrentFilter(Book& book)
+{
+    book.ledger.Filters.CurrentFilter.Name = CustomisedFilterName;
+    book.changes.Announce(BookChange::FilterCustomised);
+}
+
 } // namespace core

@@ -50,5 +50,7 @@ std::string DescribeFilterSetup(const FilterSetup& setup);
 // for a blank name, "(CURRENT)" and "(CUSTOMISED)". A name that is not stored is reported and
 // compared against an all-off set-up.
 bool IsFilterCustomised(Book& book, const FilterSetup& setup, std::string_view name);
+// Names the current filter "(CUSTOMISED)", then announces it so.
+void CustomiseCurrentFilter(Book& book);
 
 } // namespace core

@@ -255,4 +255,16 @@ TEST_F(FilterMatch, CustomisedMeansDescribedDifferentlyFromTheStoredSetUp)
     EXPECT_EQ(onlyBox().text, "Unable to find filter set-up 'MISSING             ' in the internal storage");
 }
 
+// Renaming the current filter is announced; like applying it, it leaves the book as saved.
+TEST_F(FilterMatch, ACustomisedCurrentFilterIsRenamedAndAnnounced)
+{
+    ledger.Filters.CurrentFilter.Name = "Cash";
+    book.MarkUnchanged();
+    window.heard.clear();
+    core::CustomiseCurrentFilter(book);
+    EXPECT_EQ(ledger.Filters.CurrentFilter.Name.str(), "(CUSTOMISED)        ");
+    EXPECT_EQ(window.heard, std::vector<core::BookChange>{core::BookChange::FilterCustomised});
+    EXPECT_FALSE(book.Changed());
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/QueryTotals.h"
 #include "core/TransactionEdits.h"
 #include "datafile/DataFile.h"
+#include "datafile/MergeDataFile.h"
 #include "runtime/Text.h"
 
 using mainwindow::Filter;
@@ -718,4 +719,14 @@ TEST_F(FilterDialogTest, TheMenusTickTheBooksSortOrderAndTheSetUpChosenAboveTheG
     };
     for (const auto& [item, ticked] : ticks)
         EXPECT_EQ(item->Checked(), ticked) << item->Name();
+}
+
+// The set-ups a merged file adds are offered above the grid at once.
+TEST_F(FilterDialogTest, SetUpsAMergeAddsAreOfferedAboveTheGrid)
+{
+    for (int i = 0; i < 4; ++i)
+        services.answerMessageBox(platform::Answer::OK); // codes the book already has
+    ASSERT_TRUE(datafile::MergeDataFile(std::filesystem::path(QB_TEST_DATA) / "older" / "merge.QBD", main.book, main));
+    EXPECT_EQ(offered(ui.ComboMainFilters), (std::vector<std::string>{"Big April           ", "May                 "}));
+    EXPECT_EQ(ui.ComboMainFilters.Text(), "(CURRENT)           ");
 }

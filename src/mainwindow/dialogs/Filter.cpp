@@ -445,24 +445,21 @@ void Filter::CmdFilter_Click()
 {
     if (!DatesInOrder() || !AmountIsReadable())
         return;
-    core::FilterStore& filters = book_.ledger.Filters;
-    core::ReadFilterSetupFromForm(book_, *this, filters.CurrentFilter);
-    // The book announces the filter applied; the main window shows the new query index.
+    core::FilterSetup& current = book_.ledger.Filters.CurrentFilter;
+    core::ReadFilterSetupFromForm(book_, *this, current);
+    // The book announces the filter applied; the main window shows the new query index and the
+    // filter's name.
     const int passed = core::ApplyCurrentFilter(book_);
     if (passed > 0)
         CmdCancel_Click();
     else
         book_.messages.ShowErrorBox("No records match the filter criteria...");
 
-    const std::string name = core::ShownFilterText(filters.CurrentFilter.Name.view());
-    if (!core::IsFilterCustomised(book_, filters.CurrentFilter, name)) {
-        host_.setMainFilterText(name);
+    // Asked once the rows are shown, so that a name not stored is reported after an empty list is.
+    if (!core::IsFilterCustomised(book_, current, core::ShownFilterText(current.Name.view())))
         return;
-    }
-    const std::string customised(core::CustomisedFilterName);
-    ComboListFilters.setText(customised);
-    filters.CurrentFilter.Name = customised;
-    host_.setMainFilterText(customised);
+    ComboListFilters.setText(std::string(core::CustomisedFilterName));
+    core::CustomiseCurrentFilter(book_);
 }
 
 void Filter::CmdCancel_Click()
@@ -470,7 +467,6 @@ void Filter::CmdCancel_Click()
     for (platform::Frame* frame : criterionFrames())
         frame->setVisible(false);
     LayOutCriterionFrames();
-    host_.FillMainFilterCombo();
     Hide();
 }
 

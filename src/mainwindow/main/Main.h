@@ -123,8 +123,6 @@ private:
     // FilterHost
     double GridMouseLeft() const override;
     double GridTop() const override;
-    void setMainFilterText(const std::string& name) override;
-    void FillMainFilterCombo() override;
     // CompanyHost
     void ShowCompanyCaption() override;
     void ShowNewCompany() override;
@@ -327,12 +325,15 @@ private:
     std::string MergeDialogStart() const;
 
     // What the book announced, shown: the edit box let go of on changed rows, the filter menu ticked
-    // from the current filter, the grid drawn again after a code change, the filter dialog's code
-    // lists emptied with the book's, the book saved when it is due.
+    // from the current filter, the named-filter combo naming the filter applied or renamed and
+    // refilled when the set-ups changed, the grid drawn again after a code change, the filter
+    // dialog's code lists emptied with the book's, the book saved when it is due.
     void BookChanged(core::BookChange change) override;
     // The sort menu ticked from the book's sort order, and the filter menu from its current filter.
     void ShowSortOrder();
     void ShowFilterMenuTicks();
+    // The named-filter combo's text: the current filter's name.
+    void ShowCurrentFilterName();
     // The totals labels the filter dialog leaves worth showing shown, the others hidden.
     void ShowTotalsLabels();
     // The edit box emptied, and the commands that act on its transaction turned off.

@@ -3,6 +3,7 @@
 #include "core/FilterCombos.h"
 #include "core/FilterForm.h"
 #include "mainwindow/main/Main.h"
+#include "runtime/Text.h"
 
 namespace mainwindow {
 
@@ -14,7 +15,13 @@ void Main::BookChanged(core::BookChange change)
     case core::BookChange::FilterApplied:
         BookRowsChanged();
         ShowBookAfresh(GridStart::Top);
+        ShowCurrentFilterName();
         break;
+    case core::BookChange::FilterCustomised:
+        // The new name as given, without the blanks a stored name is padded with.
+        ComboMainFilters.setText(runtime::rtrim(book.ledger.Filters.CurrentFilter.Name.view()));
+        break;
+    case core::BookChange::FilterSetups: core::FillFilterCombos(book, ComboMainFilters); break;
     case core::BookChange::Code: RefreshQueryGrid(); break;
     case core::BookChange::CodesCleared: filter.ClearCodeLists(); break;
     case core::BookChange::SaveDue: SaveTheFile(); break;
@@ -23,7 +30,6 @@ void Main::BookChanged(core::BookChange change)
     case core::BookChange::Transactions:
     case core::BookChange::Codes:
     case core::BookChange::StandingOrders:
-    case core::BookChange::FilterSetups:
     case core::BookChange::Imported:
     case core::BookChange::Templates:
     case core::BookChange::Company: break;
@@ -50,6 +56,11 @@ void Main::ShowFilterMenuTicks()
     FiltCommentItem.setChecked(core::IsOn(current.CommentOn));
     FiltAmountItem.setChecked(core::IsOn(current.AmountOn));
     FiltReconItem.setChecked(core::IsOn(current.RecOn));
+}
+
+void Main::ShowCurrentFilterName()
+{
+    ComboMainFilters.setText(core::ShownFilterText(book.ledger.Filters.CurrentFilter.Name.view()));
 }
 
 void Main::ShowTotalsLabels()
@@ -123,7 +134,7 @@ void Main::ShowBookWithCurrentFilter(GridStart start)
     core::ShowFilterSetupOnForm(book, filter, current);
     ShowBookAfresh(start);
     core::FillFilterCombos(book, ComboMainFilters);
-    ComboMainFilters.setText(core::ShownFilterText(current.Name.view()));
+    ShowCurrentFilterName();
 }
 
 void Main::ShowBookAfresh(GridStart start)

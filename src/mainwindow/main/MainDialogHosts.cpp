@@ -1,4 +1,3 @@
-#include "core/FilterCombos.h"
 #include "datafile/DataFile.h"
 #include "mainwindow/main/Main.h"
 
@@ -12,16 +11,6 @@ double Main::GridMouseLeft() const
 double Main::GridTop() const
 {
     return Top() + QRYGrid.Top();
-}
-
-void Main::setMainFilterText(const std::string& name)
-{
-    ComboMainFilters.setText(name);
-}
-
-void Main::FillMainFilterCombo()
-{
-    core::FillFilterCombos(book, ComboMainFilters);
 }
 
 void Main::ShowCompanyCaption()
