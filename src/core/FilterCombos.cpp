@@ -9,12 +9,20 @@
 
 namespace core {
 
+std::string ShownCurrentFilterName(const Book& book)
+{
+    const std::string name = ShownFilterText(book.ledger.Filters.CurrentFilter.Name.view());
+    if (runtime::rtrim(name) == CustomisedFilterName)
+        return std::string(CustomisedFilterName);
+    return name;
+}
+
 void FillFilterCombos(Book& book, platform::ComboBox& mainFilters)
 {
     FilterStore& filters = book.ledger.Filters;
     CopyListItems(mainFilters.model(), filters.Names, filters.FiltersChanged);
     if (runtime::rtrim(mainFilters.Text()).empty())
-        mainFilters.setText(ShownFilterText(filters.CurrentFilter.Name.view()));
+        mainFilters.setText(ShownCurrentFilterName(book));
     const int previous = FindListItem(mainFilters.model(), PreviousFilterName, static_cast<int>(PreviousFilterName.size()));
     if (previous >= 0)
         mainFilters.RemoveItem(previous);

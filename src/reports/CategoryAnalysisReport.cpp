@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Book.h"
 #include "core/DateText.h"
-#include "core/FilterForm.h"
+#include "core/FilterCombos.h"
 #include "core/MoneyFormat.h"
 #include "reports/CategoryAnalysis.h"
 #include "reports/FinishTextReport.h"
@@ -22,12 +21,6 @@ namespace reports {
 namespace {
 
 constexpr int LabelWidth = 20;
-
-// The name of the filter the list was made by, as the main window's filter combo shows it.
-std::string CurrentFilterName(const core::Book& book)
-{
-    return core::ShownFilterText(book.ledger.Filters.CurrentFilter.Name.view());
-}
 
 class CategoryAnalysisWriter {
 public:
@@ -145,7 +138,7 @@ bool WriteReport(ReportDesk& desk, ReportFile& file, const CategoryAnalysisReque
     file.WriteHead(CategoryAnalysisKind);
     file.WriteLine();
     if (request.OverCurrentList)
-        file.WriteLine("Analysis of Current Filtered List : " + CurrentFilterName(desk.book()));
+        file.WriteLine("Analysis of Current Filtered List : " + core::ShownCurrentFilterName(desk.book()));
     else
         file.WriteLine("From " + request.ShownFrom + "  To " + request.ShownTo);
     file.WriteLine();

@@ -61,6 +61,18 @@ TEST_F(CategoryAnalysisReportTest, CurrentListInReferenceOrderCoversItsWholePeri
     expectReport("category-analysis-current-list.TXT");
 }
 
+TEST_F(CategoryAnalysisReportTest, ACustomisedCurrentListIsNamedAsTheFilterDialogNamesIt)
+{
+    book.ledger.Filters.CurrentFilter.Name = core::CustomisedFilterName;
+    run(reports::CategoryAnalysisKind, [](reports::ReportForm& f) {
+        selectAll(f.ListAnalCodes);
+        f.ChkCatOnQry.setValue(1);
+    });
+    const std::vector<std::string> lines = reportLines();
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[7], "Analysis of Current Filtered List : (CUSTOMISED)");
+}
+
 // The list is in reference order, so a record past the period is passed over, not the end of it.
 TEST_F(CategoryAnalysisReportTest, CurrentListSkipsRecordsAfterThePeriod)
 {

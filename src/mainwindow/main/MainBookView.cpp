@@ -3,7 +3,6 @@
 #include "core/FilterCombos.h"
 #include "core/FilterForm.h"
 #include "mainwindow/main/Main.h"
-#include "runtime/Text.h"
 
 namespace mainwindow {
 
@@ -17,10 +16,7 @@ void Main::BookChanged(core::BookChange change)
         ShowBookAfresh(GridStart::Top);
         ShowCurrentFilterName();
         break;
-    case core::BookChange::FilterCustomised:
-        // The new name as given, without the blanks a stored name is padded with.
-        ComboMainFilters.setText(runtime::rtrim(book.ledger.Filters.CurrentFilter.Name.view()));
-        break;
+    case core::BookChange::FilterCustomised: ShowCurrentFilterName(); break;
     case core::BookChange::FilterSetups: core::FillFilterCombos(book, ComboMainFilters); break;
     case core::BookChange::Code: RefreshQueryGrid(); break;
     case core::BookChange::CodesCleared: filter.ClearCodeLists(); break;
@@ -60,7 +56,7 @@ void Main::ShowFilterMenuTicks()
 
 void Main::ShowCurrentFilterName()
 {
-    ComboMainFilters.setText(core::ShownFilterText(book.ledger.Filters.CurrentFilter.Name.view()));
+    ComboMainFilters.setText(core::ShownCurrentFilterName(book));
 }
 
 void Main::ShowTotalsLabels()
