@@ -1,5 +1,7 @@
 #include "mainwindow/dialogs/Filter.h"
 
+#include <algorithm>
+
 #include "core/AmountBox.h"
 #include "core/Book.h"
 #include "core/BusyPointer.h"
@@ -409,9 +411,11 @@ void Filter::ShowFullFilterForm()
             {FrameRecon, 120, 2040}, {FrameBank, 2280, 2040},   {FrameCust, 4440, 2040}, {FrameAnal, 6600, 2040},
             {FrameAmount, 120, 3960}, {FrameComment, 2280, 3960},
         };
+        shownCriteria_.clear();
         for (const auto& place : places) {
             place.frame.Move(place.left, place.top);
             place.frame.setVisible(true);
+            shownCriteria_.push_back(&place.frame);
         }
         Move(FullLeft, FullTop, FullWidth, FullHeight);
         CmdFilter.Move(6600, 5280);
@@ -433,8 +437,10 @@ void Filter::ShowFilterFormForColumn(int column)
         Move(left, host_.GridTop() + BelowGridTop, ColumnWidth, ColumnHeight);
         CmdFilter.Move(120, 2040);
         CmdCancel.Move(1320, 2040);
+        shownCriteria_.clear();
         if (platform::Frame* frame = frameOfColumn(column)) {
             frame->setVisible(true);
+            shownCriteria_.push_back(frame);
             refreshCodeList(column);
         }
     }
@@ -466,6 +472,7 @@ void Filter::CmdCancel_Click()
 {
     for (platform::Frame* frame : criterionFrames())
         frame->setVisible(false);
+    shownCriteria_.clear();
     LayOutCriterionFrames();
     Hide();
 }
@@ -548,9 +555,10 @@ void Filter::CmdSave_Click()
 bool Filter::DatesInOrder()
 {
     // Enter presses Filter from a date box before it is left: its date is checked as leaving does.
-    if (FrameDate.Visible() && !core::CheckDateBoxes(book_.messages, {&FromDate, &ToDate}))
+    const bool datesShown = showsCriterion(FrameDate);
+    if (datesShown && !core::CheckDateBoxes(book_.messages, {&FromDate, &ToDate}))
         return false;
-    if (!FrameDate.Visible() || sortableDate(ToDate.Text()) >= sortableDate(FromDate.Text()))
+    if (!datesShown || sortableDate(ToDate.Text()) >= sortableDate(FromDate.Text()))
         return true;
     book_.messages.Refuse("To Date is before From Date...", ToDate);
     return false;
@@ -558,7 +566,12 @@ bool Filter::DatesInOrder()
 
 bool Filter::AmountIsReadable()
 {
-    return !FrameAmount.Visible() || core::ReadAmountBox(book_.messages, TextFiltAmount, "Amount");
+    return !showsCriterion(FrameAmount) || core::ReadAmountBox(book_.messages, TextFiltAmount, "Amount");
+}
+
+bool Filter::showsCriterion(const platform::Frame& frame) const
+{
+    return std::find(shownCriteria_.begin(), shownCriteria_.end(), &frame) != shownCriteria_.end();
 }
 
 void Filter::ComboListFilters_Click()

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/FilterForm.h"
 #include "platform/Buttons.h"
@@ -161,6 +162,7 @@ private:
     // amount (or nothing); other text is refused before a set-up is read.
     bool DatesInOrder();
     bool AmountIsReadable();
+    bool showsCriterion(const platform::Frame& frame) const;
     // Keeps the amount criterion's operator and shows it on its button.
     void showAmountOperator(core::AmountOperator op);
 
@@ -168,6 +170,9 @@ private:
     core::Book& book_;
     // The amount criterion's operator, which its button shows.
     core::AmountOperator amountOperator_ = core::AmountOperator::Equal;
+    // The criterion frames on show: all in the full layout, the one of the grid column the window
+    // was opened from, none while it is hidden.
+    std::vector<const platform::Frame*> shownCriteria_;
 };
 
 } // namespace mainwindow
