@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/Balances.h"
@@ -205,12 +206,10 @@ bool AddToIndexes(Book& book, std::string_view line)
 
 int ChangeInIndexes(Book& book, EditedRecord& edited, std::string_view newLine)
 {
-    // A copy: announcing that the transaction left the filter lets the edit box's window let go of
-    // its record.
-    const std::string oldLine = edited.Line;
-    const int position = ChangeEntries(book, oldLine, newLine, edited.Number, edited);
-    edited.Line = newLine;
-    return position;
+    // The new line is held before the rows are announced: a window that lets go of the record when
+    // the transaction leaves the filter leaves it naming none.
+    const std::string oldLine = std::exchange(edited.Line, std::string(newLine));
+    return ChangeEntries(book, oldLine, newLine, edited.Number, edited);
 }
 
 bool DeleteFromIndexes(Book& book, std::string_view line, int recordNumber)

@@ -36,7 +36,8 @@ bool IndexDelete(Book& book, TransactionIndex& index, IndexKind kind, std::strin
 bool AddToIndexes(Book& book, std::string_view line);
 // Moves the entries of the edited record from its line to `newLine`. Answers its position in the
 // QueryIndex, or 0 when it failed or the transaction left the filter (the rows are then announced
-// changed and the edited record's number becomes 0). Its line becomes `newLine` in every case.
+// changed and the edited record's number becomes 0). Its line becomes `newLine` in every case,
+// before that announcement.
 int ChangeInIndexes(Book& book, EditedRecord& edited, std::string_view newLine);
 // Removes the entries of a transaction from both indexes and clears the edit box.
 bool DeleteFromIndexes(Book& book, std::string_view line, int recordNumber);

@@ -107,6 +107,24 @@ TEST_F(EntryCommandsTest, StoringTwiceAddsThenReplacesAndTheGridFollows)
     EXPECT_EQ(ui.QRYGrid.Row(), 1);
 }
 
+TEST_F(EntryCommandsTest, AChangeTheFilterLeavesOutIsStoredAndTheBoxLetsGoOfIt)
+{
+    core::FilterSetup& current = main.book.ledger.Filters.CurrentFilter;
+    current.CommentOn = core::FlagTrue;
+    current.Comment = "STAT";
+    newTransaction(ui.PayItem, "B1", "12.50");
+    store();
+    ASSERT_EQ(access.editedRecord().Number, 1);
+
+    enter(ui.TextComment, "Rent");
+    store();
+
+    EXPECT_EQ(runtime::rtrim(fieldsOf(1).Memo), "Rent");
+    EXPECT_FALSE(ui.FrameEditBox.Enabled());
+    EXPECT_EQ(access.editedRecord().Number, 0);
+    EXPECT_EQ(access.editedRecord().Line, "") << "the emptied box names no stored transaction";
+}
+
 TEST_F(EntryCommandsTest, ATransferIsStoredAsAPaymentAndAReceipt)
 {
     ui.XfrItem.userClick();

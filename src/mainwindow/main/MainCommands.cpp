@@ -53,6 +53,7 @@ bool Main::StoreEditBox()
     } else if (!Edited.Record.Line.empty()) {
         const std::string before = Edited.Record.Line;
         const int place = core::ReplaceTransaction(book, Edited.Record, fields, Edited.SplitTail);
+        // Stored also where the filter now leaves it out, and the emptied box let go of it.
         if (place > 0 || Edited.Record.Line != before)
             position = place;
     } else {
