@@ -219,14 +219,10 @@ void NewCompany::CreateCompany()
     filters.CurrentFilter = core::FilterSetup{};
     filters.PreviousFilter = core::FilterSetup{};
     filters.ClearFilterSetupList();
-    if (ChkDefaultFilters.Value() == 1) {
-        filters.FiltersChanged = true;
+    if (ChkDefaultFilters.Value() == 1)
         core::MakeStandardFilterSetups(book);
-    }
-    if (ChkVatFilters.Value() == 1) {
-        filters.FiltersChanged = true;
+    if (ChkVatFilters.Value() == 1)
         core::MakeVatQuarterFilterSetups(book);
-    }
     core::StartWithAllOffFilter(book);
     host_.ShowNewCompany();
 }
