@@ -187,7 +187,7 @@ void Main::designMenus()
     NotepadItem.setCaption("Use &NotePad as Report Editor");
     WriteItem.setCaption("Use &Write as Report Editor");
     DatapeekItem.setCaption("Use &QB Viewer as Report Editor");
-    DatapeekItem.setChecked(true);
+    ChooseOutput(output_);
 
     HelpMenu.setCaption("&Help");
     HelpContentItem.setCaption("&Contents...");

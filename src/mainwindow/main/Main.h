@@ -391,6 +391,7 @@ private:
     void NotepadItem_Click();
     void WriteItem_Click();
     void DatapeekItem_Click();
+    // Where reports go from now, kept and ticked in the Options menu: the one place that sets either.
     void ChooseOutput(reports::ReportOutput output);
     void ReportMissingOutput(platform::Menu& item, const std::string& message);
     void ByDateItem_Click();
