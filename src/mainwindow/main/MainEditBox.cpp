@@ -30,14 +30,22 @@ constexpr TypeLook TypeLooks[] = {
 
 constexpr std::string_view TransferType = "XFR";
 
+// The look of a type by its first three letters; none for a type the box does not know.
+const TypeLook* lookOf(std::string_view type)
+{
+    const std::string_view code = type.substr(0, 3);
+    for (const TypeLook& look : TypeLooks)
+        if (look.code == code)
+            return &look;
+    return nullptr;
+}
+
 } // namespace
 
 std::string Main::TypeCaption(std::string_view type)
 {
-    for (const TypeLook& look : TypeLooks)
-        if (look.code == runtime::left(type, 3))
-            return look.caption;
-    return {};
+    const TypeLook* look = lookOf(type);
+    return look ? look->caption : "";
 }
 
 void Main::ShowEditFrame(long colour)
@@ -58,24 +66,21 @@ void Main::ApplyTypeToEditBox(const std::string& type)
     RepInvItem.setEnabled(false);
     ItemInvQuickPrint.setEnabled(false);
     ItemRemittance.setEnabled(false);
-    const std::string code = runtime::left(type, 3);
-    for (const TypeLook& look : TypeLooks) {
-        if (look.code != code)
-            continue;
-        EditLabel[4].setCaption(look.caption);
-        ComboType.setText(code);
-        CmdGenPay.setEnabled(look.genPay);
-        RepInvItem.setEnabled(look.invoiceItems);
-        ItemInvQuickPrint.setEnabled(look.invoiceItems);
-        ItemRemittance.setEnabled(look.remittance);
-        if (look.code == TransferType) {
-            core::CopyListItems(ComboToBank.model(), book.codes.ComboBank, book.codes.TransferBankListChanged);
-            ToLabel[7].setVisible(true);
-            ComboToBank.setVisible(true);
-        }
-        ShowEditFrame(look.colour);
+    const TypeLook* look = lookOf(type);
+    if (!look)
         return;
+    EditLabel[4].setCaption(look->caption);
+    ComboType.setText(std::string(look->code));
+    CmdGenPay.setEnabled(look->genPay);
+    RepInvItem.setEnabled(look->invoiceItems);
+    ItemInvQuickPrint.setEnabled(look->invoiceItems);
+    ItemRemittance.setEnabled(look->remittance);
+    if (look->code == TransferType) {
+        core::CopyListItems(ComboToBank.model(), book.codes.ComboBank, book.codes.TransferBankListChanged);
+        ToLabel[7].setVisible(true);
+        ComboToBank.setVisible(true);
     }
+    ShowEditFrame(look->colour);
 }
 
 void Main::LoadTransactionIntoEditBox(const core::TransactionFields& fields)
