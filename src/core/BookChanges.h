@@ -6,7 +6,8 @@ namespace core {
 
 // What the book announces to the windows that show it. The book says what changed; each listener
 // decides what to draw again. The kinds from Transactions on are changes to what the data file
-// keeps: the book announces them through Book::MarkChanged, which marks it changed as it does.
+// keeps: the book announces them through Book::MarkChanged, which marks it changed as it does
+// (Code alone may come without a change).
 enum class BookChange {
     // The transactions changed under the shown rows, or are about to be changed or read in bulk (an
     // import, a report): the transaction a window holds may be gone.
@@ -26,7 +27,8 @@ enum class BookChange {
     // Transactions were stored: added, changed, deleted, reconciled, packed, imported, archived or
     // restored, or a split line of the transaction being edited was removed.
     Transactions,
-    // The transactions now name another code: rows show what they did not.
+    // The transactions now name another code: rows show what they did not. A changed code that no
+    // transaction or standing order held is announced alone, the book left as it was.
     Code,
     // A code table's lines were added, changed or deleted.
     Codes,
