@@ -13,6 +13,7 @@
 #include "runtime/Date.h"
 #include "runtime/Format.h"
 #include "runtime/Number.h"
+#include "runtime/NumberScan.h"
 #include "runtime/Text.h"
 
 namespace core {
@@ -54,19 +55,6 @@ void appendSplitCount(std::string& line, std::int16_t count)
     line += static_cast<char>('0' + count / 100);
     line += static_cast<char>('0' + count / 10 % 10);
     line += static_cast<char>('0' + count % 10);
-}
-
-bool allDigits(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), runtime::isDigit);
-}
-
-int digitsValue(std::string_view digits)
-{
-    int value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
 }
 
 // Years of four digits: the date parser reads fewer digits as other years.
@@ -191,7 +179,7 @@ void readFixedPart(const RecordLayout& layout, std::string_view line, Transactio
 // "00000000.00", as assembly writes an amount.
 bool isStoredAmount(std::string_view text)
 {
-    return text.size() == 11 && allDigits(text.substr(0, 8)) && text[8] == '.' && allDigits(text.substr(9));
+    return text.size() == 11 && runtime::allDigits(text.substr(0, 8)) && text[8] == '.' && runtime::allDigits(text.substr(9));
 }
 
 // "#######0.00" right-aligned in its column, as assembly writes a VAT amount: no leading zero and
@@ -206,7 +194,7 @@ bool isStoredSignedAmount(std::string_view text)
     if (point == std::string_view::npos || number.size() != point + 3)
         return false;
     const std::string_view whole = number.substr(0, point);
-    if (!allDigits(whole) || !allDigits(number.substr(point + 1)) || (whole.size() > 1 && whole.front() == '0'))
+    if (!runtime::allDigits(whole) || !runtime::allDigits(number.substr(point + 1)) || (whole.size() > 1 && whole.front() == '0'))
         return false;
     return !negative || number.find_first_of("123456789") != std::string_view::npos;
 }
@@ -220,14 +208,13 @@ bool isStoredFlag(char flag)
 // century. Nothing when the column holds no real date of a four-digit year.
 std::optional<std::array<char, 8>> storedDate(std::string_view date)
 {
-    if (!allDigits(date))
+    const std::optional<int> digits = runtime::digitsValue(date);
+    if (!digits)
         return std::nullopt;
     const bool older = date.size() == 6;
-    const int twoDigitYear = digitsValue(date.substr(0, 2));
-    const int year = older ? twoDigitYear + (twoDigitYear < 80 ? 2000 : 1900) : digitsValue(date.substr(0, 4));
-    const std::string_view monthAndDay = date.substr(older ? 2 : 4);
-    if (year < EarliestFourDigitYear
-        || !runtime::Date::fromYmd(year, digitsValue(monthAndDay.substr(0, 2)), digitsValue(monthAndDay.substr(2))))
+    const int writtenYear = *digits / 10000;
+    const int year = older ? writtenYear + (writtenYear < 80 ? 2000 : 1900) : writtenYear;
+    if (year < EarliestFourDigitYear || !runtime::Date::fromYmd(year, *digits / 100 % 100, *digits % 100))
         return std::nullopt;
     std::array<char, 8> stored{};
     const std::string_view century = older ? (year < 2000 ? "19" : "20") : "";
@@ -249,7 +236,7 @@ bool appendFixedPartInStoredForm(std::string& text, const RecordLayout& layout, 
         return false;
     const std::optional<std::array<char, 8>> date = storedDate(line.substr(C::Date.start - 1, static_cast<std::size_t>(layout.dateWidth)));
     if (!date || !isStoredAmount(at(C::Amount)) || !isStoredAmount(at(C::AmountPaid))
-        || !isStoredSignedAmount(at(C::VATAmount)) || !allDigits(at(C::SplitCount)))
+        || !isStoredSignedAmount(at(C::VATAmount)) || !runtime::allDigits(at(C::SplitCount)))
         return false;
     for (const RecordColumn flag : {C::Reconciled, C::Paid, C::Deleted, C::EEC})
         if (!isStoredFlag(at(flag).front()))
@@ -260,9 +247,10 @@ bool appendFixedPartInStoredForm(std::string& text, const RecordLayout& layout, 
     return true;
 }
 
+// The split count of a fixed part appendFixedPartInStoredForm wrote, whose digits it checked.
 int splitCountOfStored(std::string_view fixedPart)
 {
-    return digitsValue(RecordField(fixedPart, RecordColumns::SplitCount));
+    return *runtime::digitsValue(RecordField(fixedPart, RecordColumns::SplitCount));
 }
 
 void showSplitRepairBox(platform::Services& services, std::string_view line)

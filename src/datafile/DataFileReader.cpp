@@ -14,6 +14,7 @@
 #include "datafile/TemplateBlock.h"
 #include "runtime/Error.h"
 #include "runtime/Number.h"
+#include "runtime/NumberScan.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
@@ -49,19 +50,11 @@ struct Counts {
 int recordNumberOf(std::string_view line, int count)
 {
     const std::string_view text = line.substr(std::min(line.size(), std::size_t{core::IndexKeyWidth + 1}));
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ')
-        ++at;
-    constexpr std::size_t MostDigits = 9;
-    const std::size_t first = at;
-    int number = 0;
-    for (; at < text.size() && at - first < MostDigits && text[at] >= '0' && text[at] <= '9'; ++at)
-        number = number * 10 + (text[at] - '0');
-    if (at == first || at != text.size()) {
-        const double value = runtime::val(text);
-        number = value >= 1 && value <= count && value == static_cast<int>(value) ? static_cast<int>(value) : 0;
-    }
-    return number >= 1 && number <= count ? number : 0;
+    const std::string_view digits = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (const std::optional<int> number = runtime::digitsValue(digits))
+        return *number >= 1 && *number <= count ? *number : 0;
+    const double value = runtime::val(text);
+    return value >= 1 && value <= count && value == static_cast<int>(value) ? static_cast<int>(value) : 0;
 }
 
 class ContentsReader {

@@ -4,31 +4,17 @@
 
 #include "reports/ReportFile.h"
 #include "runtime/Error.h"
+#include "runtime/NumberScan.h"
 
 namespace reports {
 
-namespace {
-
-// The digits of a stored date as a number; -1 when one is not a digit.
-int DigitsOf(std::string_view text)
-{
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-} // namespace
-
 int AgeInDays(std::string_view storedDate, runtime::Date today)
 {
+    // "yyyymmdd" read as one number.
+    const std::optional<int> ymd = storedDate.size() == 8 ? runtime::digitsValue(storedDate) : std::nullopt;
     std::optional<runtime::Date> date;
-    if (storedDate.size() == 8)
-        date = runtime::Date::fromYmd(DigitsOf(storedDate.substr(0, 4)), DigitsOf(storedDate.substr(4, 2)),
-                                      DigitsOf(storedDate.substr(6, 2)));
+    if (ymd)
+        date = runtime::Date::fromYmd(*ymd / 10000, *ymd / 100 % 100, *ymd % 100);
     if (!date)
         throw runtime::Error(runtime::TypeMismatch);
     return today.days() - date->days();

@@ -1,6 +1,5 @@
 #include "reports/StoredTransaction.h"
 
-#include <algorithm>
 #include <span>
 
 #include "core/DateText.h"
@@ -8,15 +7,6 @@
 #include "runtime/Text.h"
 
 namespace reports {
-
-namespace {
-
-bool AllDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), runtime::isDigit);
-}
-
-} // namespace
 
 std::string MemoCell(std::string_view line, int width)
 {
@@ -40,7 +30,7 @@ void AppendMemoCell(std::string& text, std::string_view line, int width)
 std::string ShownDates::operator()(std::string_view line)
 {
     const std::string_view stored = core::RecordField(line, core::RecordColumns::Date);
-    if (stored.size() != 8 || !AllDigits(stored))
+    if (stored.size() != 8 || !runtime::allDigits(stored))
         return runtime::padRight(core::FormatYmdAsDisplayDate(stored), core::DisplayDateWidth);
     const std::string_view month = stored.substr(0, 6);
     if (lastMonthAndYear_ == nullptr || month != lastMonth_) {

@@ -1,8 +1,8 @@
 #include <array>
-#include <charconv>
 
 #include "runtime/CalendarNames.h"
 #include "runtime/Date.h"
+#include "runtime/NumberScan.h"
 #include "runtime/Text.h"
 
 namespace runtime {
@@ -66,12 +66,7 @@ DateParts splitParts(std::string_view text)
 
 std::optional<int> number(std::string_view digits, std::size_t maxLength)
 {
-    if (digits.size() > maxLength || !allOf(digits, isDigit)) {
-        return std::nullopt;
-    }
-    int value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
+    return digits.size() <= maxLength ? digitsValue(digits) : std::nullopt;
 }
 
 std::optional<int> monthOf(std::string_view part)

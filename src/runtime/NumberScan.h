@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/Text.h"
+
 namespace runtime {
 
 // Where a plain number written at `start` ends: an optional sign, digits and at most one decimal
@@ -36,5 +38,22 @@ std::optional<std::int64_t> scaledNumberValue(std::string_view text, const Numbe
 // The value of a typed number when the whole text, blanks around it aside, is one plain number as
 // scanNumber reads it; nothing otherwise, so "12abc" is never taken as 12.
 std::optional<double> readPlainNumber(std::string_view text);
+
+// The value of a text of one to nine decimal digits and nothing else, as a stored date's or
+// column's digits are read; nothing for any other text. Inline: the reports read a stored amount's
+// digits this way for every record.
+inline std::optional<int> digitsValue(std::string_view digits)
+{
+    constexpr std::size_t MostDigits = 9;
+    if (digits.empty() || digits.size() > MostDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : digits) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 } // namespace runtime

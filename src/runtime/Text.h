@@ -21,6 +21,15 @@ inline bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+// True for a text of one or more decimal digits and nothing else.
+inline bool allDigits(std::string_view text)
+{
+    for (const char c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return !text.empty();
+}
 // Windows-1252 letters change case as on the platform: ASCII, the accented Latin letters and
 // S, O-E, Z with caron and Y with diaeresis. The line-break escapes 252 and 253 are the letters
 // u and y with accents, so an upper-cased text is for comparing, not for storing back.

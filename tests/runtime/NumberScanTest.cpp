@@ -115,4 +115,33 @@ TEST(ReadPlainNumber, TakesOnlyAWholePlainNumber)
     }
 }
 
+// A stored column's digits: one or more digits and nothing else, no sign, blank or point; read as a
+// value when there are at most nine.
+TEST(DigitsValue, ReadsOnlyAShortRunOfDigits)
+{
+    const struct {
+        const char* text;
+        bool allDigits;
+        std::optional<int> value;
+    } cases[] = {
+        {"0", true, 0},
+        {"0042", true, 42},
+        {"20240229", true, 20240229},
+        {"999999999", true, 999999999},
+        {"1234567890", true, std::nullopt},
+        {"", false, std::nullopt},
+        {" 1", false, std::nullopt},
+        {"1 ", false, std::nullopt},
+        {"-1", false, std::nullopt},
+        {"+1", false, std::nullopt},
+        {"1.5", false, std::nullopt},
+        {"12a4", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(runtime::allDigits(c.text), c.allDigits);
+        EXPECT_EQ(runtime::digitsValue(c.text), c.value);
+    }
+}
+
 } // namespace
