@@ -8,6 +8,7 @@
 
 #include "core/Money.h"
 #include "core/TransactionRecord.h"
+#include "runtime/NumberScan.h"
 #include "runtime/Text.h"
 
 // Fields of a stored record read straight from their fixed columns, without unpacking the record:
@@ -15,19 +16,6 @@
 namespace core {
 
 namespace record_detail {
-
-// The value of a few decimal digits (nine at most), or nothing when one of the characters is not a
-// digit.
-inline std::optional<std::uint32_t> DigitsValue(std::string_view digits)
-{
-    std::uint32_t value = 0;
-    for (const char c : digits) {
-        if (!runtime::isDigit(c))
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    return value;
-}
 
 // True when the column holds an E of either case.
 inline bool HoldsExponent(std::string_view amount)
@@ -85,8 +73,8 @@ inline std::int64_t WrittenAmountPence(std::string_view line)
     constexpr std::size_t Point = 8;
     if (amount.size() != static_cast<std::size_t>(RecordColumns::Amount.width) || amount[Point] != '.')
         return NotWrittenForm;
-    const std::optional<std::uint32_t> pounds = record_detail::DigitsValue(amount.substr(0, Point));
-    const std::optional<std::uint32_t> pence = record_detail::DigitsValue(amount.substr(Point + 1));
+    const std::optional<int> pounds = runtime::digitsValue(amount.substr(0, Point));
+    const std::optional<int> pence = runtime::digitsValue(amount.substr(Point + 1));
     if (!pounds || !pence)
         return NotWrittenForm;
     return std::int64_t{*pounds} * 100 + *pence;
