@@ -130,22 +130,23 @@ void WriteBoxes(ReportFile& file, const VatBoxes& boxes)
     file.WriteLine(BoxRow("(9) Total ", "EEC    ", "excl Aquistns : ", boxes.EecAcquisitions));
 }
 
-} // namespace
-
-void WriteVatReturn(ReportDesk& desk, ReportFile& file, const VatReturn& vatReturn, const VatReturnRequest& request)
+void WriteVatReturn(const core::Book& book, ReportFile& file, const VatReturn& vatReturn,
+                    const VatReturnRequest& request)
 {
     WriteHead(file, request);
     if (request.Mode == VatReportMode::Detail) {
-        WriteSide(file, desk.book(), "INPUTS ", vatReturn.Inputs, request.ShowSplits);
-        WriteSide(file, desk.book(), "OUTPUTS", vatReturn.Outputs, request.ShowSplits);
+        WriteSide(file, book, "INPUTS ", vatReturn.Inputs, request.ShowSplits);
+        WriteSide(file, book, "OUTPUTS", vatReturn.Outputs, request.ShowSplits);
     }
     WriteBoxes(file, vatReturn.Boxes);
 }
 
+} // namespace
+
 bool WriteVatReport(ReportDesk& desk, const VatReturnRequest& request)
 {
     return RunTextReport(desk, [&](ReportFile& file) {
-        WriteVatReturn(desk, file, ComputeVatReturn(desk.book(), request), request);
+        WriteVatReturn(desk.book(), file, ComputeVatReturn(desk.book(), request), request);
         return FinishTextReport(desk, file, VatReportKind);
     });
 }
