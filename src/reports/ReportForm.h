@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "core/FilterSetup.h"
 #include "core/FixedText.h"
 #include "core/Money.h"
 #include "platform/Controls.h"

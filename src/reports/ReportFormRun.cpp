@@ -28,6 +28,16 @@ std::string requestDate(const std::string& shownDate)
     return core::FormatShownDateForStorage(shownDate, "yyyymmdd");
 }
 
+// The period between two date boxes, as a request selects it.
+core::FilterSetup periodBetween(const platform::TextBox& from, const platform::TextBox& to)
+{
+    core::FilterSetup period;
+    period.DateOn = core::FlagTrue;
+    period.FromDate = requestDate(from.Text());
+    period.ToDate = requestDate(to.Text());
+    return period;
+}
+
 // A date box's whole text, never cut: its first 11 characters could name another year. A shorter
 // text is padded to the shown width, as the list's period line has always been written.
 std::string periodEnd(const std::string& shownDate)
@@ -197,9 +207,7 @@ void ReportForm::RunStatement()
 VatReturnRequest ReportForm::VatRequest() const
 {
     VatReturnRequest request;
-    request.Period.DateOn = core::FlagTrue;
-    request.Period.FromDate = requestDate(TextVatFrom.Text());
-    request.Period.ToDate = requestDate(TextVatTo.Text());
+    request.Period = periodBetween(TextVatFrom, TextVatTo);
     request.CashScheme = OptCashScheme.Value();
     request.Mode = OptVatDetail.Value() ? VatReportMode::Detail : VatReportMode::Summary;
     request.ShowSplits = ChkShowSplits.Value() == 1;
@@ -211,9 +219,7 @@ VatReturnRequest ReportForm::VatRequest() const
 BankActivityRequest ReportForm::BankRequest(core::Money startBalance) const
 {
     BankActivityRequest request;
-    request.Selection.DateOn = core::FlagTrue;
-    request.Selection.FromDate = requestDate(TextBankFrom.Text());
-    request.Selection.ToDate = requestDate(TextBankTo.Text());
+    request.Selection = periodBetween(TextBankFrom, TextBankTo);
     request.Selection.BankOn = core::FlagTrue;
     request.Selection.BankCode = runtime::ucase(runtime::left(ComboListBanks.Text(), 6));
     request.StartBalance = startBalance;
@@ -244,9 +250,7 @@ IncomeExpenditureRequest ReportForm::IncomeRequest() const
     const bool accrual = OptStdAcc.Value() && ChkExcludeVAT.Value() == 1;
     const bool cashOnly = ChkCashOnly.Value() == 1;
     IncomeExpenditureRequest request;
-    request.Selection.DateOn = core::FlagTrue;
-    request.Selection.FromDate = requestDate(TextPLFrom.Text());
-    request.Selection.ToDate = requestDate(TextPLTo.Text());
+    request.Selection = periodBetween(TextPLFrom, TextPLTo);
     request.Selection.TypeOn = core::FlagTrue;
     request.Selection.Types = accrual ? (cashOnly ? "PRYZ" : "PRIBYZ") : (cashOnly ? "PR" : "PRIB");
     request.Categories = CollectSelectedItems(ListAnal1, ListAnal1.ListCount());
@@ -265,13 +269,9 @@ void ReportForm::RunCategoryReport()
     core::Book& book = desk_.book();
     CategoryAnalysisRequest request;
     core::FilterSetup& selection = request.Selection;
-    selection.DateOn = core::FlagTrue;
-    selection.TypeOn = core::FlagTrue;
-    selection.Types = "PRIB";
     request.OverCurrentList = ChkCatOnQry.Value() == 1;
     if (!request.OverCurrentList) {
-        selection.FromDate = requestDate(TextAnalFrom.Text());
-        selection.ToDate = requestDate(TextAnalTo.Text());
+        selection = periodBetween(TextAnalFrom, TextAnalTo);
     } else {
         // The list's earliest and latest dates, in whichever order it is sorted.
         std::string earliest = "99999999";
@@ -281,9 +281,12 @@ void ReportForm::RunCategoryReport()
             earliest = std::min(earliest, date);
             latest = std::max(latest, date);
         }
+        selection.DateOn = core::FlagTrue;
         selection.FromDate = earliest;
         selection.ToDate = latest;
     }
+    selection.TypeOn = core::FlagTrue;
+    selection.Types = "PRIB";
     if (ChkAnalByMonth.Value() == 1) {
         request.Months = CountReportMonths(selection.FromDate.view(), selection.ToDate.view());
         if (request.Months == 0) {
