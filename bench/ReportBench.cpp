@@ -168,7 +168,6 @@ void CategoryAnalysisReport(benchmark::State& state)
     request.Categories = ListItems(bench.book.codes.ComboAnal);
     // A year is analysed month by month; ten years in one total.
     request.Months = state.range(0) == 10 ? 1 : 12;
-    request.StartMonth = request.Selection.FromDate.str().substr(0, 6);
     for (auto _ : state)
         benchmark::DoNotOptimize(reports::WriteCategoryAnalysisReport(bench.desk, request));
 }

@@ -76,7 +76,7 @@ class CategoryAnalysisScan {
 public:
     CategoryAnalysisScan(const core::Book& book, const CategoryAnalysisRequest& request)
         : book_(book), request_(request),
-          monthKeys_(FillMonthKeys(request.Months, request.StartMonth)),
+          monthKeys_(FillMonthKeys(request.Months, request.Selection.FromDate.view())),
           tables_(static_cast<int>(request.Categories.size()), request.Months)
     {
     }

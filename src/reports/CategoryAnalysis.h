@@ -18,9 +18,8 @@ struct CategoryAnalysisRequest {
     core::FilterSetup Selection;
     // The categories listed, as their list shows them ("CODE Name"), in list order.
     std::vector<std::string> Categories;
-    // Month columns from StartMonth ("yyyymm") when above 1; 1 gives only the totals.
+    // Month columns from the month of Selection's FromDate when above 1; 1 gives only the totals.
     int Months = 1;
-    std::string StartMonth;
     // The current filtered list between the dates, in its own order, rather than the period.
     bool OverCurrentList = false;
     // A listed category whose total is 0 is left out.

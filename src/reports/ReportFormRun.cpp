@@ -294,7 +294,6 @@ void ReportForm::RunCategoryReport()
             return;
         }
     }
-    request.StartMonth = runtime::left(selection.FromDate.view(), 6);
     request.Categories = CollectSelectedItems(ListAnalCodes, categories);
     request.HideZeros = ChkSupressAnalZeros.Value() == 1;
     request.ShownFrom = TextAnalFrom.Text();

@@ -87,7 +87,6 @@ TEST_F(CategoryAnalysisReportTest, CurrentListSkipsRecordsAfterThePeriod)
     march.Selection.TypeOn = core::FlagTrue;
     march.Selection.Types = "PRIB";
     march.Categories = reports::CollectSelectedItems(form_->ListAnalCodes, 5);
-    march.StartMonth = "202503";
     march.OverCurrentList = true;
     ASSERT_TRUE(reports::WriteCategoryAnalysisReport(desk, march));
     const std::vector<std::string> lines = reportLines();

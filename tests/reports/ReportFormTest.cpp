@@ -56,7 +56,7 @@ protected:
             calls.push_back({"eec", {}, {kind}, {from, to}});
         };
         w.WriteCategoryAnalysisReport = [this](const reports::CategoryAnalysisRequest& r) {
-            calls.push_back({"category", r.Selection, {static_cast<int>(r.Categories.size()), r.Months}, {r.StartMonth}});
+            calls.push_back({"category", r.Selection, {static_cast<int>(r.Categories.size()), r.Months}, {}});
         };
     }
 
@@ -457,7 +457,7 @@ TEST_F(ReportFormTest, CategoryAnalysisByMonthAllowsThirteenMonths)
     run("31/Jan/2024");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].numbers, (std::vector<int>{2, 13}));
-    EXPECT_EQ(calls[0].texts, Lines{"202301"});
+    EXPECT_EQ(text(calls[0].request.FromDate), "20230101") << "the months start with From's";
     EXPECT_EQ(calls[0].request.Types.str(), "PRIB  ");
     services.answerMessageBox(platform::Answer::OK);
     run("01/Feb/2024");
