@@ -5,12 +5,12 @@
 
 #include "core/Balances.h"
 #include "core/Book.h"
-#include "core/CodeList.h"
 #include "core/CodeTableEdits.h"
 #include "core/ListSearch.h"
 #include "core/RecordField.h"
 #include "core/Vat.h"
 #include "reports/PeriodScan.h"
+#include "reports/VatRates.h"
 #include "runtime/Text.h"
 
 namespace reports {
@@ -80,7 +80,8 @@ class IncomeExpenditureScan {
 public:
     IncomeExpenditureScan(const core::Book& book, const IncomeExpenditureRequest& request)
         : book_(book), request_(request),
-          categories_(static_cast<std::size_t>(book.codes.ListAnalCodes.ListCount()))
+          categories_(static_cast<std::size_t>(book.codes.ListAnalCodes.ListCount())),
+          vatRates_(book.codes.ListVATCodes)
     {
     }
 
@@ -137,12 +138,7 @@ private:
         });
     }
 
-    double rateOf(std::string_view line)
-    {
-        return vatRates_(core::RecordField(line, core::RecordColumns::VAT), [this](std::string_view code) {
-            return core::GetCodeListValue(book_.codes.ListVATCodes, code);
-        });
-    }
+    double rateOf(std::string_view line) { return vatRates_(core::RecordField(line, core::RecordColumns::VAT)); }
 
     // Each category of the table in its order, with its name, unless hidden: with HideZeros a
     // category whose income and expenditure show the same in pence is left out.
@@ -166,7 +162,7 @@ private:
         int row;
     };
     CodeAnswers<CategoryPlace> categoryPlaces_;
-    CodeAnswers<double> vatRates_;
+    VatRates vatRates_;
     core::Money other_;
 };
 
