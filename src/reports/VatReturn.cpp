@@ -17,10 +17,15 @@ namespace column = core::RecordColumns;
 
 constexpr std::size_t SplitEntryWidth = 51;
 
-// The return gathered in one pass over the period: each line is read once.
+// The return gathered in one pass over the period: each line is read once. The rows, and a split
+// transaction's entries, are gathered only when the report lists them.
 class VatReturnScan {
 public:
-    explicit VatReturnScan(const core::Book& book) : rates_(book.codes.ListVATCodes) {}
+    VatReturnScan(const core::Book& book, const VatReturnRequest& request)
+        : rates_(book.codes.ListVATCodes), listRows_(request.Mode == VatReportMode::Detail),
+          listSplits_(listRows_ && request.ShowSplits)
+    {
+    }
 
     enum class Side { Inputs, Outputs };
 
@@ -51,12 +56,14 @@ public:
         totals.Amount += amount;
         totals.Net += net;
         totals.Vat += vat;
+        if (!listRows_)
+            return;
         VatReturnRow& row = totals.Rows.emplace_back();
         row.RecordNumber = recordNumber;
         row.Amount = amount;
         row.Net = net;
         row.Vat = vat;
-        if (code == "SPL")
+        if (listSplits_ && code == "SPL")
             row.Splits = SplitRows(line);
     }
 
@@ -103,6 +110,8 @@ private:
     }
 
     VatRates rates_;
+    const bool listRows_;
+    const bool listSplits_;
     VatReturn return_;
     core::Money acquisitionsVat_;
     core::Money acquisitionsNet_;
@@ -113,7 +122,7 @@ private:
 
 VatReturn ComputeVatReturn(const core::Book& book, const VatReturnRequest& request)
 {
-    VatReturnScan scan(book);
+    VatReturnScan scan(book, request);
     const core::TransactionIndex& index = book.ledger.DateIndex;
     const std::string_view from = request.Period.FromDate.view();
     const std::string_view to = request.Period.ToDate.view();

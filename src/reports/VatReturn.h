@@ -51,10 +51,12 @@ struct VatReturnRow {
     core::Money Amount; // gross, VAT included
     core::Money Net;
     core::Money Vat;
-    std::vector<VatSplitRow> Splits; // of a split transaction ("SPL"), in stored order
+    // Of a split transaction ("SPL"), in stored order, when the request shows the splits.
+    std::vector<VatSplitRow> Splits;
 };
 
 // The purchases ("INPUTS") or the sales ("OUTPUTS") of the period in date order, and their sums.
+// The rows are listed only when the request asks for the detail.
 struct VatReturnSide {
     std::vector<VatReturnRow> Rows;
     core::Money Amount;

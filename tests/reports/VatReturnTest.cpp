@@ -39,6 +39,7 @@ protected:
         request.Period.FromDate = "20250301";
         request.Period.ToDate = "20250331";
         request.CashScheme = cash;
+        request.Mode = reports::VatReportMode::Detail;
         return request;
     }
 
@@ -92,6 +93,16 @@ TEST_F(VatReturnTest, TheNineBoxesOfEachSchemeComeFromTheBookAndTheRequest)
             EXPECT_EQ(net, side->Net);
             EXPECT_EQ(vat, side->Vat);
         }
+        // The summary lists no rows, yet its sums and boxes are the detail's.
+        VatReturnRequest summary = March(c.cash);
+        summary.Mode = reports::VatReportMode::Summary;
+        const reports::VatReturn summed = reports::ComputeVatReturn(book, summary);
+        EXPECT_TRUE(summed.Inputs.Rows.empty());
+        EXPECT_TRUE(summed.Outputs.Rows.empty());
+        EXPECT_EQ(summed.Inputs.Vat, vatReturn.Inputs.Vat);
+        EXPECT_EQ(summed.Outputs.Net, vatReturn.Outputs.Net);
+        EXPECT_EQ(summed.Boxes.NetVat, vatReturn.Boxes.NetVat);
+        EXPECT_EQ(summed.Boxes.OutputsNet, vatReturn.Boxes.OutputsNet);
     }
 }
 
