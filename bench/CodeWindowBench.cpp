@@ -46,6 +46,19 @@ void BankAccountBalances(benchmark::State& state)
 }
 BENCHMARK(BankAccountBalances)->Unit(benchmark::kMillisecond);
 
+// Showing the window again: the bank list's balances worked out from the whole book.
+void ShowingTheBankList(benchmark::State& state)
+{
+    CodeWindowOverFullBook window;
+    for (auto _ : state) {
+        window.codes.Hide();
+        window.codes.Show();
+        benchmark::DoNotOptimize(window.codes.ListBankAccounts.List(0));
+    }
+    state.counters["transactions"] = window.book.ledger.Transactions.UpperBound();
+}
+BENCHMARK(ShowingTheBankList)->Unit(benchmark::kMillisecond);
+
 // Update after an account's code was changed, answering Yes: every transaction looked at, the
 // account's re-keyed. The busiest account cannot be the one: the generated book overdraws it by
 // more than an account line's balance column holds, so its Update is rightly refused. The second

@@ -9,6 +9,9 @@ namespace core {
 
 namespace {
 
+// A bank line's balance column: where it starts, counted from 1; it is an amount wide.
+constexpr int BankBalanceColumn = 29;
+
 std::string column(std::string_view line, int start, int width)
 {
     return runtime::mid(line, start, width);
@@ -49,12 +52,11 @@ std::string FormatBankAccountLine(const BankAccountRecord& r)
 
 std::string WithShownBankBalance(std::string_view line, Money balance)
 {
-    constexpr std::size_t BalanceStart = 28;
-    constexpr std::size_t BalanceWidth = 11;
-    if (line.size() < BalanceStart + BalanceWidth)
+    constexpr std::size_t BalanceStart = BankBalanceColumn - 1;
+    constexpr std::size_t BalanceEnd = BalanceStart + AmountWidth;
+    if (line.size() < BalanceEnd)
         return std::string(line);
-    return std::string(line.substr(0, BalanceStart)) + FormatAmountPlainUncut(balance)
-           + std::string(line.substr(BalanceStart + BalanceWidth));
+    return std::string(line.substr(0, BalanceStart)) + FormatAmountPlainUncut(balance) + std::string(line.substr(BalanceEnd));
 }
 
 std::string FormatCustomerLine(const CustomerRecord& r)
@@ -78,7 +80,7 @@ BankAccountRecord ParseBankAccountLine(std::string_view line)
     BankAccountRecord r;
     r.Code = column(line, 1, 6);
     r.Name = column(line, 8, 20);
-    r.Balance = moneyColumn(line, 29);
+    r.Balance = moneyColumn(line, BankBalanceColumn);
     r.Address = column(line, 41, 80);
     r.Tel = column(line, 121, 15);
     r.DateOpened = column(line, 136, 11);

@@ -1,7 +1,5 @@
 #include "mainwindow/OneLineListCopy.h"
 
-#include <utility>
-
 #include "datafile/LineBreakEscape.h"
 
 namespace mainwindow {
@@ -13,8 +11,7 @@ std::string ShownOnOneLine(std::string item)
     return item;
 }
 
-OneLineListCopy::OneLineListCopy(platform::ListModel& source, ShownAs shownAs)
-    : source_(&source), shownAs_(std::move(shownAs))
+OneLineListCopy::OneLineListCopy(platform::ListModel& source) : source_(&source)
 {
     refill();
     source_->addObserver(*this);
@@ -28,16 +25,15 @@ OneLineListCopy::~OneLineListCopy()
 
 std::string OneLineListCopy::shownItem(int index) const
 {
-    std::string item = source_->List(index);
-    return ShownOnOneLine(shownAs_ ? shownAs_(item) : std::move(item));
+    return ShownOnOneLine(source_->List(index));
 }
 
-void OneLineListCopy::refresh()
+void OneLineListCopy::showEachAs(const std::function<std::string(const std::string& item)>& shownAs)
 {
     if (!source_)
         return;
     for (int i = 0; i < source_->ListCount(); ++i)
-        if (std::string item = shownItem(i); item != shown_.List(i))
+        if (std::string item = ShownOnOneLine(shownAs(source_->List(i))); item != shown_.List(i))
             shown_.setList(i, item);
 }
 

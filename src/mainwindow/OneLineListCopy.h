@@ -14,19 +14,18 @@ std::string ShownOnOneLine(std::string item);
 // A list that shows another list's items each on one line, kept in step with it item by item: a
 // line break (CR LF) inside an item shows as two blanks, as the standing-order list shows a memo's.
 // The source keeps its bytes; an index of the copy is the index of the same item in the source.
-// A copy may show each item as `shownAs` makes it first (a figure the book works out put in).
 class OneLineListCopy : private platform::ListModel::Observer {
 public:
-    using ShownAs = std::function<std::string(const std::string& item)>;
-    explicit OneLineListCopy(platform::ListModel& source, ShownAs shownAs = {});
+    explicit OneLineListCopy(platform::ListModel& source);
     ~OneLineListCopy() override;
     OneLineListCopy(const OneLineListCopy&) = delete;
     OneLineListCopy& operator=(const OneLineListCopy&) = delete;
 
     // The model a list control shows.
     platform::ListModel& shown() { return shown_; }
-    // Shows each item afresh, as `shownAs` makes it now; only the items that look different change.
-    void refresh();
+    // Shows each item as `shownAs` makes it from the source's (a figure the book works out put in),
+    // until the source changes it; only the items that look different change.
+    void showEachAs(const std::function<std::string(const std::string& item)>& shownAs);
 
 private:
     void itemInserted(int index) override;
@@ -39,7 +38,6 @@ private:
     std::string shownItem(int index) const;
 
     platform::ListModel* source_;
-    ShownAs shownAs_;
     platform::ListModel shown_;
 };
 

@@ -270,10 +270,7 @@ QPoint FormPeer::keptOnScreen(QPoint place) const
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || form_->WindowState() != platform::Normal)
         return place;
-    const QSize frame = frameSize();
-    const QSize room = screen->geometry().size();
-    return {std::max(0, std::min(place.x(), room.width() - frame.width())),
-            std::max(0, std::min(place.y(), room.height() - frame.height()))};
+    return keptWithin(screen->geometry(), QRect(place, frameSize())).topLeft();
 }
 
 void FormPeer::showWindowState()

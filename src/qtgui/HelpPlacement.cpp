@@ -6,17 +6,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "qtgui/WidgetGeometry.h"
+
 namespace qtgui {
 
 namespace {
-
-// The rectangle moved the least way that puts it wholly on the screen, where it fits.
-QRect keptOn(const QRect& screen, QRect rect)
-{
-    rect.moveLeft(std::max(screen.left(), std::min(rect.left(), screen.right() + 1 - rect.width())));
-    rect.moveTop(std::max(screen.top(), std::min(rect.top(), screen.bottom() + 1 - rect.height())));
-    return rect;
-}
 
 long long overlap(const QRect& a, const QRect& b)
 {
@@ -44,7 +38,7 @@ Placed bestPlace(QSize size, const QRect& screen, const QRect& owner, const std:
     Placed best{QRect(screen.topLeft(), size), std::numeric_limits<int>::max()};
     long long bestOverlap = std::numeric_limits<long long>::max();
     for (const QPoint& candidate : candidates) {
-        const QRect placed = keptOn(screen, QRect(candidate, size));
+        const QRect placed = keptWithin(screen, QRect(candidate, size));
         const int covered = static_cast<int>(
             std::count_if(buttons.begin(), buttons.end(), [&](const QRect& button) { return placed.intersects(button); }));
         const long long covers = overlap(placed, owner);

@@ -38,4 +38,11 @@ QRect toPixelRect(double left, double top, double width, double height)
     return {x, y, std::max(0, toPixels(left + width) - x), std::max(0, toPixels(top + height) - y)};
 }
 
+QRect keptWithin(const QRect& screen, QRect rect)
+{
+    rect.moveLeft(std::max(screen.left(), std::min(rect.left(), screen.right() + 1 - rect.width())));
+    rect.moveTop(std::max(screen.top(), std::min(rect.top(), screen.bottom() + 1 - rect.height())));
+    return rect;
+}
+
 } // namespace qtgui

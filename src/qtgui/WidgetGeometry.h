@@ -10,5 +10,8 @@ double pixelsPerTwip();
 int toPixels(double twips);
 double toTwips(double pixels);
 QRect toPixelRect(double left, double top, double width, double height);
+// `rect` moved the least way that puts it wholly on `screen`; one larger than the screen keeps to
+// the screen's top or left edge.
+QRect keptWithin(const QRect& screen, QRect rect);
 
 } // namespace qtgui

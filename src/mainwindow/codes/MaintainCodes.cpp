@@ -49,8 +49,7 @@ std::string trimmed(std::string_view field)
 
 MaintainCodes::MaintainCodes(core::Book& book, reports::ReportDesk& reportDesk, core::DatePicker& calendar)
     : Form(book.services(), "MaintainCodes"), book_(book), reportDesk_(reportDesk),
-      shownTables_{OneLineListCopy(book.codes.ListBankAccounts, [this](const std::string& line) { return BankLineShown(line); }),
-                   OneLineListCopy(book.codes.ListVATCodes),
+      shownTables_{OneLineListCopy(book.codes.ListBankAccounts), OneLineListCopy(book.codes.ListVATCodes),
                    OneLineListCopy(book.codes.ListCustCodes), OneLineListCopy(book.codes.ListAnalCodes)},
       pages_{Page{&FrameAccount, &ListBankAccounts, &TextBankCode,
                   {&TextBankCode, &TextBankName, &TextBankAddress, &TextBankTel, &TextStartBal, &TextDateOpened}},
@@ -193,17 +192,22 @@ void MaintainCodes::Form_Load()
     firstPaintPending_ = true;
 }
 
-std::string MaintainCodes::BankLineShown(const std::string& line) const
+void MaintainCodes::ShowBankListBalances()
 {
-    core::Money cashTotal;
-    const core::BankAccountRecord account = core::ParseBankAccountLine(line);
-    return core::WithShownBankBalance(line, account.StartBalance + core::SumBankAccount(book_, account.Code.view(), cashTotal));
+    // An account's own walk over the transactions: a book has few accounts, and a walk that sums
+    // every account (SumEveryAccount) sums every customer too, which takes longer.
+    shownTables_[static_cast<std::size_t>(CodeKind::Bank) - 1].showEachAs([this](const std::string& line) {
+        core::Money cashTotal;
+        const core::BankAccountRecord account = core::ParseBankAccountLine(line);
+        return core::WithShownBankBalance(line, account.StartBalance + core::SumBankAccount(book_, account.Code.view(), cashTotal));
+    });
 }
 
 void MaintainCodes::Form_Activate()
 {
-    // The bank list's balances are the book's now: transactions and archives move them.
-    shownTables_[static_cast<std::size_t>(CodeKind::Bank) - 1].refresh();
+    // The bank list's balances are the book's now: transactions and archives move them. A line the
+    // window saves stores the balance it shows.
+    ShowBankListBalances();
     if (shownPage_)
         enableUpdateAndDelete(page(*shownPage_).codeBox->Enabled());
 }

@@ -185,9 +185,9 @@ private:
     void KeepPageRecord(core::CodeKind kind);
     std::string CurrentCode(core::CodeKind kind) const;
     void SetChangedFlag(core::CodeKind kind);
-    // A bank line as the list shows it: the balance column holds the account's reconciled balance
-    // as the book has it now (the figure the page shows for it), not the one stored at its last save.
-    std::string BankLineShown(const std::string& line) const;
+    // The bank list shows in each line's balance column the account's reconciled balance as the
+    // book has it now (the figure the page shows for it), not the one stored at its last save.
+    void ShowBankListBalances();
     // Fails when the box, with leading blanks removed, is empty: shows the message and puts the
     // focus there.
     bool Required(platform::TextBox& box, const std::string& message);
