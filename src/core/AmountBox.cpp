@@ -27,14 +27,22 @@ std::optional<Money> LeaveAmountBox(Messages& messages, platform::TextBox& box, 
     return amount;
 }
 
+std::optional<NetOrGrossAmount> ReadNetOrGrossAmount(std::string_view text)
+{
+    if (const std::optional<Money> net = ReadTypedNetAmount(text))
+        return NetOrGrossAmount{*net, true};
+    if (const std::optional<Money> gross = ReadTypedAmount(text))
+        return NetOrGrossAmount{*gross, false};
+    return std::nullopt;
+}
+
 std::optional<NetOrGrossAmount> ReadNetOrGrossAmountBox(Messages& messages, platform::TextBox& box,
                                                         std::string_view boxName)
 {
-    if (const std::optional<Money> net = ReadTypedNetAmount(box.Text()))
-        return NetOrGrossAmount{*net, true};
-    if (const std::optional<Money> gross = ReadAmountBox(messages, box, boxName))
-        return NetOrGrossAmount{*gross, false};
-    return std::nullopt;
+    const std::optional<NetOrGrossAmount> amount = ReadNetOrGrossAmount(box.Text());
+    if (!amount)
+        messages.Refuse(NotAnAmountMessage(box.Text(), boxName), box);
+    return amount;
 }
 
 } // namespace core

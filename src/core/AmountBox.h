@@ -33,6 +33,10 @@ struct NetOrGrossAmount {
     bool net = false;
 };
 
+// What a text that also takes a net amount holds: a net amount's figure (ReadTypedNetAmount), else
+// the amount ReadTypedAmount reads; nothing when it is neither.
+std::optional<NetOrGrossAmount> ReadNetOrGrossAmount(std::string_view text);
+
 // Before the amount of a box that also takes a net amount is used: a net amount's figure
 // (ReadTypedNetAmount), else the box's amount as ReadAmountBox reads it and refuses it. A net amount
 // whose figure is no amount ("12aN") is refused as the box's text.

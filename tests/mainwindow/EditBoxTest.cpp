@@ -63,9 +63,9 @@ TEST_F(EditBoxTest, LoadedTransactionShowsItsMemoLinesAndEecStatus)
     EXPECT_EQ(ui.CheckPaid.Value(), 0);
     EXPECT_TRUE(ui.EditLabel[7].Visible());
     EXPECT_EQ(ui.ItemEEC.Caption(), "Remove EEC Stat&us");
-    EXPECT_EQ(ui.TextTranNum.Text(), "000042");
-    EXPECT_EQ(ui.TxtVATAmount.Text(), "205.75");
-    EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
+    EXPECT_EQ(access.entry().Number, "000042");
+    EXPECT_EQ(access.entry().VatAmount, core::MoneyOfPounds(205.75));
+    EXPECT_EQ(access.entry().SplitCount, 2);
 
     access.bookRowsChanged();
 
@@ -73,7 +73,7 @@ TEST_F(EditBoxTest, LoadedTransactionShowsItsMemoLinesAndEecStatus)
     EXPECT_EQ(ui.ComboBank.Text(), "");
     EXPECT_EQ(ui.CheckReconciled.Value(), 0);
     EXPECT_FALSE(ui.EditLabel[7].Visible());
-    EXPECT_EQ(ui.TxtVATAmount.Text(), "205.75"); // carried until the next transaction
+    EXPECT_EQ(access.entry(), mainwindow::EditEntry{}); // the emptied box holds no transaction
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(EditBoxTextTest, ADateWrittenOutIsStoredInItsOwnYearWhetherTheBoxIsLeftOr
         enter(ui.TextDate, typed);
         ASSERT_TRUE(ui.CmdChange.Default());
         main.userKeyDown(platform::KeyReturn);
-        ASSERT_EQ(ui.TextTranNum.Text(), runtime::format(transactionCount(), "000000"));
+        ASSERT_EQ(access.entry().Number, runtime::format(transactionCount(), "000000"));
         EXPECT_EQ(fieldsOf(transactionCount()).Date, shown) << "stored by Enter";
     }
     // No message but the question before the first, left payment was dropped.
@@ -105,7 +105,7 @@ TEST_F(EditBoxTextTest, ATabInAnyTextOfTheRecordIsStoredAsABlankAndLineBreaksKee
     newTransaction(ui.PayItem, "B1", "12.50", "Paper\tPens\r\nInk\t");
     enter(ui.TextRef, "A\tB");
     access.setSplitTail("001" + runtime::padRight("Split\tmemo", 30) + runtime::padLeft("12.50", 11) + "S      ");
-    ui.TxtNumSplits.setText("1");
+    access.entry().SplitCount = 1;
     ui.ComboVAT.setText("SPL");
     store();
 

@@ -76,12 +76,15 @@ TEST_F(EntryCommandsTest, ANetAmountGetsTheVatOfItsCode)
     EXPECT_EQ(fieldsOf(1).Amount, core::Money::FromPence(11750));
     EXPECT_EQ(ui.TextAmount.Text(), "117.50");
 
+    // Refused, the box keeps the amount as typed: it shows no figure the user did not type.
     ui.PayItem.userClick();
     ui.ComboVAT.setText("Q");
     ui.TextAmount.setText("100n");
-    core::TransactionFields fields;
-    access.editBoxToRecord(fields);
-    EXPECT_EQ(ui.TextAmount.Text(), "100.00") << "the gross amount, which validation reads";
+    services.answerMessageBox(platform::Answer::OK);
+    store();
+    EXPECT_EQ(services.messageTexts().back(), "'Q' is not a valid VAT Code");
+    EXPECT_EQ(ui.TextAmount.Text(), "100n");
+    EXPECT_EQ(transactionCount(), 1);
 }
 
 TEST_F(EntryCommandsTest, StoringTwiceAddsThenReplacesAndTheGridFollows)
@@ -91,7 +94,7 @@ TEST_F(EntryCommandsTest, StoringTwiceAddsThenReplacesAndTheGridFollows)
     store();
 
     ASSERT_EQ(transactionCount(), 1);
-    EXPECT_EQ(ui.TextTranNum.Text(), "000001");
+    EXPECT_EQ(access.entry().Number, "000001");
     EXPECT_EQ(main.book.codes.LastUsed.Category.str(), "SALE");
     EXPECT_NE(gridRow(1).find("Stationery"), std::string::npos) << gridRow(1);
     EXPECT_EQ(runtime::trim(ui.LblPayTotal.Caption()), "12.50");
@@ -278,14 +281,15 @@ TEST_F(EntryCommandsTest, ConvertingSwapsTheFourTypesAndRefusesOthers)
         {&mainwindow::MainControls::RcpItem, "Convert this Receipt to a Payment?", "PAY", "Payment"},
     };
     for (const auto& c : cases) {
-        (ui.*c.item).userClick();
+        // A converted transaction not updated is asked about, as typing is.
+        openDropping(ui.*c.item);
         services.answerMessageBox(platform::Answer::Yes);
         ui.ItemConvertTType.userClick();
         EXPECT_EQ(lastMessage(), c.question);
         EXPECT_EQ(ui.ComboType.Text(), c.to);
         EXPECT_EQ(ui.EditLabel[4].Caption(), c.caption);
     }
-    ui.XfrItem.userClick();
+    openDropping(ui.XfrItem);
     expectErrorBox();
     ui.ItemConvertTType.userClick();
     EXPECT_EQ(lastMessage(),
@@ -456,7 +460,7 @@ TEST_F(EntryCommandsTest, AFullBookRefusesANewTransactionAndATransferNeedsRoomFo
                              "more transactions to this file.");
     EXPECT_EQ(transactionCount(), core::TransactionTable::MaxTransactions);
     EXPECT_TRUE(access.editedRecord().Line.empty());
-    EXPECT_EQ(ui.TextTranNum.Text(), "");
+    EXPECT_EQ(access.entry().Number, "");
     EXPECT_EQ(main.book.counters.TransactionNumberCounter, 0);
 }
 
@@ -497,7 +501,7 @@ TEST_F(EntryCommandsTest, PasteIsOfferedOnlyOnceATransactionWasCopied)
     services.answerMessageBox(platform::Answer::OK); // the copy's Paid box cleared
     ui.ItemCopyTran.userClick();
     EXPECT_TRUE(ui.ItemPasteTran.Enabled());
-    ASSERT_TRUE(access.newTransactionTyped());
+    ASSERT_TRUE(access.entryChanged());
     openDropping(ui.RcpItem);
     EXPECT_TRUE(ui.ItemPasteTran.Enabled()) << "the copy is kept for the next transaction";
     ui.ItemPasteTran.userClick();

@@ -83,7 +83,7 @@ protected:
     // question that a new transaction typed into and not stored brings.
     void openDropping(platform::Menu& item)
     {
-        if (access.newTransactionTyped())
+        if (access.entryChanged())
             services.answerMessageBox(platform::Answer::No);
         item.userClick();
     }

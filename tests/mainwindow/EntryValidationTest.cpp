@@ -223,7 +223,7 @@ TEST_F(EntryValidationTest, SplitsWithAnotherVatCodeAskForTheSplitCode)
         const int count = transactionCount();
         openPayment(ui.PayItem);
         const std::size_t shown = services.messageBoxes().size();
-        ui.TxtNumSplits.setText("2");
+        access.entry().SplitCount = 2;
         ui.ComboVAT.setText(c.typed);
         services.answerMessageBox(c.answer);
         if (std::string(c.typed) == "Q")

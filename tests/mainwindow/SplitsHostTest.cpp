@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "core/CodeLines.h"
@@ -12,18 +13,18 @@ namespace {
 // The edit box as the splits window sees it: the values it reads, and what it wrote back.
 class FakeSplitsHost : public mainwindow::SplitsHost {
 public:
-    std::string EntryAmountCaption() const override { return "Payment"; }
+    std::string EntryKindName() const override { return "Payment"; }
     std::string EntryReference() const override { return "CHQ7"; }
-    void setEntryAmount(const std::string& text) override { amount = text; }
+    void setEntryAmount(core::Money money) override { amount = money; }
     const std::string& EntrySplitTail() const override { return splitTail; }
     void setEntrySplitTail(const std::string& tail) override { splitTail = tail; }
-    void setEntryVatAmount(const std::string& text) override { vatAmount = text; }
+    void setEntryVatAmount(core::Money money) override { vatAmount = money; }
     void setEntrySplitCount(int count) override { splitCount = count; }
     void setEntryVatCode(const std::string& code) override { vatCode = code; }
 
-    std::string amount;
+    std::optional<core::Money> amount;
     std::string splitTail;
-    std::string vatAmount;
+    std::optional<core::Money> vatAmount;
     int splitCount = -1;
     std::string vatCode = "(untouched)";
 };
@@ -67,8 +68,8 @@ TEST_F(SplitsHostTest, ReadsTheEntryAndWritesTheSplitsTotalsBackThroughItsHost)
 
     ASSERT_TRUE(services.allScriptsUsed());
     EXPECT_EQ(host.splitTail, "001Paper                               47.00STD    ");
-    EXPECT_EQ(host.amount, "47.00");
-    EXPECT_EQ(host.vatAmount, "       7.00");
+    EXPECT_EQ(host.amount, core::Money::FromPence(4700));
+    EXPECT_EQ(host.vatAmount, core::Money::FromPence(700));
     EXPECT_EQ(host.splitCount, 1);
     EXPECT_EQ(host.vatCode, "(untouched)");
     EXPECT_EQ(window.saves, 1);
@@ -78,7 +79,6 @@ TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
 {
     book.AutoSave = false;
     host.splitTail = "001Paper                               47.00STD    ";
-    host.amount = "47.00";
     services.onModal<mainwindow::Splits>("Splits", [](mainwindow::Splits& splits) {
         splits.ListSplits.userSelect(0);
         splits.ListSplits.userDblClick();
@@ -92,7 +92,7 @@ TEST_F(SplitsHostTest, WithoutSplitsTheEntryGetsItsOriginalVatCodeBack)
 
     ASSERT_TRUE(services.allScriptsUsed());
     EXPECT_EQ(host.splitTail, "");
-    EXPECT_EQ(host.amount, "47.00");
+    EXPECT_EQ(host.amount, std::nullopt);
     EXPECT_EQ(host.splitCount, 0);
     EXPECT_EQ(host.vatCode, "STD");
     EXPECT_EQ(window.saves, 0);

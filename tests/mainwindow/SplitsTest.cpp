@@ -94,8 +94,8 @@ TEST_F(SplitsTest, ListsTheSplitsWithTheirTotalsAndOKWithoutChangeStoresNothing)
         splits.CmdOK.userClick();
     });
     EXPECT_EQ(access.splitTail(), ChequeTail);
-    EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
-    EXPECT_EQ(ui.TxtVATAmount.Text(), "       7.00");
+    EXPECT_EQ(access.entry().SplitCount, 2);
+    EXPECT_EQ(access.entry().VatAmount, core::Money::FromPence(700));
     EXPECT_EQ(storedLine(2), before);
     EXPECT_FALSE(main.book.Changed());
     EXPECT_TRUE(services.messageBoxes().empty());
@@ -141,7 +141,7 @@ TEST_F(SplitsTest, TheStoredVatIsTheSumOfTheLinesRoundedVat)
         services.answerMessageBox(platform::Answer::Yes);
         splits.CmdOK.userClick();
     });
-    EXPECT_EQ(ui.TxtVATAmount.Text(), "      14.53");
+    EXPECT_EQ(access.entry().VatAmount, core::Money::FromPence(1453));
     EXPECT_EQ(storedLine(2).substr(141, 11), "      14.53");
     EXPECT_EQ(storedLine(2).substr(116, 11), "00000115.12");
 }
@@ -215,7 +215,7 @@ TEST_F(SplitsTest, DeletingEverySplitGivesTheTransactionItsVatCodeBack)
     });
     ui.ItemSplits.userClick();
     ASSERT_TRUE(services.allScriptsUsed());
-    EXPECT_EQ(ui.TxtNumSplits.Text(), "0");
+    EXPECT_EQ(access.entry().SplitCount, 0);
     EXPECT_EQ(ui.ComboVAT.Text().substr(0, 3), "STD");
     EXPECT_EQ(storedLine(2).size(), 156u);
     EXPECT_EQ(storedLine(2).substr(152, 3), "000");
@@ -243,7 +243,7 @@ TEST_F(SplitsTest, RefusedEntriesChangeNothing)
                      "Split amounts must lie between -9999999.99 and 99999999.99"}));
     EXPECT_EQ(access.splitTail(), ChequeTail);
     EXPECT_EQ(chequeTail(), ChequeTail);
-    EXPECT_EQ(ui.TxtNumSplits.Text(), "2");
+    EXPECT_EQ(access.entry().SplitCount, 2);
 }
 
 // The transaction takes the splits' totals into its own 11-character columns: a split that would
@@ -286,14 +286,21 @@ TEST_F(SplitsTest, TotalsTheTransactionCannotHoldAreRefused)
                 EXPECT_EQ(listed(splits), before);
             }
         }
+        splits.CmdCancel.userClick();
+    });
+    EXPECT_EQ(services.messageTexts().size(), 3u);
 
-        splits.ListSplits.AddItem(splits.BuildSplitListLine("009", core::MoneyOfPounds(-9999999.99)));
+    // Splits read from a file whose totals are already past the columns.
+    const std::string lowest = runtime::padRight("Lowest", 30) + "-9999999.99" + "ZER    ";
+    access.setSplitTail("009" + lowest + "010" + lowest);
+    services.onModal<Splits>("Splits", [&](Splits& splits) {
         services.answerMessageBox(platform::Answer::OK);
         splits.CmdOK.userClick();
         EXPECT_EQ(services.messageTexts().back(), refusal);
         EXPECT_TRUE(splits.Visible());
         splits.CmdCancel.userClick();
     });
+    ui.ItemSplits.userClick();
     EXPECT_EQ(services.messageTexts().size(), 4u);
     EXPECT_EQ(ui.TextAmount.Text(), "70.00");
     EXPECT_EQ(chequeTail(), ChequeTail);
@@ -413,7 +420,7 @@ TEST_F(SplitsTest, AThirtyFirstSplitIsRefusedByNewAndByUpdate)
 TEST_F(SplitsTest, NumbersAboveNineHundredAndNinetyNineTakeTheLowestFreeOne)
 {
     access.setSplitTail("999Last                                 1.00       ");
-    ui.TxtNumSplits.setText("1");
+    access.entry().SplitCount = 1;
     services.onModal<Splits>("Splits", [&](Splits& splits) {
         add(splits, "Next", "1", "");
         EXPECT_EQ(splits.ListSplits.List(1).substr(75), "001");

@@ -38,16 +38,18 @@ public:
     void applyTypeToEditBox(const std::string& type) const { main_.ApplyTypeToEditBox(type); }
     void loadTransactionIntoEditBox(const core::TransactionFields& fields) const
     {
-        main_.LoadTransactionIntoEditBox(fields);
+        main_.LoadTransactionIntoEditBox(fields, "");
     }
-    void editBoxToRecord(core::TransactionFields& fields) const { main_.EditBoxToRecord(fields); }
-    bool newTransactionTyped() const { return main_.NewTransactionTyped(); }
+    core::TransactionFields editBoxToRecord() const { return main_.EditBoxToRecord(); }
+    // The transaction the edit box edits, and whether the user changed it since it was shown.
+    EditEntry& entry() const { return main_.Entry; }
+    bool entryChanged() const { return main_.EntryChanged(); }
     void bookRowsChanged() const { main_.BookRowsChanged(); }
     // The split tail of the edit box's transaction, which the splits window edits.
-    const std::string& splitTail() const { return main_.Edited.SplitTail; }
-    void setSplitTail(const std::string& tail) const { main_.Edited.SplitTail = tail; }
+    const std::string& splitTail() const { return main_.Entry.SplitTail; }
+    void setSplitTail(const std::string& tail) const { main_.Entry.SplitTail = tail; }
     // The stored transaction the edit box shows.
-    core::EditedRecord& editedRecord() const { return main_.Edited.Record; }
+    core::EditedRecord& editedRecord() const { return main_.EntryRecord; }
     void addCodeFromMainWindow(core::CodeKind kind, std::string& typed, platform::ComboBox& combo) const
     {
         main_.AddCodeFromMainWindow(kind, typed, combo);

@@ -449,7 +449,7 @@ void Filter::ShowFilterFormForColumn(int column)
 
 void Filter::CmdFilter_Click()
 {
-    if (!DatesInOrder() || !AmountIsReadable())
+    if (!DatesInOrder() || !AmountIsReadable() || !host_.EntrySettled())
         return;
     core::FilterSetup& current = book_.ledger.Filters.CurrentFilter;
     core::ReadFilterSetupFromForm(book_, *this, current);

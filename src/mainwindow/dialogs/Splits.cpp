@@ -9,6 +9,7 @@
 #include "core/BusyPointer.h"
 #include "core/CodeKind.h"
 #include "core/CodeList.h"
+#include "core/GrossAmount.h"
 #include "core/ListHelpers.h"
 #include "core/ListSearch.h"
 #include "core/MoneyFormat.h"
@@ -30,32 +31,27 @@ constexpr int NumberWidth = 3;
 constexpr int HighestSplitNumber = 999;
 constexpr int VatCodeWidth = core::CodeWidth(core::CodeKind::Vat);
 
-// Columns of a list line (1-based start, width).
-constexpr int NetColumn = 32;
-constexpr int VatCodeColumn = 44;
-constexpr int VatColumn = 48;
-constexpr int GrossColumn = 60;
-
-core::Money lineAmount(const std::string& line, int column)
-{
-    return core::MoneyOfText(runtime::mid(line, column, core::AmountWidth));
-}
-
 // The transaction takes the splits' totals into its own amount columns, 11 characters each.
 constexpr const char* TotalRefusal = "The totals of the splits must lie between -9999999.99 and 99999999.99";
 
-// The totals of list lines' net, VAT and gross columns: each line's VAT is rounded to the penny, and
-// the transaction keeps their sum as its VAT.
+// A split's VAT at its code's rate, rounded to the penny; the transaction keeps the sum as its VAT.
+core::Money vatOf(const core::Book& book, const core::SplitEntry& split)
+{
+    return core::VatOfGross(core::GetCodeListValue(book.codes.ListVATCodes, split.VatCode), split.Amount);
+}
+
+// The totals of splits' net, VAT and gross amounts.
 struct SplitTotals {
     core::Money net;
     core::Money vat;
     core::Money gross;
 
-    void add(const std::string& line)
+    void add(const core::Book& book, const core::SplitEntry& split)
     {
-        net += lineAmount(line, NetColumn);
-        vat += lineAmount(line, VatColumn);
-        gross += lineAmount(line, GrossColumn);
+        const core::Money splitVat = vatOf(book, split);
+        net += split.Amount - splitVat;
+        vat += splitVat;
+        gross += split.Amount;
     }
     bool fit() const
     {
@@ -63,14 +59,20 @@ struct SplitTotals {
     }
 };
 
-// The totals of a list's lines, less the line at `leftOut` (-1: none).
-SplitTotals totalsOf(const platform::ListBox& list, int leftOut = -1)
+// The totals of the splits, less the one at `leftOut` (-1: none).
+SplitTotals totalsOf(const core::Book& book, const std::vector<core::SplitEntry>& splits, int leftOut = -1)
 {
     SplitTotals totals;
-    for (int i = 0; i < list.ListCount(); ++i)
-        if (i != leftOut)
-            totals.add(list.List(i));
+    for (std::size_t i = 0; i < splits.size(); ++i)
+        if (static_cast<int>(i) != leftOut)
+            totals.add(book, splits[i]);
     return totals;
+}
+
+// A split number as the list shows it and the tail stores it: its last three characters.
+std::string numberText(const std::string& number)
+{
+    return runtime::right(runtime::space(NumberWidth) + number, NumberWidth);
 }
 
 } // namespace
@@ -146,8 +148,8 @@ Splits::Splits(core::Book& book, SplitsHost& host, core::Money transactionTotal,
     CmdNew.Click = [this] { CmdNew_Click(); };
     CmdUpdate.Click = [this] { CmdUpdate_Click(); };
     CmdDelete.Click = [this] { CmdDelete_Click(); };
-    CmdUpList.Click = [this] { core::MoveListItem(book_.messages, ListSplits, false); };
-    CmdDownList.Click = [this] { core::MoveListItem(book_.messages, ListSplits, true); };
+    CmdUpList.Click = [this] { MoveSplit(false); };
+    CmdDownList.Click = [this] { MoveSplit(true); };
     CmdOK.Click = [this] { CmdOK_Click(); };
     CmdCancel.Click = [this] { CmdCancel_Click(); };
     TxtAmount.GotFocus = [this] { core::SelectAllText(services(), TxtAmount); };
@@ -162,14 +164,21 @@ void Splits::Form_Load()
 {
     const core::BusyPointer busy(services());
     try {
-        const int count = core::SplitEntryCount(host_.EntrySplitTail());
-        for (int entry = 0; entry < count; ++entry)
-            ListSplits.AddItem(SplitListLineFromTail(entry));
+        const std::string& tail = host_.EntrySplitTail();
+        const int count = core::SplitEntryCount(tail);
+        for (int entry = 0; entry < count; ++entry) {
+            core::SplitEntry split = core::ReadSplitEntry(tail, entry);
+            split.Number = numberText(split.Number);
+            split.Memo = runtime::padRight(split.Memo, MemoWidth);
+            split.VatCode = runtime::padRight(split.VatCode, VatCodeWidth);
+            splits_.push_back(std::move(split));
+        }
+        ShowSplitList(-1);
         RecalcSplitTotals();
         FillSplitVatCodes();
         ClearSplitRecord();
         LblTranTotal.setCaption(core::FormatAmountPlain(transactionTotal_));
-        FrameDetails.setCaption("Split Details for " + host_.EntryAmountCaption() + " Ref <" +
+        FrameDetails.setCaption("Split Details for " + host_.EntryKindName() + " Ref <" +
                                 host_.EntryReference() + ">");
     } catch (const runtime::Error& error) {
         book_.messages.ShowErrorBox("Error while Attempting to Load Splits for this Transaction :" +
@@ -177,75 +186,43 @@ void Splits::Form_Load()
     }
 }
 
-std::string Splits::SplitLine(const std::string& memo, core::Money gross, const std::string& vatCode,
-                              const std::string& number) const
+std::string Splits::SplitListLine(const core::SplitEntry& split) const
 {
-    const std::string code = runtime::padRight(vatCode, 3);
     std::string net = runtime::space(core::AmountWidth);
     std::string vat = net;
     std::string total = net;
-    if (gross != core::Money()) {
-        const core::Money vatPart = core::VatOfGross(core::GetCodeListValue(book_.codes.ListVATCodes, code), gross);
-        net = core::FormatAmountPlain(gross - vatPart);
+    if (split.Amount != core::Money()) {
+        const core::Money vatPart = vatOf(book_, split);
+        net = core::FormatAmountPlain(split.Amount - vatPart);
         vat = core::FormatAmountPlain(vatPart);
-        total = core::FormatAmountPlain(gross);
+        total = core::FormatAmountPlain(split.Amount);
     }
-    return runtime::padRight(memo, MemoWidth) + " " + net + " " + code + " " + vat + " " + total + runtime::space(5) +
-           number;
+    return runtime::padRight(split.Memo, MemoWidth) + " " + net + " " + runtime::padRight(split.VatCode, VatCodeWidth) +
+           " " + vat + " " + total + runtime::space(5) + split.Number;
 }
 
-std::string Splits::BuildSplitListLine(const std::string& number, core::Money gross)
+void Splits::ShowSplitList(int selected)
 {
-    try {
-        return SplitLine(TxtMemo.Text(), gross,
-                         runtime::left(runtime::ucase(ComboVATCodes.Text()), VatCodeWidth), number);
-    } catch (const runtime::Error& error) {
-        book_.messages.ShowErrorBox("Error while attempting to assemble split number  " + number + " : " +
-                                   error.description());
-        return {};
-    }
+    ListSplits.Clear();
+    for (const core::SplitEntry& split : splits_)
+        ListSplits.AddItem(SplitListLine(split));
+    if (selected >= 0)
+        ListSplits.setListIndex(selected);
 }
 
-std::string Splits::SplitListLineFromTail(int entry)
+core::SplitEntry Splits::EditedSplit(const std::string& number, core::Money gross) const
 {
-    try {
-        const core::SplitEntry split = ExtractSplitEntry(entry);
-        return SplitLine(split.Memo, split.Amount, split.VatCode, split.Number);
-    } catch (const runtime::Error& error) {
-        book_.messages.ShowErrorBox("Error while attempting to extract split number  " + std::to_string(entry) +
-                                   " from database : " + error.description());
-        return {};
-    }
-}
-
-core::SplitEntry Splits::ExtractSplitEntry(int entry)
-{
-    return core::ReadSplitEntry(host_.EntrySplitTail(), entry);
-}
-
-core::SplitEntry Splits::ParseSplitListLine(int index)
-{
-    const std::string line = ListSplits.List(index);
-    core::SplitEntry split;
-    split.Number = runtime::right(line, NumberWidth);
-    split.Memo = runtime::left(line, MemoWidth);
-    split.Amount = lineAmount(line, GrossColumn);
-    split.VatCode = runtime::mid(line, VatCodeColumn, 3);
-    return split;
-}
-
-std::string Splits::BuildSplitEntry(int index)
-{
-    const core::SplitEntry split = ParseSplitListLine(index);
-    return split.Number + split.Memo + core::FormatAmountPlain(split.Amount) + split.VatCode;
+    return core::SplitEntry{number, runtime::padRight(TxtMemo.Text(), MemoWidth), gross,
+                            runtime::padRight(runtime::left(runtime::ucase(ComboVATCodes.Text()), VatCodeWidth),
+                                              VatCodeWidth)};
 }
 
 int Splits::NextSplitId()
 {
     try {
         std::set<int> used;
-        for (int i = 0; i < ListSplits.ListCount(); ++i)
-            used.insert(runtime::toInt32(runtime::val(runtime::right(ListSplits.List(i), NumberWidth))));
+        for (const core::SplitEntry& split : splits_)
+            used.insert(runtime::toInt32(runtime::val(split.Number)));
         const int next = used.empty() ? 1 : *used.rbegin() + 1;
         if (next <= HighestSplitNumber)
             return next;
@@ -260,18 +237,19 @@ int Splits::NextSplitId()
     }
 }
 
-int Splits::FindSplitLine(const std::string& number)
+int Splits::FindSplit(const std::string& number) const
 {
-    for (int i = 0; i < ListSplits.ListCount(); ++i)
-        if (runtime::right(ListSplits.List(i), NumberWidth) == number)
-            return i;
+    for (std::size_t i = 0; i < splits_.size(); ++i)
+        if (splits_[i].Number == number)
+            return static_cast<int>(i);
     return -1;
 }
 
-int Splits::RemoveSplitLine(const std::string& number)
+int Splits::RemoveSplit(const std::string& number)
 {
-    const int index = FindSplitLine(number);
+    const int index = FindSplit(number);
     if (index != -1) {
+        splits_.erase(splits_.begin() + index);
         ListSplits.RemoveItem(index);
         book_.MarkChanged(core::BookChange::Transactions);
     }
@@ -307,7 +285,7 @@ void Splits::FillSplitVatCodes()
 
 void Splits::RecalcSplitTotals()
 {
-    const SplitTotals totals = totalsOf(ListSplits);
+    const SplitTotals totals = totalsOf(book_, splits_);
     totalVat_ = totals.vat;
     totalGross_ = totals.gross;
     LblNet.setCaption(core::FormatAmountPlain(totals.net));
@@ -315,10 +293,10 @@ void Splits::RecalcSplitTotals()
     LblTotal.setCaption(core::FormatAmountPlain(totalGross_));
 }
 
-bool Splits::TotalsFitWith(const std::string& line, int replaced)
+bool Splits::TotalsFitWith(const core::SplitEntry& split, int replaced)
 {
-    SplitTotals totals = totalsOf(ListSplits, replaced);
-    totals.add(line);
+    SplitTotals totals = totalsOf(book_, splits_, replaced);
+    totals.add(book_, split);
     if (totals.fit())
         return true;
     book_.messages.Refuse(TotalRefusal, TxtAmount);
@@ -338,18 +316,27 @@ std::optional<core::Money> Splits::ValidateSplitFields()
     const std::optional<core::NetOrGrossAmount> typed = core::ReadNetOrGrossAmountBox(messages, TxtAmount, "Amount");
     if (!typed)
         return std::nullopt;
-    core::Money amount = typed->figure;
-    if (typed->net) {
-        // The box shows the gross at the code's rate, and the split keeps the gross it shows.
-        amount = core::GrossOfNet(core::GetCodeListValue(book_.codes.ListVATCodes, code), amount);
-        TxtAmount.setText(core::FormatAmountBare(amount));
-    }
-    // The stored amount column keeps 11 characters.
-    if (!core::FitsAmountColumn(amount)) {
+    // The stored amount column keeps 11 characters, the figure typed as well as its gross.
+    const std::optional<core::Money> gross =
+        core::GrossWithin(*typed, core::GetCodeListValue(book_.codes.ListVATCodes, code), core::FitsAmountColumn);
+    if (!gross) {
         messages.Refuse("Split amounts must lie between -9999999.99 and 99999999.99", TxtAmount);
         return std::nullopt;
     }
-    return amount;
+    // The box shows the gross at the code's rate, and the split keeps the gross it shows.
+    if (typed->net)
+        TxtAmount.setText(core::FormatAmountBare(*gross));
+    return gross;
+}
+
+void Splits::MoveSplit(bool down)
+{
+    const int from = ListSplits.ListIndex();
+    const int to = down ? from + 1 : from - 1;
+    if (from < 0 || to < 0 || to >= static_cast<int>(splits_.size()))
+        return;
+    std::swap(splits_[static_cast<std::size_t>(from)], splits_[static_cast<std::size_t>(to)]);
+    ShowSplitList(to);
 }
 
 void Splits::ShowTooManySplits()
@@ -362,7 +349,7 @@ void Splits::ListSplits_DblClick()
     const int index = ListSplits.ListIndex();
     if (index < 0)
         return;
-    SplitFields = ParseSplitListLine(index);
+    SplitFields = splits_[static_cast<std::size_t>(index)];
     TxtMemo.setText(runtime::rtrim(SplitFields.Memo));
     TxtAmount.setText(runtime::ltrim(core::FormatAmountPlain(SplitFields.Amount)));
     ComboVATCodes.setText(SplitFields.VatCode);
@@ -371,7 +358,7 @@ void Splits::ListSplits_DblClick()
 
 void Splits::CmdNew_Click()
 {
-    if (ListSplits.ListCount() >= MaxSplits) {
+    if (static_cast<int>(splits_.size()) >= MaxSplits) {
         ShowTooManySplits();
         return;
     }
@@ -388,26 +375,26 @@ void Splits::CmdUpdate_Click()
         const int selected = runtime::toInt32(runtime::val(SplitFields.Number));
         if (selected == 0) {
             // Update adds a split when none is chosen, so the limit holds here as for New.
-            if (ListSplits.ListCount() >= MaxSplits) {
+            if (static_cast<int>(splits_.size()) >= MaxSplits) {
                 ShowTooManySplits();
                 return;
             }
             const int number = NextSplitId();
             if (number == 0)
                 return;
-            const std::string line = BuildSplitListLine(runtime::format(number, "000"), *gross);
-            if (!TotalsFitWith(line, -1))
+            const core::SplitEntry split = EditedSplit(runtime::format(number, "000"), *gross);
+            if (!TotalsFitWith(split, -1))
                 return;
-            ListSplits.AddItem(line);
-            ListSplits.setListIndex(ListSplits.NewIndex());
+            splits_.push_back(split);
+            ShowSplitList(static_cast<int>(splits_.size()) - 1);
             StoreEditedSplit(number, *gross);
-        } else if (const int index = FindSplitLine(SplitFields.Number); index != -1) {
-            const std::string line = BuildSplitListLine(SplitFields.Number, *gross);
-            if (!TotalsFitWith(line, index))
+        } else if (const int index = FindSplit(SplitFields.Number); index != -1) {
+            const core::SplitEntry split = EditedSplit(SplitFields.Number, *gross);
+            if (!TotalsFitWith(split, index))
                 return;
-            RemoveSplitLine(SplitFields.Number);
-            ListSplits.AddItem(line, index);
-            ListSplits.setListIndex(index);
+            RemoveSplit(SplitFields.Number);
+            splits_.insert(splits_.begin() + index, split);
+            ShowSplitList(index);
         }
         RecalcSplitTotals();
     } catch (const runtime::Error& error) {
@@ -420,7 +407,7 @@ void Splits::CmdDelete_Click()
 {
     if (runtime::val(SplitFields.Number) <= 0)
         return;
-    if (RemoveSplitLine(SplitFields.Number) != -1) {
+    if (RemoveSplit(SplitFields.Number) != -1) {
         ClearSplitFields();
         RecalcSplitTotals();
     }
@@ -429,8 +416,10 @@ void Splits::CmdDelete_Click()
 void Splits::CmdOK_Click()
 {
     // Splits read from a file may add up to more than the transaction's columns hold.
-    if (!TotalsFitWith({}, -1))
+    if (!totalsOf(book_, splits_).fit()) {
+        book_.messages.Refuse(TotalRefusal, TxtAmount);
         return;
+    }
     const std::string total = runtime::ltrim(core::FormatAmountPlain(totalGross_));
     const std::string pound = Pound;
     if (transactionTotal_ != totalGross_) {
@@ -441,15 +430,15 @@ void Splits::CmdOK_Click()
         if (answer == platform::Answer::Cancel)
             return;
         if (answer == platform::Answer::Yes)
-            host_.setEntryAmount(total);
+            host_.setEntryAmount(totalGross_);
     }
     {
         const core::BusyPointer busy(services());
         std::string tail;
-        for (int i = 0; i < ListSplits.ListCount(); ++i)
-            tail += BuildSplitEntry(i) + runtime::space(4);
+        for (const core::SplitEntry& split : splits_)
+            tail += split.Number + split.Memo + core::FormatAmountPlain(split.Amount) + split.VatCode + runtime::space(4);
         host_.setEntrySplitTail(tail);
-        host_.setEntryVatAmount(core::FormatAmountPlain(totalVat_));
+        host_.setEntryVatAmount(totalVat_);
         const int count = core::SplitEntryCount(tail);
         host_.setEntrySplitCount(count);
         if (count <= 0)

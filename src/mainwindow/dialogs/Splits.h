@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-
 #include <string>
+#include <vector>
 
 #include "core/SplitEntry.h"
 #include "platform/Controls.h"
@@ -16,9 +16,9 @@ namespace mainwindow {
 class SplitsHost;
 
 // The splits window of the transaction in the main window's edit box: one line per split with its
-// net, VAT and gross amounts, where splits are added, changed, deleted and reordered. The list is
-// the working copy; OK writes it back as the edit box's split tail together with the VAT total and
-// the split count. It exists only while shown.
+// net, VAT and gross amounts, where splits are added, changed, deleted and reordered. It holds the
+// splits as values and draws the list from them; OK writes them back as the edit box's split tail
+// together with the VAT total and the split count. It exists only while shown.
 class Splits : public platform::Form {
 public:
     // `transactionTotal` is the edit box's amount as the main window read it, net or gross;
@@ -28,20 +28,18 @@ public:
     static constexpr int MaxSplits = 30;
 
     const std::string& OriginalVatCode() const { return originalVatCode_; }
+    // The splits as the list shows them, in their stored order: number (3 characters), memo (30),
+    // gross amount and VAT code (3).
+    const std::vector<core::SplitEntry>& Entries() const { return splits_; }
 
-    // Procedures of the window over its list lines: each line holds the memo (1-30), net (32-42),
-    // VAT code (44-46), VAT (48-58), gross (60-70) and, last, the split number.
-    std::string BuildSplitListLine(const std::string& number, core::Money gross);
-    std::string SplitListLineFromTail(int entry);
-    core::SplitEntry ExtractSplitEntry(int entry);
-    core::SplitEntry ParseSplitListLine(int index);
-    // The stored entry of a list line without its four filler blanks (47 characters).
-    std::string BuildSplitEntry(int index);
+    // A list line of a split: memo (1-30), net (32-42), VAT code (44-46), VAT (48-58), gross
+    // (60-70) and, last, the split number; net and VAT worked at the code's rate.
+    std::string SplitListLine(const core::SplitEntry& split) const;
     int NextSplitId();
-    // The index of the first line carrying the number; -1 when none does.
-    int FindSplitLine(const std::string& number);
-    // The index the removed line had; -1 when no line carries the number.
-    int RemoveSplitLine(const std::string& number);
+    // The place of the split carrying the number; -1 when none does.
+    int FindSplit(const std::string& number) const;
+    // The place the removed split had; -1 when no split carries the number.
+    int RemoveSplit(const std::string& number);
     void StoreEditedSplit(int number, core::Money gross);
     void ClearSplitRecord();
     void ClearSplitFields();
@@ -84,19 +82,22 @@ private:
     void CmdDelete_Click();
     void CmdOK_Click();
     void CmdCancel_Click();
-    // A list line of the given fields: net and VAT worked at the code's rate.
-    std::string SplitLine(const std::string& memo, core::Money gross, const std::string& vatCode,
-                          const std::string& number) const;
+    // The split the edit fields describe, numbered `number`.
+    core::SplitEntry EditedSplit(const std::string& number, core::Money gross) const;
+    // The list drawn again from the splits, `selected` chosen (-1: none).
+    void ShowSplitList(int selected);
+    void MoveSplit(bool down);
     void ShowTooManySplits();
-    // Whether the list's totals, with `line` added in place of the line at `replaced` (-1: none),
-    // fit the transaction's amount columns; refuses the amount typed when they do not.
-    bool TotalsFitWith(const std::string& line, int replaced);
+    // Whether the totals, with `split` in place of the split at `replaced` (-1: added), fit the
+    // transaction's amount columns; refuses the amount typed when they do not.
+    bool TotalsFitWith(const core::SplitEntry& split, int replaced);
 
     core::Book& book_;
     SplitsHost& host_;
     const core::Money transactionTotal_;
     const std::string originalVatCode_;
-    // The list's VAT and gross totals as RecalcSplitTotals last worked them.
+    std::vector<core::SplitEntry> splits_;
+    // The splits' VAT and gross totals as RecalcSplitTotals last worked them.
     core::Money totalVat_;
     core::Money totalGross_;
 };

@@ -326,10 +326,6 @@ void Main::designEditBox()
     CheckPaid.setCaption("Paid?");
     CheckPaid.setToolTipText("Paid if ticked");
 
-    // Carried with the transaction, not edited.
-    for (platform::Control* carried :
-         std::initializer_list<platform::Control*>{&CheckDeleted, &TextTranNum, &TxtVATAmount, &TxtNumSplits})
-        carried->setVisible(false);
     for (platform::CommandButton* code : {&CmdBankAcc, &CmdVATCode, &CmdAnalCode, &CmdCustCode})
         code->setVisible(false);
 

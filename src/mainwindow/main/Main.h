@@ -10,6 +10,7 @@
 
 #include "core/Book.h"
 #include "core/CodeKind.h"
+#include "core/EditedRecord.h"
 #include "core/TransactionRecord.h"
 #include "datafile/DataFileWindow.h"
 #include "documents/DocumentJobs.h"
@@ -30,7 +31,7 @@
 #include "mainwindow/dialogs/SplitsHost.h"
 #include "mainwindow/dialogs/Start.h"
 #include "mainwindow/dialogs/StartHost.h"
-#include "mainwindow/main/EditedTransaction.h"
+#include "mainwindow/main/EditEntry.h"
 #include "mainwindow/main/MainControls.h"
 #include "reports/Finaccs.h"
 #include "reports/ReportDesk.h"
@@ -94,6 +95,8 @@ public:
 
     // ---- the report chooser: made on first use with its date picker ----
     reports::ReportForm& ReportChooser();
+    // The chooser set up for `kind`, once an entry typed into the edit box is settled.
+    void ShowReportChooser(reports::ReportKind kind);
 
     // ---- the template designer: the Templates menu and the mail-merge letter's button ----
     documents::InvTemplate templateDesigner{reportDesk};
@@ -123,6 +126,7 @@ private:
     // FilterHost
     double GridMouseLeft() const override;
     double GridTop() const override;
+    bool EntrySettled() override { return EntryMayBeReplaced(); }
     // CompanyHost
     void ShowCompanyCaption() override;
     void ShowNewCompany() override;
@@ -132,15 +136,14 @@ private:
     void EditVatCodes() override;
     void EditBankAccounts() override;
     // SplitsHost
-    std::string EntryAmountCaption() const override;
-    const std::string& EntrySplitTail() const override { return Edited.SplitTail; }
-    void setEntrySplitTail(const std::string& tail) override { Edited.SplitTail = tail; }
-    std::string EntryReference() const override;
-    void setEntryAmount(const std::string& amount) override;
-    void setEntryVatAmount(const std::string& amount) override;
-    void setEntrySplitCount(int count) override;
+    std::string EntryKindName() const override;
+    std::string EntryReference() const override { return Entry.Reference; }
+    const std::string& EntrySplitTail() const override { return Entry.SplitTail; }
+    void setEntrySplitTail(const std::string& tail) override { Entry.SplitTail = tail; }
+    void setEntryAmount(core::Money amount) override;
+    void setEntryVatAmount(core::Money amount) override { Entry.VatAmount = amount; }
+    void setEntrySplitCount(int count) override { Entry.SplitCount = count; }
     void setEntryVatCode(const std::string& code) override;
-
     // ---- BookViewHost: the grid after the book's rows changed (MainBookView.cpp, MainGrid.cpp) ----
     void ShowBookAfresh(GridStart start) override;
 
@@ -151,13 +154,21 @@ private:
     // Refills the grid page from the position of its scroll bar.
     void RefreshQueryGrid() override;
     // ---- the edit box ----
-    EditedTransaction Edited;
+    // The transaction the box edits, and the entry as it was last shown or stored: the two differ
+    // once the user changed it.
+    EditEntry Entry;
+    EditEntry EntryAsShown;
+    // The stored transaction the entry shows; none for a new one, and none once the box is emptied.
+    core::EditedRecord EntryRecord;
     void ApplyTypeToEditBox(const std::string& type);
-    // The EEC flag kept and shown: the "( EEC )" label and the menu item that gives or removes it.
-    void ShowEecFlag(bool eec);
-    void LoadTransactionIntoEditBox(const core::TransactionFields& fields);
-    // Reads the box into `fields`, which must be fresh: the flags are only ever set here.
-    void EditBoxToRecord(core::TransactionFields& fields);
+    // The EEC flag of the entry shown: the "( EEC )" label and the menu item that gives or removes it.
+    void ShowEecFlag();
+    // The entry shown in the box's controls, and taken as shown: no change since.
+    void ShowEntry();
+    void LoadTransactionIntoEditBox(const core::TransactionFields& fields, const std::string& splitTail);
+    void TakeRecordContent(const core::TransactionFields& fields);
+    // The entry as a record to store, all but its amount, which ValidateTransaction reads.
+    core::TransactionFields EditBoxToRecord() const;
     // The book's rows changed: the edit box lets go of its transaction and of the commands on it.
     void BookRowsChanged();
     void WriteSettingsFile();
@@ -172,44 +183,47 @@ private:
     int RedrawQueryGrid(int place);
     int RowsFromTop() const;
     int SelectedRecordNumber() const;
-    void LoadSelectedRecord();
+    // Loads the selected row's transaction into the edit box; false when the user kept the entry
+    // the box held (EntryMayBeReplaced).
+    bool LoadSelectedRecord();
     void EnableRecordCommands();
     void ShowEditFrame(long colour);
 
     // ---- entry: preparing, reading and checking the edit box; the transaction commands ----
-    // A new-transaction command: a new transaction typed into and not yet stored is updated or
-    // dropped as the user answers (or kept, on Cancel) before the box opens for `type`.
+    // A new-transaction command: an entry typed into or changed and not updated is first asked
+    // about (EntryMayBeReplaced) before the box opens for `type`.
     void NewTransactionItem_Click(const std::string& type);
     void PrepareEditBoxForType(const std::string& type);
-    // Whether the box holds a new transaction typed into and not stored: it differs from how the
-    // last new-transaction command opened it.
-    bool NewTransactionTyped() const;
-    // What the edit box holds for the user, to tell whether a new transaction was typed into.
-    std::vector<std::string> EditBoxContent() const;
+    // Whether the box holds an entry the user typed into (a new one) or changed (a stored one) and
+    // did not update.
+    bool EntryChanged() const;
+    // Before a command replaces or empties the entry: a changed entry is asked about, "The new
+    // Payment has not been updated. Do you wish to update it <before>?" (or "The changed Payment"),
+    // Yes updating it first, No dropping it, Cancel keeping it. True when the command may go on:
+    // nothing was changed, No, or Yes with the entry stored.
+    bool EntryMayBeReplaced(const std::string& before = "first");
     // The type's name as the edit box captions it ("Payment"); "" for no type.
     static std::string TypeCaption(std::string_view type);
-    // The edit box set to a new transaction's defaults.
-    void ShowNewTransactionDefaults();
-    void ShowLastUsedCodes();
-    // A copied transaction's content, for pasting: the box keeps its number, type and EEC state.
+    // The entry of a new transaction of `type`, with today's date and the next reference.
+    EditEntry NewTransactionEntry(const std::string& type) const;
+    // The last used codes in the entry.
+    void TakeLastUsedCodes(EditEntry& entry) const;
+    // A copied transaction's content, for pasting: the entry keeps its number, type and EEC state.
     void ShowTransactionInEditBox(const core::TransactionFields& fields);
-    // The amount box as Update stores it: a net amount ("100N") grossed up at the rate of the box's
-    // VAT code, written "0.00"; any other text as it stands.
-    std::string GrossAmountText() const;
-    // The amount Update stores from the amount box, read by the one amount reader: a net amount
-    // grossed up at the rate of the box's VAT code. Nothing after Update's own refusal (text that is
-    // no amount, a negative amount, one wider than its column), the box then taking the focus.
+    // The amount Update stores from the entry's amount as typed, read once: a net amount grossed up
+    // at the rate of the entry's VAT code. Nothing after Update's own refusal (text that is no
+    // amount, a negative amount, a figure or gross wider than its column), the box then taking the
+    // focus.
     std::optional<core::Money> ReadStoredAmount();
-    // The rate of the VAT code the edit box names.
-    double EditBoxVatRate() const;
-    // Checks the box's transaction before it is stored: the first failure is reported, its box gets
-    // the focus and the answer is false. Normalises the codes in `fields` and settles the split code.
+    // The rate of the VAT code the entry names.
+    double EntryVatRate() const;
+    // Checks the entry's transaction before it is stored: the first failure is reported, its box gets
+    // the focus and the answer is false. Normalises the codes in `fields`, settles the split code
+    // and sets the amount.
     bool ValidateTransaction(core::TransactionFields& fields);
     // What the Copy command kept for Paste: the transaction and its splits; none before a copy.
     std::optional<core::TransactionFields> CopiedTransaction;
     std::string CopiedSplitTail;
-    // The edit box as the last new-transaction command opened it.
-    std::vector<std::string> NewTransactionAsOpened;
     // The edit box holds a transaction, stored or new, and takes edits (its frame is enabled).
     bool EditBoxOpen = false;
 
@@ -336,7 +350,7 @@ private:
     void ShowCurrentFilterName();
     // The totals labels the filter dialog leaves worth showing shown, the others hidden.
     void ShowTotalsLabels();
-    // The edit box emptied, and the commands that act on its transaction turned off.
+    // The edit box emptied: no entry, and no stored transaction named.
     void EmptyEditBox();
     void DisableRecordCommands();
     // The current filter on the filter dialog and in the named-filter combos, and the book shown
@@ -355,7 +369,7 @@ private:
 
     // Entry: the edit box's field events and the transaction commands.
     void wireEntry();
-    void ShowRecordInEditBox(const core::TransactionFields& fields);
+    void wireEntryReports();
     // Stores the box as CmdChange does; true when the transaction (or both halves of a transfer) was stored.
     bool StoreEditBox();
     // Each answers the stored transaction's place in the QueryIndex (0 when the filter leaves it

@@ -7,7 +7,7 @@ namespace mainwindow {
 
 void Main::wireAccounts()
 {
-    RepVATItem.Click = [this] { ReportChooser().SetUpReportForm(reports::VatReportKind); };
+    RepVATItem.Click = [this] { ShowReportChooser(reports::VatReportKind); };
     ItemRepSysAudit.Click = [this] { reports::WriteSystemAuditReport(reportDesk); };
     ItemFinaccs.Click = [this] { ItemFinaccs_Click(); };
 }

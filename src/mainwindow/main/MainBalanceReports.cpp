@@ -19,7 +19,7 @@ void Main::wireBalanceReports()
         {&RepAnalItem, reports::CategoryAnalysisKind},    {&ItemRepCustState, reports::CustomerStatementKind},
     };
     for (const auto& [item, kind] : items)
-        item->Click = [this, kind = kind] { ReportChooser().SetUpReportForm(kind); };
+        item->Click = [this, kind = kind] { ShowReportChooser(kind); };
 }
 
 void Main::addBalanceReportWriters(reports::ReportWriters& writers)

@@ -51,7 +51,7 @@ void Main::OptionPackItem_Click()
 
 bool Main::PackBook()
 {
-    if (!core::PackTransactions(book, Edited.Record))
+    if (!core::PackTransactions(book, EntryRecord))
         return false;
     // The page is drawn again where the scroll bar stands: the packed rows took new numbers.
     RefitQueryGrid();

@@ -2,6 +2,7 @@
 
 #include "core/DateBox.h"
 #include "core/IndexOperations.h"
+#include "core/MoneyFormat.h"
 #include "core/TransactionEdits.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Date.h"
@@ -25,8 +26,9 @@ bool Main::CmdChange_Click()
 {
     try {
         return StoreEditBox();
-    } catch (const runtime::Error&) {
-        // A failing store ends quietly: what could be stored has been, and the grid shows it.
+    } catch (const runtime::Error& error) {
+        // What could be stored has been, and the grid shows it; the user learns what stopped the rest.
+        book.messages.ShowErrorBox("Error while updating the transaction : " + error.description());
         return false;
     }
 }
@@ -43,29 +45,34 @@ bool Main::StoreEditBox()
     // Enter stores from the Date box before it is left: its date is checked as leaving checks it.
     if (ActiveControl() == &TextDate && !core::CheckDateBoxes(book.messages, {&TextDate}))
         return refused();
-    core::TransactionFields fields;
-    EditBoxToRecord(fields);
+    core::TransactionFields fields = EditBoxToRecord();
     if (!ValidateTransaction(fields))
         return refused();
     std::optional<int> position;
-    if (runtime::trim(ComboType.Text()) == "XFR") {
+    if (runtime::trim(Entry.Type) == "XFR") {
         position = StoreTransfer(fields);
-    } else if (!Edited.Record.Line.empty()) {
-        const std::string before = Edited.Record.Line;
-        const int place = core::ReplaceTransaction(book, Edited.Record, fields, Edited.SplitTail);
+    } else if (!EntryRecord.Line.empty()) {
+        const std::string before = EntryRecord.Line;
+        const int place = core::ReplaceTransaction(book, EntryRecord, fields, Entry.SplitTail);
         // Stored also where the filter now leaves it out, and the emptied box let go of it.
-        if (place > 0 || Edited.Record.Line != before)
+        if (place > 0 || EntryRecord.Line != before)
             position = place;
     } else {
         position = StoreNewTransaction(fields);
     }
     if (!position)
         return false;
+    if (EditBoxOpen) {
+        // The box shows the amount stored: a net amount typed is now its gross.
+        Entry.Amount = core::FormatAmountBare(fields.Amount);
+        TextAmount.setText(Entry.Amount);
+    }
+    EntryAsShown = Entry;
     core::LastUsedCodes& last = book.codes.LastUsed;
-    last.Bank = runtime::ucase(ComboBank.Text());
-    last.VAT = runtime::ucase(ComboVAT.Text());
-    last.Category = runtime::ucase(ComboAnal.Text());
-    last.Customer = runtime::ucase(ComboCustomer.Text());
+    last.Bank = runtime::ucase(Entry.Bank);
+    last.VAT = runtime::ucase(Entry.VatCode);
+    last.Category = runtime::ucase(Entry.Category);
+    last.Customer = runtime::ucase(Entry.Customer);
     BringGridTo(*position);
     book.SaveIfAutoSave();
     return true;
@@ -75,15 +82,15 @@ std::optional<int> Main::StoreNewTransaction(core::TransactionFields& fields)
 {
     core::Ledger& ledger = book.ledger;
     const int before = ledger.Transactions.UpperBound();
-    const bool shown = core::AddTransaction(book, fields, Edited.SplitTail);
+    const bool shown = core::AddTransaction(book, fields, Entry.SplitTail);
     // A refused transaction leaves the box on what it was, so the next store cannot overwrite another.
     if (ledger.Transactions.UpperBound() == before)
         return std::nullopt;
     const int record = ledger.Transactions.UpperBound();
-    Edited.Record = {record, std::string(ledger.Transactions.Line(record))};
+    EntryRecord = {record, std::string(ledger.Transactions.Line(record))};
     if (!shown)
         return 0;
-    TextTranNum.setText(fields.Number);
+    Entry.Number = fields.Number;
     return QueryPositionOf(record);
 }
 
@@ -95,13 +102,13 @@ std::optional<int> Main::StoreTransfer(core::TransactionFields& fields)
                                    "two. Create a new file or try archiving part of this one.");
         return std::nullopt;
     }
-    const std::string toBank = BankCodeOf(ComboToBank.Text());
+    const std::string toBank = BankCodeOf(Entry.ToBank);
     const std::string payingBank = fields.Bank;
     fields.Type = "PAY";
     if (runtime::rtrim(fields.Memo) == TransferMemo)
         fields.Memo = runtime::padRight(std::string(TransferMemo) + " " + toBank, 74);
     const int before = ledger.Transactions.UpperBound();
-    core::AddTransaction(book, fields, Edited.SplitTail);
+    core::AddTransaction(book, fields, Entry.SplitTail);
     if (ledger.Transactions.UpperBound() == before)
         return std::nullopt;
 
@@ -109,7 +116,7 @@ std::optional<int> Main::StoreTransfer(core::TransactionFields& fields)
     fields.Memo = runtime::padRight("Trnsfr from A/C " + runtime::padRight(payingBank, 6), 74);
     fields.Bank = toBank;
     fields.Number = book.counters.TakeNextTransactionNumber();
-    const bool shown = core::AddTransaction(book, fields, Edited.SplitTail);
+    const bool shown = core::AddTransaction(book, fields, Entry.SplitTail);
     const bool stored = ledger.Transactions.UpperBound() == before + 2;
     BookRowsChanged();
     if (!stored || !shown)
@@ -140,11 +147,11 @@ void Main::BringGridTo(int position)
 
 void Main::CmdDelete_Click()
 {
-    if (Edited.Record.Line.empty())
+    if (EntryRecord.Line.empty())
         return;
-    if (book.messages.AskYesNo("Delete transaction ref '" + TextRef.Text() + "'") != platform::Answer::Yes)
+    if (book.messages.AskYesNo("Delete transaction ref '" + Entry.Reference + "'") != platform::Answer::Yes)
         return;
-    if (!core::DeleteTransaction(book, Edited.Record))
+    if (!core::DeleteTransaction(book, EntryRecord))
         return;
     BookRowsChanged();
     ShowGridAfresh(GridStart::Top);
@@ -156,40 +163,39 @@ void Main::CmdGenPay_Click()
     try {
         // Validated before anything is assembled, so an amount too wide for its column gets the plain
         // message rather than the assembly's dump.
-        core::TransactionFields fields;
-        EditBoxToRecord(fields);
+        core::TransactionFields fields = EditBoxToRecord();
         if (!ValidateTransaction(fields))
             return;
-        if (CheckPaid.Value() == 1 &&
+        if (Entry.Paid &&
             book.messages.AskYesNo("This transaction has already been paid. Do you wish to generate another balancing "
                                    "payment against it?") != platform::Answer::Yes)
             return;
+        Entry.Paid = true;
         CheckPaid.setValue(1);
         // The payment balances the invoice or bill as stored; without it there is nothing to balance.
         if (!StoreEditBox())
             return;
         // The payment takes the invoice's or bill's splits as stored.
-        core::ParsedTransaction stored = core::ParseTransactionRecord(Edited.Record.Line);
+        const core::ParsedTransaction stored = core::ParseTransactionRecord(EntryRecord.Line);
         fields = stored.Fields;
-        Edited.SplitTail = std::move(stored.SplitTail);
         fields.Number = book.counters.TakeNextTransactionNumber();
         fields.Memo = runtime::padRight(runtime::left("VS " + fields.Memo, 74), 74);
-        LoadTransactionIntoEditBox(fields);
-        Edited.Record = core::EditedRecord{};
+        LoadTransactionIntoEditBox(fields, stored.SplitTail);
+        EntryRecord = core::EditedRecord{};
 
-        const bool invoice = runtime::trim(ComboType.Text()) == "INV";
+        const bool invoice = Entry.Type == "INV";
         const std::string oldName = invoice ? "Invoice" : "Bill";
         const std::string newName = invoice ? "Receipt" : "Payment";
-        const std::string newType = invoice ? "RCP" : "PAY";
-        ComboType.setText(newType);
-        ApplyTypeToEditBox(newType);
-        if (!runtime::trim(ComboVAT.Text()).empty() &&
-            book.messages.AskYesNo("The original " + oldName + " had a VAT code of '" + ComboVAT.Text() +
+        Entry.Type = invoice ? "RCP" : "PAY";
+        ApplyTypeToEditBox(Entry.Type);
+        if (!runtime::trim(Entry.VatCode).empty() &&
+            book.messages.AskYesNo("The original " + oldName + " had a VAT code of '" + Entry.VatCode +
                                    "'. Do you want to keep this VAT code on the generated " + newName +
                                    "? (Hint - If you use the CASH Accounting VAT scheme, choose YES but if you use "
                                    "Standard Accounting methods choose NO).") != platform::Answer::Yes)
-            ComboVAT.setText("");
-        TextDate.setText(runtime::format(services().now(), "dd/Mmm/yyyy"));
+            Entry.VatCode.clear();
+        Entry.Date = runtime::format(services().now(), "dd/Mmm/yyyy");
+        ShowEntry();
         StoreEditBox();
         book.SaveIfAutoSave();
     } catch (const runtime::Error& error) {

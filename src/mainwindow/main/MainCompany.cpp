@@ -13,6 +13,9 @@ void Main::wireCompany()
 
 void Main::NewCoItem_Click()
 {
+    // Asked before the save, so that an entry updated now is saved with the book.
+    if (!EntryMayBeReplaced())
+        return;
     const std::string keptName = runtime::rtrim(book.company.CompanyName.view());
     if (book.Changed()) {
         const platform::Answer answer = book.messages.AskYesNoCancel(

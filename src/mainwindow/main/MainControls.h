@@ -174,10 +174,6 @@ public:
     platform::CommandButton CmdCustCode{FrameEditBox, "CmdCustCode"};
     platform::CheckBox CheckReconciled{FrameEditBox, "CheckReconciled"};
     platform::CheckBox CheckPaid{FrameEditBox, "CheckPaid"};
-    platform::CheckBox CheckDeleted{FrameEditBox, "CheckDeleted"};
-    platform::TextBox TextTranNum{FrameEditBox, "TextTranNum"};
-    platform::TextBox TxtVATAmount{FrameEditBox, "TxtVATAmount"};
-    platform::TextBox TxtNumSplits{FrameEditBox, "TxtNumSplits"};
     platform::CommandButton CmdGenPay{FrameEditBox, "CmdGenPay"};
     platform::CommandButton CmdDelete{FrameEditBox, "CmdDelete"};
     platform::CommandButton CmdChange{FrameEditBox, "CmdChange"};

@@ -1,3 +1,4 @@
+#include "core/MoneyFormat.h"
 #include "datafile/DataFile.h"
 #include "mainwindow/main/Main.h"
 
@@ -46,34 +47,21 @@ void Main::EditBankAccounts()
     BankItem_Click();
 }
 
-std::string Main::EntryAmountCaption() const
+std::string Main::EntryKindName() const
 {
-    return EditLabel[4].Caption();
+    return TypeCaption(Entry.Type);
 }
 
-std::string Main::EntryReference() const
+void Main::setEntryAmount(core::Money amount)
 {
-    return TextRef.Text();
-}
-
-void Main::setEntryAmount(const std::string& amount)
-{
-    TextAmount.setText(amount);
-}
-
-void Main::setEntryVatAmount(const std::string& amount)
-{
-    TxtVATAmount.setText(amount);
-}
-
-void Main::setEntrySplitCount(int count)
-{
-    TxtNumSplits.setText(std::to_string(count));
+    Entry.Amount = core::FormatAmountBare(amount);
+    TextAmount.setText(Entry.Amount);
 }
 
 void Main::setEntryVatCode(const std::string& code)
 {
-    ComboVAT.setText(code);
+    Entry.VatCode = code;
+    ComboVAT.setText(Entry.VatCode);
 }
 
 } // namespace mainwindow

@@ -45,7 +45,7 @@ void Main::PrintEditBoxDocument(const std::string& titlePrefix, const char* tag,
         return;
     if (!core::SetUpPrinter(book.messages))
         return;
-    reportDesk.PrintJobWindow().ShowJob(titlePrefix + TextRef.Text(), tag);
+    reportDesk.PrintJobWindow().ShowJob(titlePrefix + Entry.Reference, tag);
 }
 
 std::optional<documents::ShownTransaction> Main::TransactionOnShow()
@@ -53,14 +53,8 @@ std::optional<documents::ShownTransaction> Main::TransactionOnShow()
     const std::optional<core::Money> amount = ReadStoredAmount();
     if (!amount)
         return std::nullopt;
-    return documents::ShownTransaction{*amount,
-                                       ComboVAT.Text(),
-                                       core::MoneyOfText(TxtVATAmount.Text()),
-                                       ComboCustomer.Text(),
-                                       TextRef.Text(),
-                                       TextDate.Text(),
-                                       TextComment.Text(),
-                                       Edited.SplitTail};
+    return documents::ShownTransaction{*amount,      Entry.VatCode, Entry.VatAmount, Entry.Customer,
+                                       Entry.Reference, Entry.Date,    Entry.Memo,      Entry.SplitTail};
 }
 
 } // namespace mainwindow

@@ -83,56 +83,69 @@ void Main::ApplyTypeToEditBox(const std::string& type)
     ShowEditFrame(look->colour);
 }
 
-void Main::LoadTransactionIntoEditBox(const core::TransactionFields& fields)
+void Main::LoadTransactionIntoEditBox(const core::TransactionFields& fields, const std::string& splitTail)
 {
-    ShowRecordInEditBox(fields);
-    ShowEecFlag(fields.EEC);
-    TextTranNum.setText(runtime::padRight(fields.Number, 6));
-    ComboType.setText(runtime::padRight(fields.Type, 3));
+    Entry = EditEntry{};
+    TakeRecordContent(fields);
+    Entry.Number = runtime::padRight(fields.Number, 6);
+    Entry.Type = runtime::rtrim(fields.Type);
+    Entry.EEC = fields.EEC;
+    Entry.SplitTail = splitTail;
+    ShowEntry();
 }
 
-// What a loaded and a pasted transaction both show: all but its number, type and EEC status.
-void Main::ShowRecordInEditBox(const core::TransactionFields& fields)
+// What a loaded and a pasted transaction both take: all but its number, type, EEC status and splits.
+void Main::TakeRecordContent(const core::TransactionFields& fields)
 {
-    ComboBank.setText(runtime::rtrim(fields.Bank));
-    TextDate.setText(runtime::rtrim(fields.Date));
-    TextRef.setText(runtime::rtrim(fields.Reference));
+    Entry.Bank = runtime::rtrim(fields.Bank);
+    Entry.Date = runtime::rtrim(fields.Date);
+    Entry.Reference = runtime::rtrim(fields.Reference);
     std::string memo = fields.Memo;
     datafile::UnescapeLineBreaks(memo);
-    TextComment.setText(runtime::rtrim(memo));
-    TextAmount.setText(core::FormatAmountBare(fields.Amount));
-    ComboCustomer.setText(runtime::rtrim(fields.Customer));
-    ComboVAT.setText(runtime::rtrim(fields.VAT));
-    ComboAnal.setText(runtime::rtrim(fields.Category));
-    CheckReconciled.setValue(fields.Reconciled ? 1 : 0);
-    CheckPaid.setValue(fields.Paid ? 1 : 0);
-    CheckDeleted.setValue(fields.Deleted ? 1 : 0);
-    TxtVATAmount.setText(runtime::trim(core::FormatAmountGeneral(fields.VATAmount)));
-    TxtNumSplits.setText(std::to_string(fields.SplitCount));
+    Entry.Memo = runtime::rtrim(memo);
+    Entry.Amount = core::FormatAmountBare(fields.Amount);
+    Entry.Customer = runtime::rtrim(fields.Customer);
+    Entry.VatCode = runtime::rtrim(fields.VAT);
+    Entry.Category = runtime::rtrim(fields.Category);
+    Entry.Reconciled = fields.Reconciled;
+    Entry.Paid = fields.Paid;
+    Entry.Deleted = fields.Deleted;
+    Entry.VatAmount = fields.VATAmount;
+    Entry.SplitCount = fields.SplitCount;
+}
+
+void Main::ShowEntry()
+{
+    ComboBank.setText(Entry.Bank);
+    ComboToBank.setText(Entry.ToBank);
+    TextDate.setText(Entry.Date);
+    TextRef.setText(Entry.Reference);
+    ComboType.setText(Entry.Type);
+    TextComment.setText(Entry.Memo);
+    TextAmount.setText(Entry.Amount);
+    ComboCustomer.setText(Entry.Customer);
+    ComboVAT.setText(Entry.VatCode);
+    ComboAnal.setText(Entry.Category);
+    CheckReconciled.setValue(Entry.Reconciled ? 1 : 0);
+    CheckPaid.setValue(Entry.Paid ? 1 : 0);
+    ShowEecFlag();
 }
 
 void Main::EmptyEditBox()
 {
     ToLabel[7].setVisible(false);
     ComboToBank.setVisible(false);
-    for (platform::ComboBox* combo : {&ComboBank, &ComboCustomer, &ComboVAT, &ComboAnal, &ComboType})
-        combo->setText("");
-    for (platform::TextBox* text : {&TextDate, &TextRef, &TextComment, &TextAmount, &TextTranNum})
-        text->setText("");
-    for (platform::CheckBox* check : {&CheckReconciled, &CheckPaid, &CheckDeleted})
-        check->setValue(0);
     // The box names no stored transaction any more: a later command cannot act on an old number.
-    Edited.Record = core::EditedRecord{};
-    // The menu item is turned off with the box, and shows the flag again when the box next opens.
-    Edited.EEC = false;
-    EditLabel[7].setVisible(false);
+    EntryRecord = core::EditedRecord{};
+    Entry = EditEntry{};
+    EntryAsShown = Entry;
+    ShowEntry();
 }
 
-void Main::ShowEecFlag(bool eec)
+void Main::ShowEecFlag()
 {
-    Edited.EEC = eec;
-    ItemEEC.setCaption(eec ? "Remove EEC Stat&us" : "Give Transaction EEC Stat&us");
-    EditLabel[7].setVisible(eec);
+    ItemEEC.setCaption(Entry.EEC ? "Remove EEC Stat&us" : "Give Transaction EEC Stat&us");
+    EditLabel[7].setVisible(Entry.EEC);
 }
 
 } // namespace mainwindow

@@ -82,6 +82,30 @@ void Main::wireEntry()
     // The type changes only through the new-transaction and convert commands.
     ComboType.setEnabled(false);
     core::TypeInCapitals(ComboType);
+    wireEntryReports();
+}
+
+void Main::wireEntryReports()
+{
+    // Each control reports what the user leaves in it; showing the entry sets them to what they
+    // report already.
+    TextDate.Change = [this] { Entry.Date = TextDate.Text(); };
+    TextRef.Change = [this] { Entry.Reference = TextRef.Text(); };
+    TextComment.Change = [this] { Entry.Memo = TextComment.Text(); };
+    TextAmount.Change = [this] { Entry.Amount = TextAmount.Text(); };
+    // A combo's text changes by typing (Change) or by choosing from its list (Click).
+    const auto reportCombo = [](platform::ComboBox& combo, std::string& field) {
+        const auto report = [&combo, &field] { field = combo.Text(); };
+        combo.Change = report;
+        combo.Click = report;
+    };
+    reportCombo(ComboBank, Entry.Bank);
+    reportCombo(ComboToBank, Entry.ToBank);
+    reportCombo(ComboCustomer, Entry.Customer);
+    reportCombo(ComboVAT, Entry.VatCode);
+    reportCombo(ComboAnal, Entry.Category);
+    CheckReconciled.Click = [this] { Entry.Reconciled = CheckReconciled.Value() == 1; };
+    CheckPaid.Click = [this] { Entry.Paid = CheckPaid.Value() == 1; };
 }
 
 bool Main::EnterStoresFrom(const platform::Control* control) const
@@ -100,7 +124,7 @@ void Main::TextDate_LostFocus()
 void Main::TextAmount_LostFocus()
 {
     CmdChange.setDefault(false);
-    if (const std::optional<core::Money> amount = core::ParseTypedAmount(TextAmount.Text()))
+    if (const std::optional<core::Money> amount = core::ParseTypedAmount(Entry.Amount))
         TextAmount.setText(core::FormatAmountBare(*amount));
 }
 

@@ -71,6 +71,10 @@ std::string Main::PrepareFileDialog(FileOperation op)
 
 bool Main::RunFileOperation(FileOperation op)
 {
+    // These replace or change the book's rows, which empties the edit box.
+    const bool emptiesEditBox = op == OpenOp || op == MergeOp || op == ImportOp || op == ArchiveOp || op == RestoreOp;
+    if (emptiesEditBox && !EntryMayBeReplaced())
+        return false;
     if (op == ImportOp || op == ArchiveOp || op == RestoreOp)
         return RunImportOrArchive(op);
     if (op != SaveAsOp && op != OpenOp && op != MergeOp && op != BackupOp)
@@ -133,7 +137,8 @@ bool Main::ConfirmSaveBeforeLoad()
 
 void Main::LoadItem_Click()
 {
-    if (ConfirmSaveBeforeLoad())
+    // Asked before the save, so that an entry updated now is saved with the book.
+    if (EntryMayBeReplaced() && ConfirmSaveBeforeLoad())
         RunFileOperation(OpenOp);
 }
 

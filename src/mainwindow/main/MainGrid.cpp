@@ -204,19 +204,25 @@ int Main::SelectedRecordNumber() const
     return book.ledger.QueryIndex.at(QRYScroll.Value() + row - 1).RecordNumber;
 }
 
-void Main::LoadSelectedRecord()
+bool Main::LoadSelectedRecord()
 {
     const int record = SelectedRecordNumber();
     if (record == 0)
-        return;
+        return true;
+    if (!EntryMayBeReplaced())
+        return false;
+    // An update asked for brought the grid to the transaction it stored: back to the row chosen.
+    if (SelectedRecordNumber() != record)
+        BringGridTo(QueryPositionOf(record));
     EnableRecordCommands();
     const std::string line(book.ledger.Transactions.Line(record));
     const core::ParsedTransaction parsed = core::ParseTransactionRecord(line);
     ApplyTypeToEditBox(parsed.Fields.Type);
-    LoadTransactionIntoEditBox(parsed.Fields);
-    Edited.SplitTail = parsed.SplitTail;
-    Edited.Record = {record, line};
+    LoadTransactionIntoEditBox(parsed.Fields, parsed.SplitTail);
+    EntryAsShown = Entry;
+    EntryRecord = {record, line};
     focusIfReachable(ComboBank);
+    return true;
 }
 
 void Main::DisableRecordCommands()
@@ -300,8 +306,8 @@ void Main::QRYGrid_DblClick()
         HeaderDoubleClicked();
         return;
     }
-    if (IsSelectionOnPage())
-        LoadSelectedRecord();
+    if (IsSelectionOnPage() && !LoadSelectedRecord())
+        return;
     if (EditBoxOpen && services().keyIsDown(platform::KeyControl))
         ItemSplits_Click();
 }
@@ -477,6 +483,11 @@ void Main::ComboMainFilters_Click()
 {
     if (ComboMainFilters.ListIndex() < 0)
         return;
+    // The filter empties the edit box; kept, the combo names the filter still applied.
+    if (!EntryMayBeReplaced()) {
+        ShowCurrentFilterName();
+        return;
+    }
     core::Ledger& ledger = book.ledger;
     {
         core::BusyPointer busy(services());

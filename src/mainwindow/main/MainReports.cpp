@@ -7,9 +7,16 @@ namespace mainwindow {
 
 void Main::wireReports()
 {
-    ItemRepEECSales.Click = [this] { ReportChooser().SetUpReportForm(reports::EecSalesKind); };
-    ItemEECPurchase.Click = [this] { ReportChooser().SetUpReportForm(reports::EecAcquisitionKind); };
-    ItemMailMerge.Click = [this] { ReportChooser().SetUpReportForm(reports::MailMergeKind); };
+    ItemRepEECSales.Click = [this] { ShowReportChooser(reports::EecSalesKind); };
+    ItemEECPurchase.Click = [this] { ShowReportChooser(reports::EecAcquisitionKind); };
+    ItemMailMerge.Click = [this] { ShowReportChooser(reports::MailMergeKind); };
+}
+
+void Main::ShowReportChooser(reports::ReportKind kind)
+{
+    // The chooser empties the edit box as it opens.
+    if (EntryMayBeReplaced())
+        ReportChooser().SetUpReportForm(kind);
 }
 
 reports::ReportForm& Main::ReportChooser()

@@ -1,4 +1,5 @@
 #include "core/AmountBox.h"
+#include "core/TypedAmount.h"
 #include "core/BusyPointer.h"
 #include "core/IndexOperations.h"
 #include "core/RecordField.h"
@@ -17,21 +18,24 @@ void Main::wireSplits()
 void Main::ItemSplits_Click()
 {
     // The splits add up to the edit box's amount: text that is no amount is refused before they open.
-    const std::optional<core::NetOrGrossAmount> amount =
-        core::ReadNetOrGrossAmountBox(book.messages, TextAmount, "Amount");
-    if (!amount)
+    const std::optional<core::NetOrGrossAmount> amount = core::ReadNetOrGrossAmount(Entry.Amount);
+    if (!amount) {
+        book.messages.Refuse(core::NotAnAmountMessage(Entry.Amount, "Amount"), TextAmount);
         return;
-    const std::string before = Edited.SplitTail;
+    }
+    const std::string before = Entry.SplitTail;
     {
-        Splits splits(book, *this, amount->figure, ComboVAT.Text());
+        Splits splits(book, *this, amount->figure, Entry.VatCode);
         splits.Show(true);
     }
-    if (Edited.SplitTail != before)
+    if (Entry.SplitTail != before)
         CmdChange_Click();
 }
 
 void Main::STOItem_Click()
 {
+    if (!EntryMayBeReplaced())
+        return;
     BookRowsChanged();
     stoForm.ShowStandingOrders();
     stoForm.Show(true);
@@ -52,7 +56,7 @@ void Main::RepReconItem_Click()
 
 void Main::TakeStoredReconciledMark()
 {
-    core::EditedRecord& edited = Edited.Record;
+    core::EditedRecord& edited = EntryRecord;
     if (edited.Line.empty())
         return;
     const std::string_view stored = book.ledger.Transactions.Line(edited.Number);
@@ -61,6 +65,8 @@ void Main::TakeStoredReconciledMark()
     if (reconciled == core::RecordFlag(edited.Line, core::RecordColumns::Reconciled))
         return;
     edited.Line = stored;
+    Entry.Reconciled = reconciled;
+    EntryAsShown.Reconciled = reconciled;
     CheckReconciled.setValue(reconciled ? 1 : 0);
 }
 

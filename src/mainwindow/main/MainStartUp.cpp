@@ -89,6 +89,10 @@ void Main::ResetReportDefaults()
 
 void Main::Form_QueryUnload(int& cancel, int)
 {
+    if (!EntryMayBeReplaced("before exit")) {
+        cancel = 1;
+        return;
+    }
     book.SaveIfAutoSave();
     if (book.Changed()) {
         const platform::Answer answer = book.messages.AskYesNoCancel(

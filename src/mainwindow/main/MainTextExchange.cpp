@@ -16,6 +16,9 @@ void Main::wireTextExchange()
 
 void Main::ShowImpExpForm(datafile::ExchangeKind kind, bool importing)
 {
+    // Importing transactions empties the edit box as the window opens.
+    if (importing && kind == datafile::ExchangeKind::Transactions && !EntryMayBeReplaced())
+        return;
     if (importing)
         impExpForm.ShowToImport(kind);
     else

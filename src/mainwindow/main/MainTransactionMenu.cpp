@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/AmountBox.h"
 #include "core/BusyPointer.h"
 #include "core/StandingOrderLine.h"
 #include "core/TextTests.h"
+#include "core/TypedAmount.h"
 #include "mainwindow/main/Main.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
@@ -31,13 +31,13 @@ constexpr Conversion Conversions[] = {
 
 void Main::ItemConvertTType_Click()
 {
-    const std::string type = runtime::rtrim(ComboType.Text());
+    const std::string type = runtime::rtrim(Entry.Type);
     for (const Conversion& conversion : Conversions) {
         if (conversion.from != type)
             continue;
         if (book.messages.AskYesNo(conversion.question) == platform::Answer::Yes) {
-            ComboType.setText(conversion.to);
-            ApplyTypeToEditBox(conversion.to);
+            Entry.Type = conversion.to;
+            ApplyTypeToEditBox(Entry.Type);
         }
         return;
     }
@@ -47,7 +47,8 @@ void Main::ItemConvertTType_Click()
 
 void Main::ItemEEC_Click()
 {
-    ShowEecFlag(!Edited.EEC);
+    Entry.EEC = !Entry.EEC;
+    ShowEecFlag();
 }
 
 void Main::ItemCopyTran_Click()
@@ -55,12 +56,13 @@ void Main::ItemCopyTran_Click()
     const core::BusyPointer busy(services());
     if (!EditBoxOpen)
         return;
-    core::TransactionFields copied;
-    EditBoxToRecord(copied);
+    core::TransactionFields copied = EditBoxToRecord();
     // A copy keeps the amount the box shows, or is not made.
-    const std::optional<core::Money> amount = core::ReadAmountBox(book.messages, TextAmount, "Amount");
-    if (!amount)
+    const std::optional<core::Money> amount = core::ReadTypedAmount(Entry.Amount);
+    if (!amount) {
+        book.messages.Refuse(core::NotAnAmountMessage(Entry.Amount, "Amount"), TextAmount);
         return;
+    }
     copied.Amount = *amount;
     copied.Deleted = false;
     const bool cleared = copied.Paid || copied.Reconciled;
@@ -72,18 +74,28 @@ void Main::ItemCopyTran_Click()
                                "The orginal has NOT been altered in any way.",
                                core::ProductTitle, platform::Buttons::OK, platform::Icon::None});
     }
-    if (const std::optional<std::string> line = core::AssembleTransactionRecord(book, copied, Edited.SplitTail))
+    if (const std::optional<std::string> line = core::AssembleTransactionRecord(book, copied, Entry.SplitTail))
         services().setClipboardText(*line);
     copied.Number = runtime::space(6);
     CopiedTransaction = copied;
-    CopiedSplitTail = Edited.SplitTail;
+    CopiedSplitTail = Entry.SplitTail;
     ItemPasteTran.setEnabled(true);
+}
+
+void Main::ShowTransactionInEditBox(const core::TransactionFields& fields)
+{
+    TakeRecordContent(fields);
+    Entry.SplitTail = CopiedSplitTail;
+    ShowEntry();
 }
 
 void Main::ItemPasteTran_Click()
 {
+    if (!EditBoxOpen || !CopiedTransaction || !EntryMayBeReplaced("before pasting"))
+        return;
     const core::BusyPointer busy(services());
-    if (EditBoxOpen && CopiedTransaction)
+    // An update asked for may have closed the box (a transfer's does).
+    if (EditBoxOpen)
         ShowTransactionInEditBox(*CopiedTransaction);
 }
 
@@ -115,7 +127,7 @@ void Main::EditInvNum_Click()
 
 void Main::AddSTOItem_Click()
 {
-    const std::string reference = runtime::rtrim(TextRef.Text());
+    const std::string reference = runtime::rtrim(Entry.Reference);
     const std::string question = reference.empty()
                                      ? "Add the current record  to Standing Order List?"
                                      : "Add record reference '" + reference + "' to Standing Order List?";
@@ -123,12 +135,11 @@ void Main::AddSTOItem_Click()
         return;
     {
         const core::BusyPointer busy(services());
-        core::TransactionFields fields;
-        EditBoxToRecord(fields);
+        core::TransactionFields fields = EditBoxToRecord();
         // A transaction the book would refuse makes no standing order either.
         if (!ValidateTransaction(fields))
             return;
-        std::string secondBank = runtime::trim(ComboType.Text()) == "XFR" ? runtime::ucase(ComboToBank.Text()) : "";
+        std::string secondBank = runtime::trim(Entry.Type) == "XFR" ? runtime::ucase(Entry.ToBank) : "";
         const std::optional<std::string> line = core::AssembleStandingOrderLine(book, fields, secondBank);
         if (!line)
             return;

@@ -41,12 +41,12 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
 
     if (runtime::trim(fields.Type) == "XFR") {
         // Compared as codes, so "b1" typed against "B1" chosen from the list is one account.
-        const std::string toBank = AsCode(runtime::left(ComboToBank.Text(), 6), core::CodeKind::Bank);
-        if (toBank == AsCode(runtime::left(ComboBank.Text(), 6), core::CodeKind::Bank))
+        const std::string toBank = AsCode(runtime::left(Entry.ToBank, 6), core::CodeKind::Bank);
+        if (toBank == AsCode(runtime::left(Entry.Bank, 6), core::CodeKind::Bank))
             return refuse("When creating a Transfer, From Bank account may not be the same as To Bank Account",
                           ComboToBank);
         if (!IsListed(ComboToBank, toBank, core::CodeKind::Bank))
-            return refuse(invalidCode(ComboToBank.Text(), "Bank Code"), ComboToBank);
+            return refuse(invalidCode(Entry.ToBank, "Bank Code"), ComboToBank);
     }
 
     if (!core::IsValidDate(fields.Date))
@@ -56,7 +56,7 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
     if (!runtime::rtrim(fields.Customer).empty() && !IsListed(ComboCustomer, fields.Customer, core::CodeKind::Customer))
         return refuse(invalidCode(fields.Customer, "Customer Code"), ComboCustomer);
 
-    const std::string vatBox = ComboVAT.Text();
+    const std::string vatBox = Entry.VatCode;
     const bool splitCodeChosen = runtime::ucase(runtime::left(vatBox, 3)) == SplitCode;
     if (!vatBox.empty() && !splitCodeChosen && fields.SplitCount > 0) {
         const platform::Answer answer = book.messages.AskYesNoCancel(
@@ -68,7 +68,8 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
         }
         if (answer == platform::Answer::Yes) {
             fields.VAT = SplitCode;
-            ComboVAT.setText(SplitCode);
+            Entry.VatCode = SplitCode;
+            ComboVAT.setText(Entry.VatCode);
         }
     } else if (splitCodeChosen && fields.SplitCount < 1) {
         const platform::Answer answer = book.messages.AskYesNo(
@@ -90,7 +91,6 @@ bool Main::ValidateTransaction(core::TransactionFields& fields)
     if (!runtime::rtrim(fields.Category).empty() && !IsListed(ComboAnal, fields.Category, core::CodeKind::Category))
         return refuse(invalidCode(fields.Category, "Analysis Code"), ComboAnal);
 
-    // A net amount left here was negative (GrossAmountText), and is named as such.
     const std::optional<core::Money> amount = ReadStoredAmount();
     if (!amount)
         return false;
