@@ -22,9 +22,17 @@ std::optional<Money> LeaveAmountBox(Messages& messages, platform::TextBox& box, 
     const std::optional<Money> amount = ReadTypedAmount(box.Text());
     if (!amount)
         messages.ShowErrorBox(NotAnAmountMessage(box.Text(), boxName));
-    else
-        box.setText(FormatAmountBare(*amount));
+    else if (const std::optional<std::string> shown = ShownAmountText(*amount))
+        box.setText(*shown);
     return amount;
+}
+
+std::optional<std::string> ShownAmountText(Money amount)
+{
+    std::string shown = FormatAmountBare(amount);
+    if (!ParseTypedAmount(shown))
+        return std::nullopt;
+    return shown;
 }
 
 std::optional<NetOrGrossAmount> ReadNetOrGrossAmount(std::string_view text)

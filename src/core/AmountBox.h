@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Money.h"
@@ -21,7 +22,13 @@ class Messages;
 // focus goes back to the box when it can take it.
 std::optional<Money> ReadAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);
 
-// Leaving a box: its amount, which it then shows as "0.00". Refused, the focus goes on where it was
+// The form a left box shows its amount in ("1,234.5" as "1234.50"), when that form is itself an
+// amount the boxes read; nothing otherwise (an amount of more digits than any column holds, which
+// written out with its pence would be longer than the box and than any amount read), the box then
+// keeping the text as typed.
+std::optional<std::string> ShownAmountText(Money amount);
+
+// Leaving a box: its amount, which it then shows as "0.00" (ShownAmountText). Refused, the focus goes on where it was
 // going: on screen a control clicked while the message shows keeps the focus, so taking it back
 // would leave the box again and refuse again without end.
 std::optional<Money> LeaveAmountBox(Messages& messages, platform::TextBox& box, std::string_view boxName);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/AmountBox.h"
 #include "core/DateBox.h"
 #include "core/ListHelpers.h"
 #include "core/ListSearch.h"
@@ -125,7 +126,8 @@ void Main::TextAmount_LostFocus()
 {
     CmdChange.setDefault(false);
     if (const std::optional<core::Money> amount = core::ParseTypedAmount(Entry.Amount))
-        TextAmount.setText(core::FormatAmountBare(*amount));
+        if (const std::optional<std::string> shown = core::ShownAmountText(*amount))
+            TextAmount.setText(*shown);
 }
 
 } // namespace mainwindow
