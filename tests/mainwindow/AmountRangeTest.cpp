@@ -5,7 +5,7 @@
 #include "core/AmountBox.h"
 #include "core/MoneyFormat.h"
 #include "mainwindow/dialogs/Splits.h"
-#include "platform/RecordingPrinter.h"
+#include "support/PrintedTexts.h"
 
 namespace {
 
@@ -37,16 +37,6 @@ protected:
         const std::optional<core::NetOrGrossAmount> amount = core::ReadNetOrGrossAmount(text);
         EXPECT_TRUE(amount.has_value()) << text;
         return amount ? amount->figure : core::Money();
-    }
-    std::vector<std::string> printedSince(std::size_t from)
-    {
-        std::vector<std::string> texts;
-        const auto& documents = services.recordingPrinter().documents();
-        for (std::size_t d = from; d < documents.size(); ++d)
-            for (const auto& page : documents[d].pages)
-                for (const auto& run : page.runs)
-                    texts.push_back(run.text);
-        return texts;
     }
 };
 
@@ -100,10 +90,10 @@ TEST_F(AmountRangeTest, EveryPathStoresTheAmountTypedOrRefusesItWithItsRange)
         ui.ItemQuickSimpleInv.Click();
         if (refused) {
             EXPECT_EQ(lastMessage(), range);
-            EXPECT_TRUE(printedSince(printed).empty());
+            EXPECT_TRUE(printedTexts(services.recordingPrinter(), printed).empty());
         } else {
             const std::string shown = core::FormatAmountGrouped(core::MoneyOfText(c.stored));
-            EXPECT_EQ(printedSince(printed), std::vector<std::string>{shown});
+            EXPECT_EQ(printedTexts(services.recordingPrinter(), printed), std::vector<std::string>{shown});
         }
 
         // The splits window's own amount box, on a payment of 10.00.

@@ -6,6 +6,7 @@
 #include "platform/RecordingPrinter.h"
 #include "reports/CancelForm.h"
 #include "support/FileBytes.h"
+#include "support/PrintedTexts.h"
 
 namespace {
 
@@ -30,16 +31,7 @@ protected:
     }
 
     // The texts of the documents printed after the first `from`.
-    std::vector<std::string> printedTexts(std::size_t from = 0)
-    {
-        std::vector<std::string> texts;
-        const auto& documents = services.recordingPrinter().documents();
-        for (std::size_t d = from; d < documents.size(); ++d)
-            for (const auto& page : documents[d].pages)
-                for (const auto& run : page.runs)
-                    texts.push_back(run.text);
-        return texts;
-    }
+    std::vector<std::string> printedTexts(std::size_t from = 0) { return ::printedTexts(services.recordingPrinter(), from); }
 };
 
 TEST_F(DocumentsMenuTest, PrintInvoicePrintsTheEditBoxsInvoice)

@@ -4,7 +4,7 @@
 
 #include "EntryTest.h"
 #include "platform/Events.h"
-#include "platform/RecordingPrinter.h"
+#include "support/PrintedTexts.h"
 #include "runtime/Format.h"
 
 namespace {
@@ -12,15 +12,7 @@ namespace {
 // What is typed into the edit box reaches the record as typed, or is refused with a message.
 class EditBoxTextTest : public EntryTest {
 protected:
-    std::vector<std::string> printedTexts()
-    {
-        std::vector<std::string> texts;
-        for (const auto& document : services.recordingPrinter().documents())
-            for (const auto& page : document.pages)
-                for (const auto& run : page.runs)
-                    texts.push_back(run.text);
-        return texts;
-    }
+    std::vector<std::string> printedTexts() { return ::printedTexts(services.recordingPrinter()); }
 };
 
 TEST_F(EditBoxTextTest, ADateWrittenOutIsStoredInItsOwnYearWhetherTheBoxIsLeftOrNot)
