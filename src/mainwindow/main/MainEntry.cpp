@@ -50,7 +50,7 @@ void Main::wireEntry()
     TextDate.LostFocus = [this] { TextDate_LostFocus(); };
     TextRef.LostFocus = defaultOff;
     TextAmount.LostFocus = [this] { TextAmount_LostFocus(); };
-    TextDate.DblClick = [this] { TextDate.setText(core::PickDate(book, calendar, TextDate.Text())); };
+    TextDate.DblClick = [this] { TextDate.setText(core::PickDate(book, calendar, Entry.Date)); };
     for (platform::ComboBox* combo : {&ComboBank, &ComboToBank, &ComboCustomer, &ComboVAT, &ComboAnal})
         combo->GotFocus = defaultOn;
     // Leaving a code combo: a code its list lacks is offered to the code window. True when it was.
@@ -68,7 +68,7 @@ void Main::wireEntry()
     ComboCustomer.LostFocus = [this, checkCode] { checkCode(ComboCustomer, core::CodeKind::Customer); };
     ComboAnal.LostFocus = [this, checkCode] { checkCode(ComboAnal, core::CodeKind::Category); };
     ComboVAT.LostFocus = [this, checkCode] {
-        if (runtime::ucase(runtime::trim(ComboVAT.Text())) == "SPL")
+        if (runtime::ucase(runtime::trim(Entry.VatCode)) == "SPL")
             CmdChange.setDefault(false);
         else
             checkCode(ComboVAT, core::CodeKind::Vat);
