@@ -242,6 +242,27 @@ public:
         fillTemplate(book_.Templates[core::SimpleInvoice], objects);
     }
 
+    // The multi-line invoice, for a transaction with splits: the simple invoice's head, then one
+    // line per split under column headings, each figure column closed by its total.
+    void addMultiLineInvoiceTemplate()
+    {
+        constexpr TemplateText objects[] = {
+            {"~YN", "14", true, 'L', false, 720, 720, 4800},    {"~YA", "10", false, 'L', false, 720, 1080, 4800},
+            {"~YT", "10", false, 'L', false, 720, 1920, 2400},  {"INVOICE", "20", true, 'R', false, 6600, 720, 3600},
+            {"Invoice No.", "10", true, 'L', false, 6600, 1440, 1500}, {"~TR", "10", false, 'R', false, 8400, 1440, 1800},
+            {"Tax Point", "10", true, 'L', false, 6600, 1740, 1500}, {"~DT", "10", false, 'R', false, 8400, 1740, 1800},
+            {"Invoice To", "10", true, 'L', false, 720, 2880, 2400}, {"~CN", "10", false, 'L', false, 720, 3180, 4800},
+            {"~CA", "10", false, 'L', false, 720, 3480, 4800},   {"~TM", "10", false, 'L', false, 720, 5040, 6000},
+            {"Item", "10", true, 'L', false, 720, 6120, 3900},   {"Code", "10", true, 'C', false, 4680, 6120, 720},
+            {"Net", "10", true, 'R', false, 5460, 6120, 1500},   {"VAT", "10", true, 'R', false, 7020, 6120, 1500},
+            {"Total", "10", true, 'R', false, 8580, 6120, 1620}, {"~ID", "10", false, 'L', false, 720, 6480, 3900},
+            {"~IC", "10", false, 'C', false, 4680, 6480, 720},   {"~NT", "10", false, 'R', false, 5460, 6480, 1500},
+            {"~VT", "10", false, 'R', false, 7020, 6480, 1500},  {"~GT", "10", false, 'R', false, 8580, 6480, 1620},
+            {"Thank you for your business", "10", false, 'C', false, 720, 15120, 9480},
+        };
+        fillTemplate(book_.Templates[core::MultiLineInvoice], objects);
+    }
+
     // A remittance advice on A4 for a payment's print and preview, laid out as the invoice: the
     // company at the top left, the supplier paid below it, what the payment is for and the figures.
     void addRemittanceTemplate()
@@ -356,6 +377,7 @@ bool WriteDemoCompany(const std::filesystem::path& file)
     demo.addTransactions();
     demo.addStandingOrder();
     demo.addInvoiceTemplate();
+    demo.addMultiLineInvoiceTemplate();
     demo.addRemittanceTemplate();
     demo.addLetterTemplate();
     // The scroll bar, which the file keeps the place of, fitted to the finished book.
