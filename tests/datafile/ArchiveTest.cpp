@@ -34,7 +34,8 @@ protected:
         add("02/May/2024", "PAY", "CASH01", 5, false);
     }
 
-    void add(const std::string& date, const std::string& type, const std::string& bank, double amount, bool reconciled)
+    static core::TransactionFields fieldsOf(const std::string& date, const std::string& type, const std::string& bank,
+                                            double amount, bool reconciled)
     {
         core::TransactionFields f;
         f.Date = date;
@@ -47,6 +48,12 @@ protected:
         f.Memo = runtime::padRight("Added", 74);
         f.Amount = core::MoneyOfPounds(amount);
         f.Reconciled = reconciled;
+        return f;
+    }
+
+    void add(const std::string& date, const std::string& type, const std::string& bank, double amount, bool reconciled)
+    {
+        core::TransactionFields f = fieldsOf(date, type, bank, amount, reconciled);
         core::AddTransaction(book, f, {});
     }
 
@@ -55,17 +62,8 @@ protected:
     {
         const std::string tail = "001" + runtime::padRight("Screws and hinges", 30) + "      96.00ZER    " + "002"
                                  + runtime::padRight("Site guide book", 30) + "      24.50ZER    ";
-        core::TransactionFields f;
-        f.Date = date;
-        f.Reference = "      ";
-        f.Bank = "BANK01";
-        f.Customer = "      ";
+        core::TransactionFields f = fieldsOf(date, "PAY", "BANK01", 120.50, true);
         f.VAT = "SPL";
-        f.Category = "SALE";
-        f.Type = "PAY";
-        f.Memo = runtime::padRight("Screws, hinges and a guide", 74);
-        f.Amount = core::MoneyOfPounds(120.50);
-        f.Reconciled = true;
         f.SplitCount = 2;
         EXPECT_TRUE(core::AddTransaction(book, f, tail));
         return std::string(book.ledger.Transactions.Line(book.ledger.Transactions.UpperBound()));
