@@ -1,5 +1,7 @@
 #include "DemoCompany.h"
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,29 @@ double rateOf(const std::string& code)
     }
     return 0;
 }
+
+// One object of a demo template: its text, font size, bold, alignment, boxed and place.
+struct TemplateText {
+    const char* text;
+    const char* size;
+    bool bold;
+    char alignment;
+    bool boxed;
+    float left;
+    float top;
+    float width;
+};
+
+// The head both invoices share: the company at the top left, the invoice's number and tax point at
+// the top right, the customer below and the memo.
+constexpr TemplateText InvoiceHead[] = {
+    {"~YN", "14", true, 'L', false, 720, 720, 4800},    {"~YA", "10", false, 'L', false, 720, 1080, 4800},
+    {"~YT", "10", false, 'L', false, 720, 1920, 2400},  {"INVOICE", "20", true, 'R', false, 6600, 720, 3600},
+    {"Invoice No.", "10", true, 'L', false, 6600, 1440, 1500}, {"~TR", "10", false, 'R', false, 8400, 1440, 1800},
+    {"Tax Point", "10", true, 'L', false, 6600, 1740, 1500}, {"~DT", "10", false, 'R', false, 8400, 1740, 1800},
+    {"Invoice To", "10", true, 'L', false, 720, 2880, 2400}, {"~CN", "10", false, 'L', false, 720, 3180, 4800},
+    {"~CA", "10", false, 'L', false, 720, 3480, 4800},   {"~TM", "10", false, 'L', false, 720, 5040, 6000},
+};
 
 std::string dateText(int month, int day)
 {
@@ -223,23 +248,32 @@ public:
         core::ApplyFilterInSortOrder(book_);
     }
 
-    // A simple invoice on A4 for the invoice menu's print and preview: the company at the top left,
-    // the customer below it, the figures right-aligned and boxed.
+    // A simple invoice on A4 for the invoice menu's print and preview: the invoices' head, then the
+    // figures right-aligned and boxed.
     void addInvoiceTemplate()
     {
-        constexpr TemplateText objects[] = {
-            {"~YN", "14", true, 'L', false, 720, 720, 4800},    {"~YA", "10", false, 'L', false, 720, 1080, 4800},
-            {"~YT", "10", false, 'L', false, 720, 1920, 2400},  {"INVOICE", "20", true, 'R', false, 6600, 720, 3600},
-            {"Invoice No.", "10", true, 'L', false, 6600, 1440, 1500}, {"~TR", "10", false, 'R', false, 8400, 1440, 1800},
-            {"Tax Point", "10", true, 'L', false, 6600, 1740, 1500}, {"~DT", "10", false, 'R', false, 8400, 1740, 1800},
-            {"Invoice To", "10", true, 'L', false, 720, 2880, 2400}, {"~CN", "10", false, 'L', false, 720, 3180, 4800},
-            {"~CA", "10", false, 'L', false, 720, 3480, 4800},   {"~TM", "10", false, 'L', false, 720, 5040, 6000},
+        constexpr TemplateText figures[] = {
             {"Net", "10", false, 'L', false, 6600, 7200, 1500},  {"~TN", "10", false, 'R', true, 8400, 7200, 1800},
             {"VAT", "10", false, 'L', false, 6600, 7560, 1500},  {"~TV", "10", false, 'R', true, 8400, 7560, 1800},
             {"Total", "10", true, 'L', false, 6600, 7920, 1500}, {"~TG", "10", true, 'R', true, 8400, 7920, 1800},
             {"Thank you for your business", "10", false, 'C', false, 720, 9360, 9500},
         };
-        fillTemplate(book_.Templates[core::SimpleInvoice], objects);
+        fillTemplate(book_.Templates[core::SimpleInvoice], {InvoiceHead, figures});
+    }
+
+    // The multi-line invoice, for a transaction with splits: the invoices' head, then one line per
+    // split under column headings, each figure column closed by its total.
+    void addMultiLineInvoiceTemplate()
+    {
+        constexpr TemplateText splits[] = {
+            {"Item", "10", true, 'L', false, 720, 6120, 3900},   {"Code", "10", true, 'C', false, 4680, 6120, 720},
+            {"Net", "10", true, 'R', false, 5460, 6120, 1500},   {"VAT", "10", true, 'R', false, 7020, 6120, 1500},
+            {"Total", "10", true, 'R', false, 8580, 6120, 1620}, {"~ID", "10", false, 'L', false, 720, 6480, 3900},
+            {"~IC", "10", false, 'C', false, 4680, 6480, 720},   {"~NT", "10", false, 'R', false, 5460, 6480, 1500},
+            {"~VT", "10", false, 'R', false, 7020, 6480, 1500},  {"~GT", "10", false, 'R', false, 8580, 6480, 1620},
+            {"Thank you for your business", "10", false, 'C', false, 720, 15120, 9480},
+        };
+        fillTemplate(book_.Templates[core::MultiLineInvoice], {InvoiceHead, splits});
     }
 
     // A remittance advice on A4 for a payment's print and preview, laid out as the invoice: the
@@ -259,7 +293,7 @@ public:
             {"~TG", "10", true, 'R', true, 8400, 7920, 1800},
             {"Please let us know if this payment does not agree with your records", "10", false, 'C', false, 720, 9360, 9500},
         };
-        fillTemplate(book_.Templates[core::RemittanceAdvice], objects);
+        fillTemplate(book_.Templates[core::RemittanceAdvice], {objects});
     }
 
     // A letter for the mail merge: the company, the date, the customer and what the customer owes.
@@ -283,42 +317,33 @@ public:
             {"Yours sincerely,", "10", false, 'L', false, 720, 7440, 4800},
             {"~YN", "10", false, 'L', false, 720, 8400, 4800},
         };
-        fillTemplate(book_.Templates[core::MailMergeLetter], objects);
+        fillTemplate(book_.Templates[core::MailMergeLetter], {objects});
     }
 
 private:
-    struct TemplateText {
-        const char* text;
-        const char* size;
-        bool bold;
-        char alignment;
-        bool boxed;
-        float left;
-        float top;
-        float width;
-    };
-
-    // The objects in their order on an A4 page with margins of half an inch; the rest stay blank.
-    template <std::size_t Count> static void fillTemplate(core::TemplateRecord& tmpl, const TemplateText (&objects)[Count])
+    // The objects of the parts, one part after the other, in their order on an A4 page with margins
+    // of half an inch; the rest stay blank.
+    static void fillTemplate(core::TemplateRecord& tmpl, std::initializer_list<std::span<const TemplateText>> parts)
     {
         tmpl.TopMargin = 720;
         tmpl.SideMargin = 720;
-        for (std::size_t i = 0; i < Count; ++i) {
-            const TemplateText& from = objects[i];
-            core::TemplateObject& object = tmpl.Objects[i];
-            object.Text = from.text;
-            object.FontName = "Arial";
-            object.FontSize = from.size;
-            object.Bold = from.bold ? 'Y' : 'N';
-            object.Italic = 'N';
-            object.Underline = 'N';
-            object.Alignment = from.alignment;
-            object.Visible = 'Y';
-            object.Boxed = from.boxed ? 'Y' : 'N';
-            object.Left = from.left;
-            object.Top = from.top;
-            object.Width = from.width;
-        }
+        std::size_t i = 0;
+        for (const std::span<const TemplateText> part : parts)
+            for (const TemplateText& from : part) {
+                core::TemplateObject& object = tmpl.Objects[i++];
+                object.Text = from.text;
+                object.FontName = "Arial";
+                object.FontSize = from.size;
+                object.Bold = from.bold ? 'Y' : 'N';
+                object.Italic = 'N';
+                object.Underline = 'N';
+                object.Alignment = from.alignment;
+                object.Visible = 'Y';
+                object.Boxed = from.boxed ? 'Y' : 'N';
+                object.Left = from.left;
+                object.Top = from.top;
+                object.Width = from.width;
+            }
     }
 
     static std::string split(int number, const std::string& memo, double amount, const std::string& vat)
@@ -356,6 +381,7 @@ bool WriteDemoCompany(const std::filesystem::path& file)
     demo.addTransactions();
     demo.addStandingOrder();
     demo.addInvoiceTemplate();
+    demo.addMultiLineInvoiceTemplate();
     demo.addRemittanceTemplate();
     demo.addLetterTemplate();
     // The scroll bar, which the file keeps the place of, fitted to the finished book.

@@ -12,8 +12,14 @@ void SetMousePointer(platform::Services& services, int pointer)
 platform::Answer Messages::show(const std::string& message, platform::Beep beep, platform::Buttons buttons,
                                 platform::Icon icon, int defaultButton)
 {
-    SetMousePointer(services_, DefaultPointer);
     services_.beep(beep);
+    return showSilently(message, buttons, icon, defaultButton);
+}
+
+platform::Answer Messages::showSilently(const std::string& message, platform::Buttons buttons, platform::Icon icon,
+                                        int defaultButton)
+{
+    SetMousePointer(services_, DefaultPointer);
     platform::MessageBox box;
     box.text = message;
     box.title = ProductTitle;
@@ -56,6 +62,11 @@ void Messages::ShowInfoBox(const std::string& message)
 void Messages::ShowWarningBox(const std::string& message)
 {
     show(message, platform::Beep::Exclamation, platform::Buttons::OK, platform::Icon::Exclamation, 1);
+}
+
+void Messages::ShowPlainBox(const std::string& message)
+{
+    showSilently(message, platform::Buttons::OK, platform::Icon::None, 1);
 }
 
 } // namespace core

@@ -19,8 +19,9 @@ enum MousePointer : int { DefaultPointer = 0, HourglassPointer = 11 };
 // Sets the screen's mouse pointer. A free function because the document viewer uses it without a book.
 void SetMousePointer(platform::Services& services, int pointer);
 
-// The program's four message boxes. Each first puts back the default pointer, so a box never shows
-// under an hourglass, then sounds the beep of its kind and shows the box under ProductTitle.
+// The program's message boxes. Each first puts back the default pointer, so a box never shows
+// under an hourglass, then sounds the beep of its kind (the plain box has none) and shows the box
+// under ProductTitle.
 class Messages {
 public:
     explicit Messages(platform::Services& services) : services_(services) {}
@@ -41,12 +42,16 @@ public:
     void ShowInfoBox(const std::string& message);
     // A note with the exclamation icon.
     void ShowWarningBox(const std::string& message);
+    // A note with no icon and no beep, the OK button only.
+    void ShowPlainBox(const std::string& message);
 
     platform::Services& services() const { return services_; }
 
 private:
     platform::Answer show(const std::string& message, platform::Beep beep, platform::Buttons buttons,
                           platform::Icon icon, int defaultButton);
+    platform::Answer showSilently(const std::string& message, platform::Buttons buttons, platform::Icon icon,
+                                  int defaultButton);
 
     platform::Services& services_;
 };

@@ -253,22 +253,6 @@ int splitCountOfStored(std::string_view fixedPart)
     return *runtime::digitsValue(RecordField(fixedPart, RecordColumns::SplitCount));
 }
 
-void showSplitRepairBox(platform::Services& services, std::string_view line)
-{
-    // A converter runs under the hourglass; like every other box, this one shows under the default pointer.
-    SetMousePointer(services, DefaultPointer);
-    services.beep(platform::Beep::Plain);
-    services.beep(platform::Beep::Exclamation);
-    platform::MessageBox box;
-    box.text = "Transaction Split Error in the following Record - Please make a note of the Record:\n\n"
-               "Press OK to REPAIR the record.\n\n"
-               + std::string(line);
-    box.title = "Transaction Split Error";
-    box.buttons = platform::Buttons::OK;
-    box.icon = platform::Icon::Exclamation;
-    services.messageBox(box);
-}
-
 } // namespace
 
 std::optional<std::string> RecordInStoredForm(std::string_view line, std::string_view number)
@@ -359,20 +343,16 @@ ParsedTransaction ParseTransactionRecord(std::string_view line)
     return parsed;
 }
 
-ParsedTransaction ParseOldTransactionRecord(platform::Services& services, std::string_view line)
+ParsedTransaction ParseOldTransactionRecord(std::string_view line)
 {
     ParsedTransaction parsed;
     readFixedPart(OlderLayout, line, parsed.Fields);
     // An older line's tail runs from column 155 to four characters before the line's end; a line
-    // too short for that has lost its splits, and the repair drops them.
+    // too short for that has lost its splits.
     constexpr int ShortestLineWithSplits = OlderRecordFixedLength + 4;
     const int length = static_cast<int>(line.size());
-    if (parsed.Fields.SplitCount <= 0)
-        return parsed;
-    if (length >= ShortestLineWithSplits)
+    if (parsed.Fields.SplitCount >= 1 && length >= ShortestLineWithSplits)
         parsed.SplitTail = runtime::mid(line, OlderRecordFixedLength + 1, length - ShortestLineWithSplits);
-    else
-        showSplitRepairBox(services, line);
     return parsed;
 }
 

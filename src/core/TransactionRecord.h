@@ -7,10 +7,6 @@
 
 #include "core/Money.h"
 
-namespace platform {
-class Services;
-}
-
 namespace core {
 
 class Book;
@@ -114,10 +110,10 @@ struct ParsedTransaction {
 // The fields and split tail of a record. Missing columns read as blanks or zero.
 ParsedTransaction ParseTransactionRecord(std::string_view line);
 
-// The same for a record of the older data files. A record whose split count promises splits but
-// whose line is too short to hold them is shown to the user (the box shows even while error boxes
-// are off) and keeps its split count but loses its tail.
-ParsedTransaction ParseOldTransactionRecord(platform::Services& services, std::string_view line);
+// The same for a record of the older data files, whose tail stops four characters before the
+// line's end. A line too short for that has lost its splits: its tail is empty whatever its count
+// says, and its converter repairs it (WholeSplitTail.h).
+ParsedTransaction ParseOldTransactionRecord(std::string_view line);
 
 // What ParseTransactionRecord and AssembleTransactionRecord together make of a stored record,
 // made by copying when its fixed part is already in the form assembly writes (every amount and the

@@ -1,6 +1,5 @@
 #include "datafile/Archive.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -12,9 +11,9 @@
 #include "core/MoneyFormat.h"
 #include "core/Packing.h"
 #include "core/RecordField.h"
-#include "core/SplitEntry.h"
 #include "core/TransactionEdits.h"
 #include "core/TransactionRecord.h"
+#include "core/WholeSplitTail.h"
 #include "datafile/BookSnapshot.h"
 #include "runtime/AtomicFile.h"
 #include "runtime/Date.h"
@@ -87,15 +86,17 @@ core::FilterSetup passEveryTransaction()
     return setup;
 }
 
-// True when a line holds one whole stored record: its fixed part and exactly the split entries its
-// count names.
-bool isWholeRecord(std::string_view line)
+// What keeps a record from being one an archive takes back, or nothing: it must be one whole
+// record (its fixed part and exactly the split entries its count names) in the form the book stores
+// it. A line in another form (an amount "0a000070.00" that a parse would read as 0) was changed
+// since it was stored, and restoring it would put wrong figures into the book.
+std::optional<std::string> archivedRecordFault(std::string_view line)
 {
-    if (line.size() < static_cast<std::size_t>(core::RecordFixedLength))
-        return false;
-    const double count = core::RecordNumber(line, core::RecordColumns::SplitCount);
-    return count >= 0 && count == std::floor(count)
-           && static_cast<double>(line.size()) == core::RecordFixedLength + count * core::SplitEntryWidth;
+    if (!core::HasWholeSplitTail(line))
+        return "is not a whole record";
+    if (!core::RecordInStoredForm(line))
+        return "is not a record as the book stores it";
+    return std::nullopt;
 }
 
 // The record lines of an archive after its two head lines, as views of the reader's text; empty
@@ -112,18 +113,10 @@ std::optional<std::vector<std::string_view>> readArchivedRecords(core::Book& boo
             continue;
         const std::string_view read = file.textSince(start);
         const bool ended = read.size() > line.size() && (read.back() == '\n' || !file.atEnd());
-        if (!ended || !isWholeRecord(line)) {
-            book.messages.ShowErrorBox("Abandoning Restore - line " + std::to_string(lineNumber)
-                                       + " is not a whole record '" + runtime::QuotedExcerpt(line) + "'");
-            return std::nullopt;
-        }
-        // The archive holds records as the book stores them: a line that is not in that form (an
-        // amount "0a000070.00" that a parse would read as 0) was changed since, and restoring it
-        // would put wrong figures into the book.
-        if (!core::RecordInStoredForm(line)) {
-            book.messages.ShowErrorBox("Abandoning Restore - line " + std::to_string(lineNumber)
-                                       + " is not a record as the book stores it '" + runtime::QuotedExcerpt(line)
-                                       + "'");
+        const std::optional<std::string> fault = ended ? archivedRecordFault(line) : "is not a whole record";
+        if (fault) {
+            book.messages.ShowErrorBox("Abandoning Restore - line " + std::to_string(lineNumber) + " " + *fault + " '"
+                                       + runtime::QuotedExcerpt(line) + "'");
             return std::nullopt;
         }
         records.push_back(line);
@@ -194,6 +187,13 @@ bool ArchiveTransactions(const std::filesystem::path& path, const std::string& f
             // The lower bound answers the last entry when none is on or after From.
             if (date < std::string_view(fromKey) || core::RecordFlag(line, core::RecordColumns::Deleted))
                 continue;
+            // Nothing leaves the book that a restore would not take back.
+            if (const std::optional<std::string> fault = archivedRecordFault(line)) {
+                book.messages.ShowErrorBox("Abandoning Archive - transaction "
+                                           + runtime::rtrim(core::RecordField(line, core::RecordColumns::Number)) + " "
+                                           + *fault + " '" + runtime::QuotedExcerpt(line) + "'");
+                return false;
+            }
             addLine(line);
             archived.push_back(record);
             adjust(adjustments, line, 1);

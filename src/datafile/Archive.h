@@ -17,8 +17,10 @@ namespace datafile {
 std::string ArchiveDateKey(const std::string& text);
 
 // Archives the live transactions dated fromText to toText (shown dates; an empty From starts at the
-// first). True when the file is written and the book packed; false after "Archive error : ...", or
-// after the range message when a start balance would no longer keep to its column.
+// first). True when the file is written and the book packed; false after "Archive error : ...",
+// after the range message when a start balance would no longer keep to its column, or after
+// "Abandoning Archive - transaction 000057 is not a whole record '...'" when a record of the range
+// is one a restore would refuse. A refused archive writes nothing and leaves the book as it was.
 bool ArchiveTransactions(const std::filesystem::path& path, const std::string& fromText, const std::string& toText,
                          core::Book& book);
 

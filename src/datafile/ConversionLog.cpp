@@ -43,10 +43,16 @@ void ConversionLog::writeDroppedRecord(std::string_view original, std::string_vi
     append({versionWord_ + " File Conversion error - Original record:", original, "Converted Record:", converted, ""});
 }
 
-void ConversionLog::writeRunEnd(bool recordsDropped, runtime::Date now) const
+void ConversionLog::writeRepairedRecord(std::string_view original, std::string_view repaired) const
+{
+    append({versionWord_ + " File Conversion error - Original record:", original, "Repaired Record:", repaired, ""});
+}
+
+void ConversionLog::writeRunEnd(bool recordsDropped, bool recordsRepaired, runtime::Date now) const
 {
     if (!recordsDropped) {
-        append({"No errors found. Conversion finished at " + dateTimeText(now)});
+        append({(recordsRepaired ? "Errors found. Conversion finished at " : "No errors found. Conversion finished at ")
+                + dateTimeText(now)});
         return;
     }
     append({"Notes on parts of the record structure:",

@@ -21,8 +21,11 @@ public:
 
     void writeRunStart(const std::filesystem::path& oldFile, runtime::Date now) const;
     void writeDroppedRecord(std::string_view original, std::string_view converted) const;
-    // The closing line, with the notes on the record layout before it when records were dropped.
-    void writeRunEnd(bool recordsDropped, runtime::Date now) const;
+    // A record kept after its split tail was made whole: as read, and as the book keeps it.
+    void writeRepairedRecord(std::string_view original, std::string_view repaired) const;
+    // The closing line, errors found when records were dropped or repaired, with the notes on the
+    // record layout before it when records were dropped.
+    void writeRunEnd(bool recordsDropped, bool recordsRepaired, runtime::Date now) const;
     void writeRuleLine() const;
 
 private:

@@ -44,6 +44,9 @@ struct DataFileContents {
     TransactionLines transactions;
     RecordSummaries transactionSummaries; // of each transaction, where the indexes are kept
     std::size_t liveTransactions = 0;     // how many of those are live
+    // The records, as the file holds them, that were made whole where their split tail was not;
+    // the transactions hold them repaired.
+    std::vector<std::string_view> repairedTransactions;
     core::IndexEntries dateIndex;
     core::IndexEntries queryIndex; // none where it repeats the date index:
     bool queryRepeatsDate = false; // the query index was stored as the date index's lines again
@@ -72,7 +75,8 @@ inline constexpr DataFileLayout CurrentLayout{
     "Error while loading Ver 2000 file : ", true, true};
 
 // Reads a data file of `layout` from its first line on. Nothing when it failed; every failure has
-// been reported.
+// been reported. A current record whose split tail is not the entries its count names is made
+// whole (core::WithWholeSplitTail) and, once the file is read, told in the repair box.
 std::optional<DataFileContents> ReadDataFileContents(runtime::TextReader& in, core::Book& book,
                                                      const DataFileLayout& layout);
 

@@ -117,6 +117,7 @@ bool loadOpenedFile(const std::filesystem::path& path, OpenedFile& opened, core:
     const bool older = version == 2 || version == 3;
     RecordSummaries summaries;
     core::IndexesAsRead indexesAsRead;
+    bool repaired = false;
     if (older) {
         const bool converted = version == 2 ? ConvertDataFileV2(path, opened.reader, opened.identity, book, window)
                                             : ConvertDataFileV3(path, opened.reader, opened.identity, book, window);
@@ -126,6 +127,7 @@ bool loadOpenedFile(const std::filesystem::path& path, OpenedFile& opened, core:
         std::optional<DataFileContents> contents = ReadCurrentDataFile(opened.reader, book);
         if (!contents)
             return false;
+        repaired = !contents->repairedTransactions.empty();
         summaries = std::move(contents->transactionSummaries);
         indexesAsRead = {summaries, contents->liveTransactions};
         PutContentsIntoBook(std::move(*contents), book, window);
@@ -142,6 +144,9 @@ bool loadOpenedFile(const std::filesystem::path& path, OpenedFile& opened, core:
         core::RepairIndexes(book, indexesAsRead);
     book.ledger.Filters.FiltersChanged = true;
     window.ShowLoadedBook();
+    // A record made whole as it was read differs from the file: the next save writes the repair.
+    if (repaired)
+        book.MarkChanged(core::BookChange::Transactions);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <limits>
 #include <stdexcept>
 
 #include "core/Book.h"
 #include "core/RecordField.h"
 #include "core/TransactionTable.h"
+#include "core/WholeSplitTail.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileContents.h"
 #include "datafile/DataFileSections.h"
@@ -31,6 +34,12 @@ public:
 
 // A failure whose message has been shown already.
 struct AlreadyReported {};
+
+// The file's text and the records made whole from it, which the table's lines are views of.
+struct TextWithRepairs {
+    std::shared_ptr<const void> file;
+    std::deque<std::string> repaired;
+};
 
 struct Counts {
     int bank = 0;
@@ -131,22 +140,30 @@ private:
         ++section_;
     }
 
-    // The lines stay where they were read; the table takes them with the file's text. Where the
-    // indexes are kept, a current record is summarized for their check while it is at hand.
+    // The lines stay where they were read; the table takes them with the file's text, and with
+    // the records made whole where a split tail was not. Where the indexes are kept, a current
+    // record is summarized for their check while it is at hand.
     void readTransactions()
     {
-        c_.transactionText = in_.textKeeper();
+        auto texts = std::make_shared<TextWithRepairs>();
+        texts->file = in_.textKeeper();
         const auto count = static_cast<std::size_t>(counts_.transactions);
         const bool summarizes = !isOlder() && layout_.keepsIndexes;
         c_.transactions.reserve(count);
         if (summarizes)
             c_.transactionSummaries.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            const std::string_view line = in_.readLineView();
-            c_.transactions.push_back(line);
+            std::string_view line = in_.readLineView();
             // An older record is checked when it is converted.
-            if (isOlder())
+            if (isOlder()) {
+                c_.transactions.push_back(line);
                 continue;
+            }
+            if (std::optional<std::string> whole = core::WithWholeSplitTail(line)) {
+                c_.repairedTransactions.push_back(line);
+                line = texts->repaired.emplace_back(std::move(*whole));
+            }
+            c_.transactions.push_back(line);
             bool inRange = true;
             if (summarizes) {
                 core::RecordSummary& summary = c_.transactionSummaries.emplace_back();
@@ -158,6 +175,10 @@ private:
             if (!inRange)
                 refuseAmount(static_cast<int>(i + 1), line);
         }
+        if (texts->repaired.empty())
+            c_.transactionText = std::move(texts->file);
+        else
+            c_.transactionText = std::move(texts);
     }
 
     [[noreturn]] static void refuseAmount(int recordNumber, std::string_view line)
@@ -325,7 +346,13 @@ std::optional<DataFileContents> ReadDataFileContents(runtime::TextReader& in, co
                                                      const DataFileLayout& layout)
 {
     try {
-        return ContentsReader(in, book, layout).read();
+        DataFileContents contents = ContentsReader(in, book, layout).read();
+        // Told once the file is read: a file refused later repairs nothing. Like every message of
+        // a load, silent while messages are off (the first reading at start-up).
+        if (book.messages.MessagesEnabled)
+            for (const std::string_view line : contents.repairedTransactions)
+                core::ShowSplitRepairBox(book.services(), line);
+        return contents;
     } catch (const WrongSection& wrong) {
         book.messages.ShowErrorBox(wrong.what());
     } catch (const AlreadyReported&) {

@@ -10,6 +10,7 @@
 #include "core/GatheredLines.h"
 #include "core/IndexOperations.h"
 #include "core/TransactionRecord.h"
+#include "core/WholeSplitTail.h"
 #include "datafile/ConversionLog.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileContents.h"
@@ -42,22 +43,41 @@ const OlderVersion Version3{{3, "Not a Quillbook Data File : Expected [Company N
 struct ConvertedRecords {
     core::GatheredLines lines;
     bool dropped = false;
+    bool repaired = false;
 };
 
 // Room for the records converted from these: a record gains its date's century, and one too
-// damaged to copy is assembled to a whole fixed part at least.
+// damaged to copy is assembled to a whole fixed part at least, and a repaired tail its filler.
 std::size_t convertedSizeOf(std::span<const std::string_view> oldRecords)
 {
-    constexpr std::size_t Century = 2;
+    constexpr std::size_t CenturyAndFiller = 2 + 4;
     std::size_t size = 0;
     for (std::string_view old : oldRecords)
-        size += std::max(old.size() + Century, static_cast<std::size_t>(core::RecordFixedLength));
+        size += std::max(old.size() + CenturyAndFiller, static_cast<std::size_t>(core::RecordFixedLength));
     return size;
 }
 
-// Each older record in the current layout: copied with its date's century when it is in stored
-// form, else parsed and assembled. A record whose values do not fit
-// (its assembly has shown why) is dropped and logged; the next one takes its place.
+// Appends an older record in the current layout: copied with its date's century when it is in
+// stored form, else parsed and assembled. False, with nothing appended, for a record whose values
+// do not fit (its assembly has shown why), which is dropped and logged.
+bool appendConverted(std::string& text, std::string_view old, core::Book& book, const ConversionLog& log)
+{
+    if (core::AppendOldRecordInStoredForm(text, old))
+        return true;
+    core::ParsedTransaction parsed = core::ParseOldTransactionRecord(old);
+    const std::string record = core::AssembleTransactionRecordMarked(book, parsed.Fields, parsed.SplitTail);
+    if (!record.empty() && record.front() == core::OverLongRecordMarker) {
+        log.writeDroppedRecord(old, std::string_view(record).substr(1));
+        return false;
+    }
+    text.append(record);
+    return true;
+}
+
+// Each older record in the current layout; one that cannot be converted is dropped and the next
+// takes its place. A converted record whose split tail is not the entries its count names (an old
+// line without the four characters after its tail, or too short for any) is made whole after the
+// repair box and logged with what it became.
 ConvertedRecords convertRecords(std::span<const std::string_view> oldRecords, core::Book& book,
                                 const ConversionLog& log)
 {
@@ -65,18 +85,18 @@ ConvertedRecords convertRecords(std::span<const std::string_view> oldRecords, co
     converted.lines.Reserve(convertedSizeOf(oldRecords), oldRecords.size());
     std::string& text = converted.lines.text();
     for (std::string_view old : oldRecords) {
-        if (core::AppendOldRecordInStoredForm(text, old)) {
-            converted.lines.EndLine();
-            continue;
-        }
-        core::ParsedTransaction parsed = core::ParseOldTransactionRecord(book.services(), old);
-        const std::string record = core::AssembleTransactionRecordMarked(book, parsed.Fields, parsed.SplitTail);
-        if (!record.empty() && record.front() == core::OverLongRecordMarker) {
-            log.writeDroppedRecord(old, std::string_view(record).substr(1));
+        const std::size_t start = text.size();
+        if (!appendConverted(text, old, book, log)) {
             converted.dropped = true;
             continue;
         }
-        text.append(record);
+        if (std::optional<std::string> whole = core::WithWholeSplitTail(std::string_view(text).substr(start))) {
+            core::ShowSplitRepairBox(book.services(), old);
+            log.writeRepairedRecord(old, *whole);
+            text.resize(start);
+            text.append(*whole);
+            converted.repaired = true;
+        }
         converted.lines.EndLine();
     }
     return converted;
@@ -183,10 +203,10 @@ std::string keptCopyText(const std::filesystem::path& path, const std::filesyste
 
 // The book is converted and saved by now: a log that cannot be written is told, and the converted
 // book is opened all the same.
-void closeLog(const ConversionLog& log, bool dropped, const OlderVersion& version, core::Book& book)
+void closeLog(const ConversionLog& log, bool dropped, bool repaired, const OlderVersion& version, core::Book& book)
 {
     try {
-        log.writeRunEnd(dropped, book.services().now());
+        log.writeRunEnd(dropped, repaired, book.services().now());
         if (dropped)
             book.messages.ShowWarningBox(errorsBoxText(version, log));
         log.writeRuleLine();
@@ -194,12 +214,6 @@ void closeLog(const ConversionLog& log, bool dropped, const OlderVersion& versio
         book.messages.ShowErrorBox("The conversion log '" + runtime::textOfPath(log.path())
                                    + "' could not be written : " + error.description());
     }
-}
-
-void showPlainBox(platform::Services& services, const std::string& text)
-{
-    core::SetMousePointer(services, core::DefaultPointer);
-    services.messageBox({text, "", platform::Buttons::OK, platform::Icon::None});
 }
 
 bool convert(const OlderVersion& version, const std::filesystem::path& path, runtime::TextReader& in,
@@ -215,6 +229,7 @@ bool convert(const OlderVersion& version, const std::filesystem::path& path, run
             return false;
         ConvertedRecords converted = convertRecords(contents->transactions, book, log);
         const bool dropped = converted.dropped;
+        const bool repaired = converted.repaired;
         adoptConverted(*contents, std::move(converted));
         widenSetUpDates(*contents);
         if (version.layout.version == 2) {
@@ -223,8 +238,8 @@ bool convert(const OlderVersion& version, const std::filesystem::path& path, run
                 contents->templates[i] = book.Templates[i + 1];
         }
 
-        showPlainBox(services, "Converting your data to Year 2000 format\rThis may take some time.......\r\r"
-                               "Press ENTER to begin the conversion");
+        book.messages.ShowPlainBox("Converting your data to Year 2000 format\rThis may take some time.......\r\r"
+                                   "Press ENTER to begin the conversion");
         core::BusyPointer busy(services);
         // Another program may have written to the old file while the box waited: its change is not
         // in the converted book, nor in a copy of the bytes read. Keeping the copy links the file
@@ -238,9 +253,9 @@ bool convert(const OlderVersion& version, const std::filesystem::path& path, run
             return false;
         }
 
-        showPlainBox(services, "Your data has been converted for Year 2000 compatablilty.\r"
+        book.messages.ShowPlainBox("Your data has been converted for Year 2000 compatablilty.\r"
                                    + keptCopyText(path, copy, version));
-        closeLog(log, dropped, version, book);
+        closeLog(log, dropped, repaired, version, book);
         // Nothing after this can fail: a run stopped before the save leaves the open book, and the
         // name it is saved under, as they were.
         convertedBook.putInto(std::move(*contents), book, window);

@@ -141,7 +141,7 @@ void FormPeer::setModal(bool modal)
 void FormPeer::showing(bool modal, const std::optional<platform::ScreenRect>& opener)
 {
     setModal(modal);
-    if (QWidget* active = QApplication::activeWindow(); active != window_.get())
+    if (QWidget* active = currentOpener(); active != window_.get())
         opener_ = active;
     platform::PlaceForOpening(*form_, opener);
     if (!std::exchange(controlsOutOfDate_, false))

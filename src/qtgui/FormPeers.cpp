@@ -9,6 +9,7 @@
 
 #include "qtgui/FormPeer.h"
 #include "qtgui/QtServices.h"
+#include "qtgui/WindowActivation.h"
 
 namespace qtgui {
 
@@ -54,7 +55,7 @@ void FormPeers::runModal(platform::Form& form)
 
 std::optional<platform::ScreenRect> FormPeers::openerPlace() const
 {
-    const QWidget* active = QApplication::activeWindow();
+    const QWidget* active = currentOpener();
     if (active == nullptr)
         return std::nullopt;
     for (const auto& [form, peer] : peers_)

@@ -114,7 +114,7 @@ void QtServices::setModalRunner(ModalRunner runner)
 
 platform::Answer QtServices::messageBox(const platform::MessageBox& box)
 {
-    QWidget* opener = QApplication::activeWindow();
+    QWidget* opener = currentOpener();
     QMessageBox shown(opener);
     configureMessageBox(shown, box);
     if (!box.helpFile.empty()) {
@@ -127,7 +127,7 @@ platform::Answer QtServices::messageBox(const platform::MessageBox& box)
 
 std::string QtServices::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
 {
-    QWidget* opener = QApplication::activeWindow();
+    QWidget* opener = currentOpener();
     QInputDialog dialog(opener);
     dialog.setWindowTitle(titleOrApplicationName(title));
     dialog.setLabelText(toDisplayText(prompt));
@@ -147,7 +147,7 @@ void QtServices::beep(platform::Beep)
 
 std::string QtServices::fileDialog(platform::FileDialog& dialog)
 {
-    QWidget* opener = QApplication::activeWindow();
+    QWidget* opener = currentOpener();
     QFileDialog shown(opener);
     configureFileDialog(shown, dialog);
     // A name that cannot be told from another is refused and the dialog asks again, so nothing
@@ -169,7 +169,7 @@ std::string QtServices::fileDialog(platform::FileDialog& dialog)
 bool QtServices::printerDialog(platform::PrinterDialog& dialog)
 {
     QPrinter& device = printer_->device();
-    QWidget* opener = QApplication::activeWindow();
+    QWidget* opener = currentOpener();
     QPrintDialog shown(&device, opener);
     configurePrintDialog(shown, dialog);
     if (execOver(shown, opener) != QDialog::Accepted) {

@@ -305,7 +305,7 @@ TEST_F(TransactionRecord, OlderRecordsReadAtTheirOwnColumns)
     const std::string twoSplits = splitEntry("001", "Fuel", "100.00", "S") + splitEntry("002", "Oil", "17.50", "S");
     const std::string line = olderRecord("002", twoSplits);
     ASSERT_EQ(line.size(), 154u + 102u);
-    core::ParsedTransaction parsed = core::ParseOldTransactionRecord(services, line);
+    core::ParsedTransaction parsed = core::ParseOldTransactionRecord(line);
     const TransactionFields& fields = parsed.Fields;
     TransactionFields expected = payment();
     expected.Amount = core::MoneyOfPounds(117.5);
@@ -319,45 +319,25 @@ TEST_F(TransactionRecord, OlderRecordsReadAtTheirOwnColumns)
     // The tail stops four characters before the end of the line.
     EXPECT_EQ(parsed.SplitTail, twoSplits.substr(0, twoSplits.size() - 4));
 
-    parsed = core::ParseOldTransactionRecord(services, "000001" "791231");
+    parsed = core::ParseOldTransactionRecord("000001" "791231");
     EXPECT_EQ(fields.Date, "31/Dec/2079");
-    parsed = core::ParseOldTransactionRecord(services, "000001" "801231");
+    parsed = core::ParseOldTransactionRecord("000001" "801231");
     EXPECT_EQ(fields.Date, "31/Dec/1980");
     EXPECT_TRUE(services.messageBoxes().empty());
 }
 
-TEST_F(TransactionRecord, AnOlderRecordThatLostItsSplitsIsRepairedAfterABox)
-{
-    const std::string tooShort = olderRecord("002", "abc");
-    ASSERT_EQ(tooShort.size(), 157u);
-    book.messages.MessagesEnabled = false; // the repair box shows all the same
-    services.setMousePointer(core::HourglassPointer);
-    services.answerMessageBox(platform::Answer::OK);
-    const core::ParsedTransaction parsed = core::ParseOldTransactionRecord(services, tooShort);
-
-    EXPECT_EQ(services.mousePointer(), core::DefaultPointer);
-    EXPECT_EQ(parsed.SplitTail, "");
-    EXPECT_EQ(parsed.Fields.SplitCount, 2) << "the record keeps its split count";
-    EXPECT_EQ(services.beeps(), (std::vector<platform::Beep>{platform::Beep::Plain, platform::Beep::Exclamation}));
-    const platform::MessageBox& box = onlyBox();
-    EXPECT_EQ(box.title, "Transaction Split Error");
-    EXPECT_EQ(box.icon, platform::Icon::Exclamation);
-    EXPECT_EQ(box.buttons, platform::Buttons::OK);
-    EXPECT_EQ(box.text, "Transaction Split Error in the following Record - Please make a note of the Record:\n\n"
-                        "Press OK to REPAIR the record.\n\n"
-                        + tooShort);
-}
-
-TEST_F(TransactionRecord, OlderRecordsWithoutABoxForTheRepair)
+// Whatever its tail lacks, a parse shows nothing: the converter repairs the record it assembles.
+TEST_F(TransactionRecord, OlderRecordsParseWithoutABox)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {olderRecord("002", "abcd"), ""},      // 158 characters: an empty tail, no box
+        {olderRecord("002", "abc"), ""},       // 157 characters: too short for a tail
+        {olderRecord("002", "abcd"), ""},      // 158 characters: an empty tail
         {olderRecord("000", "abc"), ""},       // no splits promised
         {olderRecord("001", std::string(51, 'x')), std::string(47, 'x')},
     };
     for (const auto& [line, tail] : cases) {
         SCOPED_TRACE(line.size());
-        EXPECT_EQ(core::ParseOldTransactionRecord(services, line).SplitTail, tail);
+        EXPECT_EQ(core::ParseOldTransactionRecord(line).SplitTail, tail);
     }
     EXPECT_TRUE(services.messageBoxes().empty());
 }
@@ -463,7 +443,7 @@ TEST_F(StoredForm, AnOlderLineInStoredFormTakesItsCenturyAsConvertingWouldGiveIt
 {
     const std::string tail = splitEntry("001", "Fuel", "100.00", "S") + splitEntry("002", "Oil", "17.50", "S");
     const auto converted = [this](const std::string& line) {
-        core::ParsedTransaction parsed = core::ParseOldTransactionRecord(services, line);
+        core::ParsedTransaction parsed = core::ParseOldTransactionRecord(line);
         return core::AssembleTransactionRecordMarked(book, parsed.Fields, parsed.SplitTail);
     };
     for (const std::string& line : {olderRecord("002", tail + "    "), olderRecord("000", ""), olderRecord("000", "xx"),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ protected:
         add("02/May/2024", "PAY", "CASH01", 5, false);
     }
 
-    void add(const std::string& date, const std::string& type, const std::string& bank, double amount, bool reconciled)
+    static core::TransactionFields fieldsOf(const std::string& date, const std::string& type, const std::string& bank,
+                                            double amount, bool reconciled)
     {
         core::TransactionFields f;
         f.Date = date;
@@ -46,7 +48,25 @@ protected:
         f.Memo = runtime::padRight("Added", 74);
         f.Amount = core::MoneyOfPounds(amount);
         f.Reconciled = reconciled;
+        return f;
+    }
+
+    void add(const std::string& date, const std::string& type, const std::string& bank, double amount, bool reconciled)
+    {
+        core::TransactionFields f = fieldsOf(date, type, bank, amount, reconciled);
         core::AddTransaction(book, f, {});
+    }
+
+    // A split payment of two entries, reconciled, on BANK01; its record as stored.
+    std::string addSplitPayment(const std::string& date)
+    {
+        const std::string tail = "001" + runtime::padRight("Screws and hinges", 30) + "      96.00ZER    " + "002"
+                                 + runtime::padRight("Site guide book", 30) + "      24.50ZER    ";
+        core::TransactionFields f = fieldsOf(date, "PAY", "BANK01", 120.50, true);
+        f.VAT = "SPL";
+        f.SplitCount = 2;
+        EXPECT_TRUE(core::AddTransaction(book, f, tail));
+        return std::string(book.ledger.Transactions.Line(book.ledger.Transactions.UpperBound()));
     }
 
     std::vector<std::string> liveNumbers() const
@@ -311,6 +331,73 @@ TEST_F(ArchiveTest, AStartBalancePushedPastItsColumnRefusesTheArchiveAndTheResto
                                               "would make that of 'BANK01' 100000010.00");
     EXPECT_EQ(tableLines(), archived);
     EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(99999950.00));
+}
+
+// A book converted from an older version can hold a split payment whose record lost the four
+// blanks that end its last split entry. Loading makes it whole and says so, so its month is
+// archived and comes back whole.
+TEST_F(ArchiveTest, AMonthHoldingASplitTailCutShortIsArchivedAndRestoredWhole)
+{
+    const std::string whole = addSplitPayment("09/Apr/2024");
+    const std::string cut = whole.substr(0, whole.size() - 4);
+    const std::filesystem::path file = folder / "Cut.QBD";
+    ASSERT_TRUE(datafile::SaveDataFile(file, book, window));
+    std::string bytes = readBytes(file);
+    bytes.replace(bytes.find(whole), whole.size(), cut);
+    writeBytes(file, bytes);
+    services.answerMessageBox(platform::Answer::OK);
+
+    ASSERT_TRUE(datafile::LoadDataFile(file, book, window));
+
+    ASSERT_EQ(services.messageBoxes().size(), 1u);
+    EXPECT_EQ(services.messageBoxes()[0].box.title, "Transaction Split Error");
+    EXPECT_EQ(lastMessage(), "Transaction Split Error in the following Record - Please make a note of the Record:\n\n"
+                             "Press OK to REPAIR the record.\n\n"
+                                 + cut);
+    EXPECT_TRUE(book.Changed()) << "the next save writes the repair";
+    const std::vector<std::string> loaded = tableLines();
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), whole), loaded.end());
+
+    ASSERT_TRUE(datafile::ArchiveTransactions(archive, "01/Apr/2024", "30/Apr/2024", book));
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(819.50));
+    ASSERT_TRUE(datafile::RestoreArchiveFile(archive, book));
+
+    EXPECT_EQ(services.messageBoxes().size(), 1u);
+    const std::vector<std::string> restored = tableLines();
+    EXPECT_NE(std::find(restored.begin(), restored.end(), whole), restored.end());
+    EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(1000.00));
+}
+
+// A record that came into the book some other way than a load is checked as a restore would check
+// it: the archive is refused before anything is written or taken out.
+TEST_F(ArchiveTest, ARecordARestoreWouldRefuseRefusesTheArchiveBeforeAnythingLeaves)
+{
+    const std::string whole = addSplitPayment("09/Apr/2024");
+    const int record = book.ledger.Transactions.UpperBound();
+    std::string otherForm = whole;
+    otherForm.replace(116, 11, "0a000120.50");
+    const struct {
+        std::string line;
+        std::string fault;
+    } cases[] = {
+        {whole.substr(0, whole.size() - 4), "is not a whole record"},
+        {otherForm, "is not a record as the book stores it"},
+    };
+    writeBytes(archive, "older archive");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        book.ledger.Transactions.Replace(record, c.line);
+        const std::vector<std::string> before = tableLines();
+        services.answerMessageBox(platform::Answer::OK);
+
+        EXPECT_FALSE(datafile::ArchiveTransactions(archive, "01/Apr/2024", "30/Apr/2024", book));
+
+        EXPECT_EQ(lastMessage(),
+                  "Abandoning Archive - transaction 000016 " + c.fault + " '" + runtime::QuotedExcerpt(c.line) + "'");
+        EXPECT_EQ(readBytes(archive), "older archive");
+        EXPECT_EQ(tableLines(), before);
+        EXPECT_EQ(core::GetBankAccount(book, "BANK01"), core::MoneyOfPounds(1000.00));
+    }
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(OlderDataFileTest, Version2ConvertsSavesOverItselfAndKeepsTheOldFile)
     const platform::MessageBox& converting = services.messageBoxes()[1].box;
     EXPECT_EQ(converting.text, "Converting your data to Year 2000 format\rThis may take some time.......\r\r"
                                "Press ENTER to begin the conversion");
-    EXPECT_EQ(converting.title, "");
+    EXPECT_EQ(converting.title, "Quillbook 2000-32");
     EXPECT_EQ(converting.icon, platform::Icon::None);
     EXPECT_EQ(boxText(services, 2), "Your data has been converted for Year 2000 compatablilty.\r"
                                     "Your old file has been saved with the extension .QB2");
@@ -87,8 +87,9 @@ TEST_F(OlderDataFileTest, Version2ConvertsSavesOverItselfAndKeepsTheOldFile)
     EXPECT_EQ(book.ledger.Transactions.Line(1).substr(0, 20), "00000119991231CHQ1  ");
     EXPECT_EQ(book.ledger.Transactions.Line(2).substr(6, 8), "20050102");
     EXPECT_EQ(book.ledger.Transactions.Line(3).size(), 156u + 2 * 51) << "the split tail carries over without the four blanks";
-    EXPECT_EQ(book.ledger.Transactions.Line(4).substr(152, 3), "002") << "the repaired record keeps its split count";
-    EXPECT_EQ(book.ledger.Transactions.Line(4).size(), 156u);
+    const std::string repaired(book.ledger.Transactions.Line(4));
+    EXPECT_EQ(repaired.substr(152, 3), "000") << "the repaired record counts no split it lost";
+    EXPECT_EQ(repaired.size(), 156u);
     EXPECT_EQ(book.ledger.DateIndex.UpperBound(), 4);
     EXPECT_EQ(book.counters.TransactionNumberCounter, 30);
     EXPECT_EQ(book.counters.InvoiceNumberCounter, 9);
@@ -104,10 +105,12 @@ TEST_F(OlderDataFileTest, Version2ConvertsSavesOverItselfAndKeepsTheOldFile)
     EXPECT_FALSE(book.Changed());
     EXPECT_EQ(book.CurrentDataFilePath, path);
 
+    const std::string lostSplits = oldBytes.substr(oldBytes.find("000004050104"), 156);
     const std::string expectedLog = Hyphens + "\r\nConverting QB2 file: " + runtime::textOfPath(path)
-                                    + " : 15/06/2025 00:00:00\r\n\r\nNo errors found. Conversion finished at "
-                                      "15/06/2025 00:00:00\r\n"
-                                    + Hyphens + "\r\n";
+                                    + " : 15/06/2025 00:00:00\r\n\r\nQB2 File Conversion error - Original record:\r\n"
+                                    + lostSplits + "\r\nRepaired Record:\r\n" + repaired
+                                    + "\r\n\r\nErrors found. Conversion finished at 15/06/2025 00:00:00\r\n" + Hyphens
+                                    + "\r\n";
     EXPECT_EQ(log(), expectedLog);
 
     // The converted file opens as a current one, with nothing to convert.
@@ -116,6 +119,44 @@ TEST_F(OlderDataFileTest, Version2ConvertsSavesOverItselfAndKeepsTheOldFile)
     EXPECT_EQ(services.messageBoxes().size(), boxesBefore);
     EXPECT_EQ(book.ledger.Transactions.Line(1).substr(0, 20), "00000119991231CHQ1  ");
     EXPECT_EQ(log(), expectedLog);
+}
+
+// An older split record whose line ends with its last entry, without the four characters that
+// followed the tail, converts with that entry's filler cut off: the record gets it back after the
+// repair box, and the log tells of it instead of "No errors found".
+TEST_F(OlderDataFileTest, ASplitTailCutShortByTheConversionIsRepairedAndLogged)
+{
+    const auto path = copyOf("v2.QBD");
+    std::string oldBytes = readBytes(path);
+    const std::size_t lastEntryEnd = oldBytes.find("23.00ZER    ") + 12;
+    oldBytes.erase(lastEntryEnd, 4);
+    writeBytes(path, oldBytes);
+    const std::size_t lineStart = oldBytes.rfind("\r\n", lastEntryEnd - 1) + 2;
+    const std::string cut = oldBytes.substr(lineStart, lastEntryEnd - lineStart);
+    answerBoxes(4);
+
+    ASSERT_TRUE(load(path));
+
+    ASSERT_EQ(services.messageBoxes().size(), 4u);
+    EXPECT_EQ(services.messageBoxes()[0].box.title, "Transaction Split Error");
+    EXPECT_EQ(boxText(services, 0), "Transaction Split Error in the following Record - Please make a note of the "
+                                    "Record:\n\nPress OK to REPAIR the record.\n\n"
+                                        + cut);
+    EXPECT_EQ(services.messageBoxes()[1].box.title, "Transaction Split Error") << "the record that lost its splits";
+    const std::string repaired(book.ledger.Transactions.Line(3));
+    EXPECT_EQ(repaired.size(), 156u + 2 * 51);
+    EXPECT_EQ(repaired.substr(156 + 51 + 44), "ZER    ");
+    EXPECT_EQ(readBytes(path), readBytes(Older / "v2-converted.QBD")) << "as the file whose line kept its four characters";
+    EXPECT_TRUE(services.startedPrograms().empty()) << "no record was dropped";
+
+    const std::string text = log();
+    EXPECT_NE(text.find("QB2 File Conversion error - Original record:\r\n" + cut + "\r\nRepaired Record:\r\n" + repaired
+                        + "\r\n\r\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("No errors found"), std::string::npos);
+    EXPECT_EQ(text.find("Notes on parts of the record structure:"), std::string::npos) << "nothing was removed";
+    EXPECT_NE(text.find("Errors found. Conversion finished at 15/06/2025 00:00:00\r\n" + Hyphens + "\r\n"),
+              std::string::npos);
 }
 
 TEST_F(OlderDataFileTest, Version3DropsBadRecordsLogsThemAndShowsTheLog)
@@ -378,8 +419,11 @@ TEST_F(OlderDataFileTest, AConversionWhoseLogRunsOutOfRoomAfterTheSaveSaysSoAndO
     // The log has room for the run's first lines, not for its last: the disk fills meanwhile.
     const std::string earlierRuns(100000, '-');
     writeBytes(folder / "QBERRORS.TXT", earlierRuns);
+    const std::string converted = readBytes(Older / "v2-converted.QBD");
     const std::string runStart = Hyphens + "\r\nConverting QB2 file: " + runtime::textOfPath(path)
-                                 + " : 15/06/2025 00:00:00\r\n\r\n";
+                                 + " : 15/06/2025 00:00:00\r\n\r\nQB2 File Conversion error - Original record:\r\n"
+                                 + oldBytes.substr(oldBytes.find("000004050104"), 156) + "\r\nRepaired Record:\r\n"
+                                 + converted.substr(converted.find("00000420050104"), 156) + "\r\n\r\n";
     answerBoxes(4); // the split repair, the two plain boxes, the log's failure
     {
         const FileSizeLimit limit(earlierRuns.size() + runStart.size());

@@ -1,4 +1,9 @@
 #include "DemoCompany.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "MainTest.h"
 #include "core/IndexOperations.h"
 #include "core/RecordField.h"
@@ -37,34 +42,61 @@ TEST_F(DemoCompanyTest, DemoLoadsWithoutIndexRepair)
     EXPECT_EQ(main.book.ledger.QueryIndex.UpperBound(), main.book.ledger.DateIndex.UpperBound());
 }
 
-// The Invoices menu's documents of the demo print something: an invoice, a remittance advice for a
-// supplier's payment and the mail-merge letter.
-TEST_F(DemoCompanyTest, DemoPrintsARemittanceAdviceForASuppliersPayment)
+// The first record of the demo of `type` for `customer` (blank-padded to 6).
+std::int16_t firstRecordOf(const core::Book& book, std::string_view type, std::string_view customer)
+{
+    const core::TransactionTable& table = book.ledger.Transactions;
+    for (int record = 1; record <= table.UpperBound(); ++record)
+        if (core::RecordField(table.Line(record), core::RecordColumns::Type) == type
+            && core::RecordCodeIs(table.Line(record), core::RecordColumns::Customer, customer))
+            return static_cast<std::int16_t>(record);
+    return 0;
+}
+
+// Every document of the Invoices menu prints something on the demo: an invoice, the multi-line
+// invoice of the split payment, a remittance advice for a supplier's payment and the mail-merge
+// letter, each with its fields filled.
+TEST_F(DemoCompanyTest, EveryDocumentOfTheDemoPrintsSomething)
 {
     cancelWizard();
     main.ensureLoaded();
     auto contents = datafile::ReadCurrentDataFile(DemoFolder / "Demo.QBD", main.book);
     ASSERT_TRUE(contents.has_value());
     datafile::PutContentsIntoBook(std::move(*contents), main.book, main);
-    const core::TransactionTable& table = main.book.ledger.Transactions;
-    std::int16_t payment = 0;
-    for (int record = 1; record <= table.UpperBound() && payment == 0; ++record)
-        if (core::RecordField(table.Line(record), core::RecordColumns::Type) == "PAY" &&
-            core::RecordCodeIs(table.Line(record), core::RecordColumns::Customer, "DRAKE "))
-            payment = static_cast<std::int16_t>(record);
-    ASSERT_NE(payment, 0);
+    const core::Book& book = main.book;
+    const struct {
+        int templateNumber;
+        std::function<bool()> print;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {core::SimpleInvoice,
+         [&] { return documents::PrintTemplateDocument(main.reportDesk, firstRecordOf(book, "INV", "ABBOT "), core::SimpleInvoice); },
+         {"INVOICE", "Abbot Builders", "Kitchen units fitted"}},
+        {core::MultiLineInvoice,
+         [&] { return documents::PrintTemplateDocument(main.reportDesk, firstRecordOf(book, "PAY", "EVANS "), core::MultiLineInvoice); },
+         {"INVOICE", "Evans Hardware", "Item", "Screws and hinges", "Site guide book", "120.50"}},
+        {core::RemittanceAdvice,
+         [&] { return documents::PrintTemplateDocument(main.reportDesk, firstRecordOf(book, "PAY", "DRAKE "), core::RemittanceAdvice); },
+         {"REMITTANCE ADVICE", "Harbour Lane Joinery", "Drake Timber Supply", "Payment of bill"}},
+        {core::MailMergeLetter,
+         [&] { return documents::PrintMailMergeLetter(main.reportDesk, core::FixedText<6>("ABBOT ")); },
+         {"Dear Customer,", "Abbot Builders", "Unpaid invoices"}},
+    };
+    for (const auto& document : cases) {
+        SCOPED_TRACE(document.templateNumber);
+        const std::size_t printedBefore = services.recordingPrinter().documents().size();
 
-    ASSERT_TRUE(documents::PrintTemplateDocument(main.reportDesk, payment, core::RemittanceAdvice));
+        ASSERT_TRUE(document.print());
 
-    std::vector<std::string> printed;
-    for (const auto& document : services.recordingPrinter().documents())
-        for (const auto& page : document.pages)
-            for (const auto& run : page.runs)
-                printed.push_back(runtime::rtrim(run.text));
-    for (const char* text : {"REMITTANCE ADVICE", "Harbour Lane Joinery", "Drake Timber Supply", "Payment of bill"})
-        EXPECT_NE(std::find(printed.begin(), printed.end(), text), printed.end()) << text;
-    for (int templateNumber : {core::SimpleInvoice, core::RemittanceAdvice, core::MailMergeLetter})
-        EXPECT_TRUE(documents::CheckTemplateHasVisibleObjects(main.book, main.book.Templates[static_cast<std::size_t>(templateNumber)]));
+        std::vector<std::string> printed;
+        const auto& all = services.recordingPrinter().documents();
+        for (std::size_t at = printedBefore; at < all.size(); ++at)
+            for (const auto& page : all[at].pages)
+                for (const auto& run : page.runs)
+                    printed.push_back(runtime::trim(run.text));
+        for (const std::string& text : document.texts)
+            EXPECT_NE(std::find(printed.begin(), printed.end(), text), printed.end()) << text;
+    }
 }
 
 TEST_F(DemoCompanyTest, DemoSettingsOpenTheDemoInTheWorkingFolder)
