@@ -88,7 +88,7 @@ void InvTemplate::ShowDocumentObject(int index)
     if (!runtime::rtrim(object.Text).empty())
         label.setCaption(object.Text);
     label.setFontName(reports::ScreenHasFont(services(), object.FontName) ? object.FontName : SystemFont);
-    ApplyObjectLook(label, object, documents::HiddenGrey);
+    ApplyObjectLook(label, object);
     label.setTop(object.Top < ScrollFrame.Height() ? object.Top : 1);
     label.setLeft(object.Left < ScrollFrame.Width() ? object.Left : 1);
     // A centred or right-aligned label stands where its text prints; the label has sized itself to

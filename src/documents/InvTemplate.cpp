@@ -76,11 +76,14 @@ void InvTemplate::Form_QueryUnload(int& cancel, int)
         return;
     switch (book.messages.AskYesNoCancel("This template has changed. Save changes to main data file before exit?")) {
     case platform::Answer::Yes:
-        // The sizes are what the page shows now.
+        // The sizes are what the page shows now, but for the width of a right-aligned or centred
+        // object: its text prints against the right edge or the middle of that width, which a
+        // label sized to its text would move.
         for (const platform::Label& label : ScrnObj.elements()) {
             core::TemplateObject& object = Template.Objects[static_cast<std::size_t>(label.Index())];
             object.Height = static_cast<float>(label.Height());
-            object.Width = static_cast<float>(label.Width());
+            if (object.Alignment == 'L')
+                object.Width = static_cast<float>(label.Width());
         }
         book.Templates[static_cast<std::size_t>(n)] = Template;
         book.MarkChanged(core::BookChange::Templates);

@@ -316,7 +316,7 @@ void TemplateCanvas::DrawObject(int index)
     } else {
         label.setFontName(fallbackFont_.empty() ? SystemFont : fallbackFont_);
     }
-    ApplyObjectLook(label, object, platform::ButtonFaceColour);
+    ApplyObjectLook(label, object);
     label.setTop(object.Top < ScrollFrame.Height() ? object.Top : 1);
     label.setLeft(object.Left < ScrollFrame.Width() ? object.Left : 1);
 }
@@ -331,7 +331,13 @@ std::optional<std::string> TemplateCanvas::ObjectCaption(const core::TemplateObj
     return object.Text;
 }
 
-void TemplateCanvas::ApplyObjectLook(platform::Label& label, const core::TemplateObject& object, long hiddenColour)
+long TemplateCanvas::TextColourOf(const core::TemplateObject& object)
+{
+    const bool printed = core::IsFlagOn(object.Visible) && ObjectCaption(object, false).has_value();
+    return printed ? platform::Black : UnprintedGrey;
+}
+
+void TemplateCanvas::ApplyObjectLook(platform::Label& label, const core::TemplateObject& object)
 {
     const double size = runtime::val(object.FontSize);
     label.setFontSize(size > 0 ? size : FallbackPointSize);
@@ -339,15 +345,18 @@ void TemplateCanvas::ApplyObjectLook(platform::Label& label, const core::Templat
     label.setFontItalic(core::IsFlagOn(object.Italic));
     label.setFontUnderline(core::IsFlagOn(object.Underline));
     label.setAlignment(AlignmentOf(object.Alignment));
-    label.setForeColor(core::IsFlagOn(object.Visible) ? platform::Black : hiddenColour);
+    label.setForeColor(TextColourOf(object));
     label.setBackColor(core::IsFlagOn(object.Boxed) ? BoxedShade : PageWhite);
 }
 
 ShownObjects TemplateCanvas::ShownLabels()
 {
     ShownObjects shown;
-    for (const platform::Label& label : ScrnObj.elements())
-        shown[static_cast<std::size_t>(label.Index())] = {label.Caption(), label.Width(), label.Alignment(), label.Left(), label.Top()};
+    for (const platform::Label& label : ScrnObj.elements()) {
+        const auto i = static_cast<std::size_t>(label.Index());
+        const bool hasText = ObjectCaption(record().Objects[i], false).has_value();
+        shown[i] = {hasText ? label.Caption() : std::string(), label.Width(), label.Alignment(), label.Left(), label.Top()};
+    }
     return shown;
 }
 

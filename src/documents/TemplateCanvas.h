@@ -35,7 +35,9 @@ struct CanvasSetup {
 // Colours of the objects on the page (0x00BBGGRR).
 inline constexpr long PageWhite = 0x00FFFFFF;
 inline constexpr long BoxedShade = 0x00F4ECED; // red 237, green 236, blue 244
-inline constexpr long HiddenGrey = 0x00C0C0C0;  // red, green and blue 192
+// What the page shows but never prints (a hidden object, an empty object's placeholder): a grey
+// plainly unlike printed black that still reads on the page and on a boxed shade.
+inline constexpr long UnprintedGrey = 0x00666666; // red, green and blue 102
 
 // The window "InvTemplate" as both programs have it: the record's 30 objects shown as labels at
 // their printed places on a page the size of the printer's, scrolled inside a viewport, the two
@@ -72,7 +74,8 @@ public:
     // An object dialog's OK changed object i and its label. The viewer places the label afresh,
     // as reading the document back would show it; the designer's label already stands right.
     virtual void ObjectRestyled(int /*index*/) {}
-    // The labels as the page shows them, which a print of the shown objects prints.
+    // The labels as the page shows them, which a print of the shown objects prints; an empty
+    // object's placeholder is no text of its own and prints nothing.
     ShownObjects ShownLabels();
     // Fills the properties dialog with one object's font, size, styles, visibility, box and
     // alignment.
@@ -80,9 +83,12 @@ public:
     // Starts a manual drag of a label, remembering where inside it the mouse was pressed.
     void BeginObjectDrag(platform::Label& label, double x, double y);
 
-    // A label shows the object's size, styles, alignment, visibility (`hiddenColour` for a hidden
-    // one) and box; the font name is the caller's, since the programs choose it differently.
-    static void ApplyObjectLook(platform::Label& label, const core::TemplateObject& object, long hiddenColour);
+    // A label shows the object's size, styles, alignment, whether it prints and box; the font
+    // name is the caller's, since the programs choose it differently.
+    static void ApplyObjectLook(platform::Label& label, const core::TemplateObject& object);
+    // Black for an object that prints; grey for a hidden one and for an empty one, whose label
+    // shows its placeholder.
+    static long TextColourOf(const core::TemplateObject& object);
     // What an object's label shows: a special field's sample (when `withSamples`), else its text;
     // nothing for an object without text.
     static std::optional<std::string> ObjectCaption(const core::TemplateObject& object, bool withSamples);

@@ -56,6 +56,9 @@ void TextForm::EditObjectText(int index)
     objectIndex_ = index;
     const std::string& text = canvas_.record().Objects[static_cast<std::size_t>(index)].Text;
     TextChange.setText(text);
+    // Typing replaces the text rather than going in front of it.
+    TextChange.setSelStart(0);
+    TextChange.setSelLength(static_cast<int>(TextChange.Text().size()));
     if (!isViewerCopy())
         ShowSpecialField(GetSpecialFieldName(text));
     Show(true);
@@ -85,17 +88,22 @@ void TextForm::CmdOK_Click()
     core::TemplateObject& object = canvas_.record().Objects[static_cast<std::size_t>(n)];
     const std::int32_t oldRight = runtime::toInt32(label.Left() + label.Width());
     object.Text = TextChange.Text();
-    // An emptied object keeps its caption, so that it stays on the page to be double-clicked again.
-    if (const std::optional<std::string> caption = TemplateCanvas::ObjectCaption(object, !isViewerCopy()))
-        label.setCaption(*caption);
+    // An emptied object shows its placeholder, greyed, so that it stays on the page to be
+    // double-clicked again and is not taken for printed text.
+    label.setCaption(TemplateCanvas::ObjectCaption(object, !isViewerCopy()).value_or(TemplateCanvas::PlaceholderCaption(n)));
+    label.setForeColor(TemplateCanvas::TextColourOf(object));
     // A right-aligned object keeps its right edge where it was.
     if (label.Alignment() == platform::RightJustify) {
         const std::int32_t newRight = runtime::toInt32(label.Left() + label.Width());
-        label.setLeft(label.Left() + (oldRight - newRight));
+        const std::int32_t shift = oldRight - newRight;
+        label.setLeft(label.Left() + shift);
         // The viewer's label stands where the text prints, not at the object's place, which the
-        // new text leaves as it was.
-        if (!isViewerCopy())
+        // new text leaves as it was. The designer's object moves with its label and widens by as
+        // much, so that its text still prints against the same right edge.
+        if (!isViewerCopy()) {
             object.Left = static_cast<float>(label.Left());
+            object.Width -= static_cast<float>(shift);
+        }
     }
     canvas_.ObjectRestyled(n);
     Hide();

@@ -247,29 +247,31 @@ void WidgetPeer::showFocusPolicy()
         widget_->setFocusPolicy(control().TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void WidgetPeer::paintColours(QPalette& palette, const QColor& back, const QColor& fore) const
-{
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, back);
-    // Disabled text keeps the theme's grey.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(group, role, fore);
-}
-
 void WidgetPeer::showColours()
 {
-    const long back = control().BackColor();
-    const long fore = control().ForeColor();
     // The theme's palette for the widget's kind, every role its own, so that a container's
     // colours do not spread to it.
-    const QPalette standard = QApplication::palette(widget_);
-    QPalette palette = standard;
-    if (back != DefaultBackColour || fore != DefaultForeColour)
-        paintColours(palette, toQColor(back, standard), toQColor(fore, standard));
+    QPalette palette = controlPalette(control().BackColor(), control().ForeColor(), QApplication::palette(widget_));
     palette.setResolveMask(~QPalette::ResolveMask(0));
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(opaque());
+}
+
+QColor WidgetPeer::backgroundBehind() const
+{
+    const QPalette theme = QApplication::palette(widget_);
+    for (const platform::Control* holder = control().Container(); holder; holder = holder->Container())
+        if (holder->BackColor() != DefaultBackColour)
+            return toQColor(holder->BackColor(), theme);
+    const platform::Form& form = control().form();
+    if (form.BackColor() != DefaultBackColour)
+        return toQColor(form.BackColor(), theme);
+    return theme.color(QPalette::Window);
+}
+
+QColor WidgetPeer::outlineColour(long colour) const
+{
+    return readableText(toQColor(colour, QApplication::palette(widget_)), !isSystemColour(colour), backgroundBehind());
 }
 
 bool WidgetPeer::eventFilter(QObject* watched, QEvent* event)

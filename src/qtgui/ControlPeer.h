@@ -93,8 +93,6 @@ protected:
     // Whether a press and release of the left button on the widget clicks the control (labels,
     // frames, picture boxes, text boxes); other widgets say when they are clicked themselves.
     virtual bool clickedByMouse() const { return false; }
-    // The palette roles the back and fore colours paint.
-    virtual void paintColours(QPalette& palette, const QColor& back, const QColor& fore) const;
     // Whether the widget fills its back with its back colour; shapes and lines are drawn over
     // what lies behind them.
     virtual bool opaque() const { return true; }
@@ -103,6 +101,12 @@ protected:
     virtual bool showsSelection() const { return false; }
     // Shows the control's own colours; its container's never reach it.
     void showColours();
+    // What a see-through control lies on: the back colour of its nearest container that has one
+    // set, else of its form, else the theme's window.
+    QColor backgroundBehind() const;
+    // The colour a see-through control draws its outline in: `colour` made to read on what it
+    // lies on.
+    QColor outlineColour(long colour) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

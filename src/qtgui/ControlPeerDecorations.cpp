@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "qtgui/QtText.h"
-#include "qtgui/WidgetColours.h"
 #include "qtgui/WidgetGeometry.h"
 #include "qtgui/WidgetPainted.h"
 
@@ -111,7 +110,7 @@ void ShapePeer::show(std::string_view property)
 void ShapePeer::paint(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(shape_.ForeColor(), canvas_->palette()), 1, penStyle(shape_.BorderStyle())));
+    painter.setPen(QPen(outlineColour(shape_.ForeColor()), 1, penStyle(shape_.BorderStyle())));
     QRectF area = QRectF(canvas_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const int kind = shape_.ShapeKind();
     // Square, circle and rounded square: the largest that fits, centred.
@@ -160,7 +159,7 @@ void LinePeer::place()
 void LinePeer::paint(QPainter& painter) const
 {
     const QPoint origin = canvas_->pos();
-    painter.setPen(QPen(toQColor(line_.ForeColor(), canvas_->palette()), 1));
+    painter.setPen(QPen(outlineColour(line_.ForeColor()), 1));
     painter.drawLine(QPoint(toPixels(line_.X1()), toPixels(line_.Y1())) - origin,
                      QPoint(toPixels(line_.X2()), toPixels(line_.Y2())) - origin);
 }

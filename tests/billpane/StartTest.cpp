@@ -7,7 +7,7 @@
 namespace {
 
 using documents::BoxedShade;
-using documents::HiddenGrey;
+using documents::UnprintedGrey;
 using documents::PageWhite;
 
 TEST_F(DocumentViewerTest, TheHandedOverDocumentShowsWhereItsTextsPrint)
@@ -31,11 +31,11 @@ TEST_F(DocumentViewerTest, TheHandedOverDocumentShowsWhereItsTextsPrint)
         // right-aligned: 6000 + 2000 - 8 characters of 100
         {1, "1,234.50", "Arial", platform::Black, BoxedShade, 7200, 1440},
         {2, "1 High Street\r\nLeeds", "Arial", platform::Black, PageWhite, 720, 2000},
-        {3, "Internal note", "Arial", HiddenGrey, PageWhite, 720, 4000},
+        {3, "Internal note", "Arial", UnprintedGrey, PageWhite, 720, 4000},
         {4, "Thank you", "SYSTEM", platform::Black, PageWhite, 720, 5000},
         // 4000 twips of text would start at 0: the label stays at the object's left
         {5, "Please pay within thirty days, thank you", "Arial", platform::Black, PageWhite, 1000, 6000},
-        {6, "", "SYSTEM", HiddenGrey, PageWhite, 0, 0},
+        {6, "", "SYSTEM", UnprintedGrey, PageWhite, 0, 0},
     };
     for (const Shown& want : expected) {
         const platform::Label& label = viewer.ScrnObj[want.index];

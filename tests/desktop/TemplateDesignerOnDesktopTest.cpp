@@ -91,7 +91,8 @@ bool isActive(qtgui::FormPeers& windows, const platform::Form& form)
 
 // The designer's Change Text dialog takes what the user types every time it opens, not only the
 // first: closed by a click on its OK, which gives OK the focus, and opened again from the properties
-// dialog's Text button, it has the cursor in its text box again.
+// dialog's Text button, it has the cursor in its text box again, with the text selected, so that
+// what is typed replaces it.
 TEST(TemplateDesignerOnDesktop, TheTextDialogTakesTypingEachTimeItOpens)
 {
     qtTestApplication();
@@ -128,9 +129,7 @@ TEST(TemplateDesignerOnDesktop, TheTextDialogTakesTypingEachTimeItOpens)
     designer.ScrnObj[0].userDblClick();
 
     EXPECT_TRUE(user.finished());
-    const std::string stored = designer.record().Objects[0].Text;
-    for (const char* word : {"first", "second", "third"})
-        EXPECT_NE(stored.find(word), std::string::npos) << stored;
+    EXPECT_EQ(designer.record().Objects[0].Text, "third");
     designer.Hide();
 }
 

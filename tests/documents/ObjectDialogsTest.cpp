@@ -133,6 +133,38 @@ TEST_F(ObjectDialogsTest, ARightAlignedObjectKeepsItsRightEdgeAsItsTextChanges)
     });
 }
 
+TEST_F(ObjectDialogsTest, ChangeTextOpensSelectedAndAnEmptiedObjectShowsItsGreyedNameAndPrintsNothing)
+{
+    onObjectDialog([](ScrnObjForm& dialog) { dialog.CmdText.userClick(); });
+    onTextDialog([](TextForm& dialog) {
+        EXPECT_EQ(dialog.TextChange.SelStart(), 0);
+        EXPECT_EQ(dialog.TextChange.SelLength(), 12);
+        dialog.userType("XYZ");
+        EXPECT_EQ(dialog.TextChange.Text(), "XYZ") << "typing replaces the old text";
+        dialog.TextChange.userSetText("");
+        dialog.CmdOK.userClick();
+    });
+    bool reopened = false;
+    onObjectDialog([&reopened](ScrnObjForm& dialog) {
+        reopened = true;
+        dialog.CmdCancel.userClick();
+    });
+    edit(core::SimpleInvoice, [&reopened](InvTemplate& d) {
+        platform::Label& emptied = d.ScrnObj[0];
+        EXPECT_EQ(emptied.ForeColor(), platform::Black);
+        emptied.userDblClick();
+        EXPECT_EQ(d.record().Objects[0].Text, "");
+        EXPECT_EQ(emptied.Caption(), "Screen Object 00");
+        EXPECT_EQ(emptied.ForeColor(), documents::UnprintedGrey);
+        EXPECT_GT(emptied.Width(), 0);
+        emptied.userDblClick();
+        EXPECT_TRUE(reopened) << "the placeholder is double-clicked like any object";
+        EXPECT_EQ(d.ShownLabels()[0].Caption, "") << "the placeholder prints nothing";
+        EXPECT_EQ(d.ShownLabels()[3].Caption, "Second line");
+        EXPECT_EQ(d.ScrnObj[2].ForeColor(), documents::UnprintedGrey) << "a hidden object is greyed alike";
+    });
+}
+
 // The viewer's canvas: the same dialogs with the viewer's differences.
 class ViewerCanvas : public documents::TemplateCanvas {
 public:
@@ -175,7 +207,7 @@ TEST_F(ObjectDialogsTest, TheViewersDialogsKeepTheirCaptionShowTextsAsTypedAndGr
     });
     viewer.ScrnObj[3].userDblClick();
     EXPECT_EQ(viewer.ScrnObj[3].Caption(), "~TG");
-    EXPECT_EQ(viewer.ScrnObj[3].ForeColor(), documents::HiddenGrey);
+    EXPECT_EQ(viewer.ScrnObj[3].ForeColor(), documents::UnprintedGrey);
     EXPECT_EQ(document.Objects[3].Visible, ' ');
     EXPECT_EQ(document.Objects[3].FontName, "Times New Roman");
 

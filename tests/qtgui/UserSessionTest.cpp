@@ -176,18 +176,19 @@ TEST_F(UserSessionTest, AWindowMovedByTheUserUpdatesLeftAndTop)
 
 TEST_F(UserSessionTest, EachControlShowsItsOwnColoursAndAFrameExactlyItsOwn)
 {
+    // Colours that read on what they are drawn on, which the screen therefore leaves as they are.
     const QColor lavender(0xE0, 0xC0, 0xFF);
-    const QColor green(0, 0x80, 0);
+    const QColor green(0, 0x50, 0);
     form.FrameKind.setBackColor(0x00FFC0E0);
-    form.FrameKind.setForeColor(0x00008000);
-    form.OptKind[1].setForeColor(0x000000FF);
+    form.FrameKind.setForeColor(0x00005000);
+    form.OptKind[1].setForeColor(0x000000C0);
     settle();
     QWidget& option0 = *widgetOf(form.OptKind[0]);
     QWidget& option1 = *widgetOf(form.OptKind[1]);
     const QPalette standard = QApplication::palette(&option0);
     EXPECT_EQ(option0.palette().color(QPalette::WindowText), standard.color(QPalette::WindowText)) << "no green from the frame";
     EXPECT_EQ(option0.palette().color(QPalette::Window), standard.color(QPalette::Window)) << "no lavender from the frame";
-    EXPECT_EQ(option1.palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(option1.palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
     EXPECT_EQ(widgetOf(form.FrameKind)->palette().color(QPalette::WindowText), green);
 
     // Below the option buttons the frame shows its colour, unblended.
@@ -195,6 +196,22 @@ TEST_F(UserSessionTest, EachControlShowsItsOwnColoursAndAFrameExactlyItsOwn)
     const QImage shot = frame.grab().toImage();
     const QPoint inside(frame.width() / 2, frame.height() - 8);
     EXPECT_EQ(shot.pixelColor(inside * shot.devicePixelRatio()), lavender);
+}
+
+TEST_F(UserSessionTest, AShapeDrawsItsThemeColourSoThatItReadsOnTheFormsWhiteUnderADarkTheme)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xEE, 0xEE, 0xEC));
+    QApplication::setPalette(dark);
+    form.setBackColor(0x00FFFFFF);
+    form.ShapeBox.Refresh();
+    settle();
+    const QImage shot = widgetOf(form.ShapeBox)->grab().toImage();
+    QApplication::setPalette(light);
+    EXPECT_EQ(shot.pixelColor(0, shot.height() / 2), QColor(0, 0, 0)) << "not the theme's near-white";
 }
 
 TEST_F(UserSessionTest, ADisabledFrameGreysWhatItHoldsAndTheyTakeNoInput)

@@ -21,9 +21,11 @@ namespace mainwindow {
 class Calendar;
 class FilterHost;
 
-// The frame colours that show whether a criterion is on.
+// The frame colours that show whether a criterion is on. An off criterion's caption is the theme's
+// text, so that it reads on a dark desktop as on a light one; the screen keeps the green of an on
+// one readable on the theme's background.
 inline constexpr long CriterionOnColour = 32768; // dark green
-inline constexpr long CriterionOffColour = 0;
+inline constexpr long CriterionOffColour = platform::ButtonTextColour;
 
 // The filter dialog: one frame per criterion of the current set-up, shown all at once or only the
 // frame of one grid column. It applies the criteria to the grid and saves, recalls and deletes
