@@ -3,6 +3,7 @@
 #include "documents/TemplateCanvas.h"
 #include "runtime/PathText.h"
 #include "support/FileBytes.h"
+#include "support/TabRound.h"
 
 namespace {
 
@@ -125,6 +126,16 @@ TEST_F(DocumentViewerTest, CloseEndsTheProgramWithoutAskingOrSaving)
     EXPECT_TRUE(services.programEnded());
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_EQ(readBytes(folder / billpane::HandOverFile), before);
+}
+
+TEST_F(DocumentViewerTest, TabGoesRoundEveryControlAndBack)
+{
+    billpane::InvTemplate& viewer = startOnHandedOverDocument();
+    viewer.CmdClose.setFocus();
+    const std::vector<std::string> forward = tabRound(viewer);
+    ASSERT_EQ(forward.back(), "CmdClose");
+    EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(viewer)));
+    EXPECT_EQ(asForwardRound(tabRound(viewer, true)), forward);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ViewerTest.h"
 #include "datapeek/ExportForm.h"
+#include "support/TabRound.h"
 
 namespace {
 
@@ -182,6 +183,16 @@ TEST_F(ViewerTest, EscapeClosesTheViewerAsCloseDoes)
     viewer.setFocus(viewer.ViewGrid);
     viewer.userKeyDown(platform::KeyEscape);
     EXPECT_TRUE(services.programEnded());
+}
+
+TEST_F(ViewerTest, TabGoesRoundEveryControlFromTheGridAndBack)
+{
+    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+    viewer.ViewGrid.setFocus();
+    const std::vector<std::string> forward = tabRound(viewer);
+    ASSERT_EQ(forward.back(), "ViewGrid");
+    EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(viewer)));
+    EXPECT_EQ(asForwardRound(tabRound(viewer, true)), forward);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "datafile/TemplateBlock.h"
 #include "platform/RecordingPrinter.h"
 #include "runtime/TextFile.h"
+#include "support/TabRound.h"
 
 namespace {
 
@@ -307,6 +308,18 @@ TEST_F(TemplateDesignerTest, MarginsBeyondTheBarsStayAsStoredUntilABarIsMoved)
     EXPECT_EQ(services.messageTexts(), Lines{"This template has changed. Save changes to main data file before exit?"});
     EXPECT_EQ(book.Templates[core::SimpleInvoice].SideMargin, 1000);
     EXPECT_EQ(book.Templates[core::SimpleInvoice].TopMargin, 4300);
+}
+
+TEST_F(DesignerTest, TabGoesRoundEveryControlAndBack)
+{
+    edit(1, [&](documents::InvTemplate& window) {
+        window.CmdClose.setFocus();
+        const std::vector<std::string> forward = tabRound(window);
+        ASSERT_EQ(forward.back(), "CmdClose");
+        EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(window)));
+        EXPECT_EQ(asForwardRound(tabRound(window, true)), forward);
+        window.CmdClose.userClick();
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "qtgui/QtServices.h"
 #include "qtgui/QtText.h"
 #include "qtgui/WidgetFonts.h"
+#include "qtgui/WidgetGeometry.h"
 #include "runtime/PathText.h"
 #include "runtime/Text.h"
 
@@ -112,13 +114,18 @@ TEST_F(QtServicesTest, PrinterWritesTheChosenPdf)
     EXPECT_GT(std::filesystem::file_size(folder.path() / "out.pdf"), 0u);
 }
 
-TEST_F(QtServicesTest, ScreenSizeIsInTwips)
+// Offscreen no window is framed: the forms' frame allowance is the frame, so a form as wide as the
+// screen fills the available width, and one as tall leaves room for a menu bar.
+TEST_F(QtServicesTest, TheScreenIsTheAvailableAreaLessAMenuBar)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_DOUBLE_EQ(services.screenWidth(), screen->geometry().width() * 1440.0 / screen->logicalDotsPerInchX());
-    EXPECT_DOUBLE_EQ(services.screenHeight(), screen->geometry().height() * 1440.0 / screen->logicalDotsPerInchY());
-    EXPECT_GT(services.screenWidth(), 0);
+    const QRect area = screen->availableGeometry();
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&File"));
+    EXPECT_EQ(qtgui::toPixels(services.screenWidth()), area.width());
+    EXPECT_EQ(qtgui::toPixels(services.screenHeight()), area.height() - bar.sizeHint().height());
+    EXPECT_GT(services.screenHeight(), 0);
 }
 
 TEST_F(QtServicesTest, ClipboardCarriesWindows1252Text)

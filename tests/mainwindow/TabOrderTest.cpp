@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "MainTest.h"
+#include "support/TabRound.h"
+
+namespace {
+
+// The main window started on a copy of tests/data/company.QBD, the focus in its grid as at start.
+class TabOrderTest : public MainTest {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path company = folder / "company.QBD";
+        std::filesystem::copy_file(std::filesystem::path(QB_TEST_DATA) / "company.QBD", company);
+        writeSettings(fullSettings(company));
+        start();
+    }
+
+    // Tab and Shift+Tab from the grid each pass every control the user can reach once, the one
+    // the reverse of the other, and come back to the grid.
+    void expectFullRounds()
+    {
+        ASSERT_EQ(main.ActiveControl(), &ui.QRYGrid);
+        const std::vector<std::string> forward = tabRound(main);
+        ASSERT_EQ(forward.back(), "QRYGrid") << "Tab comes back to the grid";
+        EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(main)));
+        EXPECT_EQ(asForwardRound(tabRound(main, true)), forward);
+    }
+};
+
+TEST_F(TabOrderTest, TabLeavesTheGridForPrintAndExitAndGoesRoundTheWindow)
+{
+    EXPECT_EQ(main.ActiveControl(), &ui.QRYGrid) << "the window opens with the focus in the grid";
+    const std::vector<std::string> forward = tabRound(main);
+    ASSERT_GE(forward.size(), 3u);
+    EXPECT_EQ(forward[0], "CmdPrint");
+    EXPECT_EQ(forward[1], "CmdExit");
+    EXPECT_EQ(std::count(forward.begin(), forward.end(), "QRYScroll"), 0)
+        << "the grid's scroll bar, which hands the focus back to the grid, is passed by";
+    expectFullRounds();
+}
+
+TEST_F(TabOrderTest, TabGoesThroughTheEditBoxOfALoadedTransaction)
+{
+    ui.QRYGrid.userClickCell(1, 2);
+    ui.QRYGrid.userDblClick();
+    ASSERT_TRUE(ui.FrameEditBox.Enabled());
+    main.setFocus(ui.QRYGrid);
+    const std::vector<std::string> reachable = tabbableControls(main);
+    for (const char* field : {"ComboBank", "TextDate", "TextAmount", "CmdChange"})
+        EXPECT_NE(std::find(reachable.begin(), reachable.end(), field), reachable.end()) << field;
+    expectFullRounds();
+}
+
+TEST_F(TabOrderTest, TheGridsScrollBarStillHandsTheFocusToTheGrid)
+{
+    main.setFocus(ui.CmdPrint);
+    main.setFocus(ui.QRYScroll); // as a click on the bar gives it
+    EXPECT_EQ(main.ActiveControl(), &ui.QRYGrid);
+}
+
+} // namespace
