@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "MainTest.h"
 #include "support/TabRound.h"
@@ -57,6 +58,45 @@ TEST_F(TabOrderTest, TheGridsScrollBarStillHandsTheFocusToTheGrid)
     main.setFocus(ui.CmdPrint);
     main.setFocus(ui.QRYScroll); // as a click on the bar gives it
     EXPECT_EQ(main.ActiveControl(), &ui.QRYGrid);
+}
+
+// In each window the main window opens, Tab and Shift+Tab go round every control the user can
+// reach, from where the focus is as it opens.
+TEST_F(TabOrderTest, TabGoesRoundEveryWindowTheMainWindowOpens)
+{
+    const struct Case {
+        const char* formName;
+        std::function<void()> open;
+    } cases[] = {
+        {"MaintainCodes", [this] { ui.BankItem.userClick(); }},
+        {"MaintainCodes", [this] { ui.CustItem.userClick(); }},
+        {"Reconform", [this] { ui.RepReconItem.userClick(); }},
+        {"ImpExpForm", [this] { ui.ItemAsciiTranExport.userClick(); }},
+        {"Finaccs", [this] { ui.ItemFinaccs.userClick(); }},
+        {"Filter", [this] { ui.FiltAllItem.userClick(); }},
+        {"STOForm", [this] { ui.STOItem.userClick(); }},
+        {"ReportForm", [this] { ui.RepVATItem.userClick(); }},
+        {"ReportForm", [this] { ui.RepAnalItem.userClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formName);
+        bool shown = false;
+        services.onModal(c.formName, [&](platform::Form& window) {
+            shown = true;
+            std::vector<std::string> reachable = tabbableControls(window);
+            ASSERT_FALSE(reachable.empty());
+            if (!window.ActiveControl())
+                window.userKeyDown(platform::KeyTab);
+            const std::string start = tabName(*window.ActiveControl());
+            const std::vector<std::string> forward = tabRound(window);
+            EXPECT_EQ(forward.back(), start);
+            EXPECT_EQ(sortedNames(forward), sortedNames(reachable));
+            EXPECT_EQ(asForwardRound(tabRound(window, true)), forward);
+            window.userClose();
+        });
+        c.open();
+        EXPECT_TRUE(shown);
+    }
 }
 
 } // namespace
