@@ -32,22 +32,35 @@ protected:
 
 class WindowWithinScreenOnScreen : public OnScreenWindow, public testing::Test {};
 
-TEST_F(WindowWithinScreenOnScreen, AWindowLargerThanTheScreenOpensWithinItsAvailableAreaFrameAndMenuIncluded)
+TEST_F(WindowWithinScreenOnScreen, AWindowLargerThanTheScreenIsCutToItsAvailableAreaFrameAndMenuIncluded)
 {
-    OversizedForm form{services};
-    form.Show();
-    settle();
-    const QWidget& window = *windows.find(form)->window();
-    const QSize outer = window.size() + qtgui::windowFrameExtent();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(outer.width(), area.width());
-    EXPECT_LE(outer.height(), area.height());
-    EXPECT_LT(form.Height(), 60000) << "the form reads back the size it got";
+    const struct Case {
+        const char* how;
+        bool growsWhileShown;
+    } cases[] = {{"opened larger", false}, {"made larger while shown", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        OversizedForm form{services};
+        if (c.growsWhileShown)
+            form.Move(0, 0, 6000, 4000);
+        form.Show();
+        settle();
+        if (c.growsWhileShown) {
+            form.Move(0, 0, 60000, 60000);
+            settle();
+        }
+        const QWidget& window = *windows.find(form)->window();
+        const QSize outer = window.size() + qtgui::windowFrameExtent();
+        EXPECT_LE(outer.width(), area.width());
+        EXPECT_LE(outer.height(), area.height());
+        EXPECT_LT(form.Height(), 60000) << "the form reads back the size it got";
 
-    // The controls laid out along the inside the form reckons with are all in the window.
-    const QWidget& bottom = *windows.find(form)->peerOf(form.CmdBottom)->widget();
-    const QPoint bottomRight = bottom.mapTo(&window, QPoint(bottom.width(), bottom.height()));
-    EXPECT_LE(bottomRight.y(), window.height());
+        // The controls laid out along the inside the form reckons with are all in the window.
+        const QWidget& bottom = *windows.find(form)->peerOf(form.CmdBottom)->widget();
+        EXPECT_LE(bottom.mapTo(&window, QPoint(0, bottom.height())).y(), window.height());
+        form.Unload();
+    }
 }
 
 } // namespace
