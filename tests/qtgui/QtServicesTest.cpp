@@ -18,6 +18,7 @@
 #include "platform/Printer.h"
 #include "qtgui/QtServices.h"
 #include "qtgui/QtText.h"
+#include "qtgui/ScreenRoom.h"
 #include "qtgui/WidgetFonts.h"
 #include "qtgui/WidgetGeometry.h"
 #include "runtime/PathText.h"
@@ -114,18 +115,19 @@ TEST_F(QtServicesTest, PrinterWritesTheChosenPdf)
     EXPECT_GT(std::filesystem::file_size(folder.path() / "out.pdf"), 0u);
 }
 
-// Offscreen no window is framed: the forms' frame allowance is the frame, so a form as wide as the
-// screen fills the available width, and one as tall leaves room for a menu bar.
-TEST_F(QtServicesTest, TheScreenIsTheAvailableAreaLessAMenuBar)
+// A form as large as the screen the forms are told of has a window that, with a menu bar and the
+// frame seen round the program's windows, fills the screen's available area.
+TEST_F(QtServicesTest, TheScreenIsTheRoomAWindowHasInTheAvailableArea)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const QRect area = screen->availableGeometry();
     QMenuBar bar;
     bar.addMenu(QStringLiteral("&File"));
-    EXPECT_EQ(qtgui::toPixels(services.screenWidth()), area.width());
-    EXPECT_EQ(qtgui::toPixels(services.screenHeight()), area.height() - bar.sizeHint().height());
-    EXPECT_GT(services.screenHeight(), 0);
+    const QSize frame = qtgui::windowFrameExtent();
+    // The form's inside is its size less its allowance for the frame.
+    EXPECT_NEAR(qtgui::toPixels(services.screenWidth() - 120) + frame.width(), area.width(), 1);
+    EXPECT_NEAR(qtgui::toPixels(services.screenHeight() - 405) + bar.sizeHint().height() + frame.height(), area.height(), 1);
 }
 
 TEST_F(QtServicesTest, ClipboardCarriesWindows1252Text)
