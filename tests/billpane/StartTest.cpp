@@ -132,10 +132,7 @@ TEST_F(DocumentViewerTest, TabGoesRoundEveryControlAndBack)
 {
     billpane::InvTemplate& viewer = startOnHandedOverDocument();
     viewer.CmdClose.setFocus();
-    const std::vector<std::string> forward = tabRound(viewer);
-    ASSERT_EQ(forward.back(), "CmdClose");
-    EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(viewer)));
-    EXPECT_EQ(asForwardRound(tabRound(viewer, true)), forward);
+    EXPECT_EQ(tabRoundFault(viewer), "");
 }
 
 } // namespace

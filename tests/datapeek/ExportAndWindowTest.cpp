@@ -185,14 +185,17 @@ TEST_F(ViewerTest, EscapeClosesTheViewerAsCloseDoes)
     EXPECT_TRUE(services.programEnded());
 }
 
-TEST_F(ViewerTest, TabGoesRoundEveryControlFromTheGridAndBack)
+TEST_F(ViewerTest, TabGoesRoundTheWindowFromTheGridAndRoundTheExportDialog)
 {
     datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
     viewer.ViewGrid.setFocus();
-    const std::vector<std::string> forward = tabRound(viewer);
-    ASSERT_EQ(forward.back(), "ViewGrid");
-    EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(viewer)));
-    EXPECT_EQ(asForwardRound(tabRound(viewer, true)), forward);
+    EXPECT_EQ(tabRoundFault(viewer), "");
+    services.onModal<ExportForm>("EXPORTFORM", [](ExportForm& dialog) {
+        EXPECT_EQ(tabRoundFault(dialog), "");
+        dialog.CancelBtn.userClick();
+    });
+    viewer.ExportBtn.userClick();
+    EXPECT_TRUE(services.allScriptsUsed());
 }
 
 } // namespace

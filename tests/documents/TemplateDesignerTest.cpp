@@ -310,16 +310,24 @@ TEST_F(TemplateDesignerTest, MarginsBeyondTheBarsStayAsStoredUntilABarIsMoved)
     EXPECT_EQ(book.Templates[core::SimpleInvoice].TopMargin, 4300);
 }
 
-TEST_F(DesignerTest, TabGoesRoundEveryControlAndBack)
+TEST_F(DesignerTest, TabGoesRoundTheWindowAndItsObjectDialogs)
 {
-    edit(1, [&](documents::InvTemplate& window) {
-        window.CmdClose.setFocus();
-        const std::vector<std::string> forward = tabRound(window);
-        ASSERT_EQ(forward.back(), "CmdClose");
-        EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(window)));
-        EXPECT_EQ(asForwardRound(tabRound(window, true)), forward);
-        window.CmdClose.userClick();
+    onObjectDialog([](documents::ScrnObjForm& dialog) {
+        EXPECT_EQ(tabRoundFault(dialog), "");
+        dialog.CmdText.userClick();
+        dialog.CmdCancel.userClick();
     });
+    onTextDialog([](documents::TextForm& dialog) {
+        EXPECT_EQ(tabRoundFault(dialog), "");
+        dialog.CmdCancel.userClick();
+    });
+    edit(1, [&](documents::InvTemplate& canvas) {
+        canvas.CmdClose.setFocus();
+        EXPECT_EQ(tabRoundFault(canvas), "");
+        canvas.ScrnObj[0].userDblClick();
+        canvas.CmdClose.userClick();
+    });
+    EXPECT_TRUE(services.allScriptsUsed());
 }
 
 } // namespace

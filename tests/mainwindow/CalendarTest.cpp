@@ -5,6 +5,7 @@
 #include "core/BookTest.h"
 #include "core/PickDate.h"
 #include "mainwindow/dialogs/Calendar.h"
+#include "support/TabRound.h"
 
 using mainwindow::Calendar;
 
@@ -259,9 +260,10 @@ TEST_F(CalendarTest, EnterTakesTheShownDateAndEscapeLeavesTheDate)
     }
 }
 
-TEST_F(CalendarTest, EnterOnTheTodayButtonPressesItAndKeepsTheCalendarOpen)
+TEST_F(CalendarTest, TabGoesRoundItAndEnterOnTheTodayButtonPressesIt)
 {
     EXPECT_EQ(pick("15/03/2026", [&](Calendar& cal) {
+                  EXPECT_EQ(tabRoundFault(cal), "");
                   cal.Command1.setFocus();
                   cal.userKeyDown(platform::KeyReturn);
                   EXPECT_TRUE(cal.isLoaded());

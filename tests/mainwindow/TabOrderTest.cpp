@@ -16,17 +16,6 @@ protected:
         writeSettings(fullSettings(company));
         start();
     }
-
-    // Tab and Shift+Tab from the grid each pass every control the user can reach once, the one
-    // the reverse of the other, and come back to the grid.
-    void expectFullRounds()
-    {
-        ASSERT_EQ(main.ActiveControl(), &ui.QRYGrid);
-        const std::vector<std::string> forward = tabRound(main);
-        ASSERT_EQ(forward.back(), "QRYGrid") << "Tab comes back to the grid";
-        EXPECT_EQ(sortedNames(forward), sortedNames(tabbableControls(main)));
-        EXPECT_EQ(asForwardRound(tabRound(main, true)), forward);
-    }
 };
 
 TEST_F(TabOrderTest, TabLeavesTheGridForPrintAndExitAndGoesRoundTheWindow)
@@ -38,7 +27,8 @@ TEST_F(TabOrderTest, TabLeavesTheGridForPrintAndExitAndGoesRoundTheWindow)
     EXPECT_EQ(forward[1], "CmdExit");
     EXPECT_EQ(std::count(forward.begin(), forward.end(), "QRYScroll"), 0)
         << "the grid's scroll bar, which hands the focus back to the grid, is passed by";
-    expectFullRounds();
+    ASSERT_EQ(main.ActiveControl(), &ui.QRYGrid) << "Tab comes back to the grid";
+    EXPECT_EQ(tabRoundFault(main), "");
 }
 
 TEST_F(TabOrderTest, TabGoesThroughTheEditBoxOfALoadedTransaction)
@@ -50,7 +40,7 @@ TEST_F(TabOrderTest, TabGoesThroughTheEditBoxOfALoadedTransaction)
     const std::vector<std::string> reachable = tabbableControls(main);
     for (const char* field : {"ComboBank", "TextDate", "TextAmount", "CmdChange"})
         EXPECT_NE(std::find(reachable.begin(), reachable.end(), field), reachable.end()) << field;
-    expectFullRounds();
+    EXPECT_EQ(tabRoundFault(main), "");
 }
 
 TEST_F(TabOrderTest, TheGridsScrollBarStillHandsTheFocusToTheGrid)
@@ -83,15 +73,7 @@ TEST_F(TabOrderTest, TabGoesRoundEveryWindowTheMainWindowOpens)
         bool shown = false;
         services.onModal(c.formName, [&](platform::Form& window) {
             shown = true;
-            std::vector<std::string> reachable = tabbableControls(window);
-            ASSERT_FALSE(reachable.empty());
-            if (!window.ActiveControl())
-                window.userKeyDown(platform::KeyTab);
-            const std::string start = tabName(*window.ActiveControl());
-            const std::vector<std::string> forward = tabRound(window);
-            EXPECT_EQ(forward.back(), start);
-            EXPECT_EQ(sortedNames(forward), sortedNames(reachable));
-            EXPECT_EQ(asForwardRound(tabRound(window, true)), forward);
+            EXPECT_EQ(tabRoundFault(window), "");
             window.userClose();
         });
         c.open();

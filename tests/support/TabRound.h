@@ -54,3 +54,30 @@ inline std::vector<std::string> asForwardRound(std::vector<std::string> backward
         std::reverse(backward.begin(), backward.end() - 1);
     return backward;
 }
+
+inline std::string joinedNames(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " ") + name;
+    return text;
+}
+
+// What is wrong with going round the form by Tab from the control that has the focus: empty when
+// Tab passes every control the user can reach once and comes back, and Shift+Tab goes the same
+// round the other way.
+inline std::string tabRoundFault(platform::Form& form)
+{
+    if (!form.ActiveControl())
+        return "no control has the focus";
+    const std::string start = tabName(*form.ActiveControl());
+    const std::vector<std::string> forward = tabRound(form);
+    if (forward.back() != start)
+        return "Tab does not come back to " + start + ": " + joinedNames(forward);
+    if (sortedNames(forward) != sortedNames(tabbableControls(form)))
+        return "Tab passes " + joinedNames(forward) + " of " + joinedNames(tabbableControls(form));
+    const std::vector<std::string> backward = tabRound(form, true);
+    if (asForwardRound(backward) != forward)
+        return "Shift+Tab goes " + joinedNames(backward) + " after Tab went " + joinedNames(forward);
+    return {};
+}
