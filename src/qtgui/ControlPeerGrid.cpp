@@ -1,5 +1,6 @@
 #include "qtgui/ControlPeerGrid.h"
 
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -31,6 +32,7 @@ GridPeer::GridPeer(platform::Grid& grid, FormPeer& form)
     }
     table_->horizontalHeader()->setDefaultSectionSize(toPixels(platform::Grid::DefaultColWidth));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -76,6 +78,11 @@ GridPeer::GridPeer(platform::Grid& grid, FormPeer& form)
     });
 }
 
+GridPeer::~GridPeer()
+{
+    delete focusFrame_.data();
+}
+
 void GridPeer::released()
 {
     // Emptying the view scrolls it, and its scroll bars' signals must find the grid let go of.
@@ -85,6 +92,8 @@ void GridPeer::released()
 
 bool GridPeer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == table_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showFocusFrame(event->type() == QEvent::FocusIn);
     if (event->type() == QEvent::Wheel && watched == table_->viewport() && !isApplying() && canReadControl()) {
         const int notches = wheelNotches(static_cast<const QWheelEvent*>(event)->angleDelta().y(), wheelRest_);
         bool taken = false;
@@ -177,6 +186,21 @@ void GridPeer::showUserState()
     const int left = std::min(grid_.SelStartCol(), grid_.SelEndCol());
     const int right = std::max(grid_.SelStartCol(), grid_.SelEndCol());
     selection.select(QItemSelection(cells_->index(top, left), cells_->index(bottom, right)), QItemSelectionModel::ClearAndSelect);
+}
+
+void GridPeer::showFocusFrame(bool focused)
+{
+    if (!focused) {
+        delete focusFrame_.data();
+        return;
+    }
+    if (!focusFrame_)
+        focusFrame_ = new QFocusFrame(table_);
+    focusFrame_->setWidget(table_);
+    // The style draws the ring in the text colour; the highlight marks focus as the buttons' does.
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    focusFrame_->setPalette(palette);
 }
 
 void GridPeer::showScrollPosition()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/Grid.h"
 #include "qtgui/ControlPeer.h"
 #include "qtgui/FixedColumnTexts.h"
 
+class QFocusFrame;
 class QTableView;
 
 namespace qtgui {
@@ -18,9 +21,16 @@ class GridTableModel;
 // fixed columns as wide as their texts; RowHeight and ColWidth stay what the code set. A grid with
 // a scroll bar beside it (one that holds a single page of a longer list) hands the wheel to that
 // bar (platform::userWheel); any other scrolls its own rows.
+//
+// Tab is the form's: the view never moves its current cell on it. While the grid has the keyboard
+// focus a focus frame in the highlight colour rings it, since its current cell may be one the
+// user cannot see (a header, or the main window's one-twip column).
 class GridPeer : public WidgetPeer {
 public:
     GridPeer(platform::Grid& grid, FormPeer& form);
+    ~GridPeer() override;
+    GridPeer(const GridPeer&) = delete;
+    GridPeer& operator=(const GridPeer&) = delete;
 
     void released() override;
 
@@ -45,11 +55,14 @@ private:
     FontRows fontRows() const;
     static int shownRowHeight(int pixels, const FontRows& font) { return font.line <= pixels ? pixels : font.grown; }
     void showScrollPosition();
+    void showFocusFrame(bool focused);
 
     platform::Grid& grid_;
     QTableView* table_;
     GridTableModel* cells_;
     FixedColumnTexts fixedTexts_;
+    // Sits beside the view in its container while it rings it; gone before the view.
+    QPointer<QFocusFrame> focusFrame_;
     // The left button is down on the cells: the press chose the current cell, and dragging only
     // extends the selection from it, though the view moves its own current cell along.
     bool selecting_ = false;

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
-#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "qtgui/ControlPeerFactory.h"
 #include "qtgui/FormPeerWidgets.h"
 #include "qtgui/QtText.h"
+#include "qtgui/ScreenRoom.h"
 #include "qtgui/WidgetColours.h"
 #include "qtgui/WidgetFonts.h"
 #include "qtgui/WidgetGeometry.h"
@@ -28,8 +29,8 @@ namespace {
 
 // The form reckons its inside as its size less these borders and caption; the window's inside
 // below the menu bar is made that size, so a layout designed in twips fits it as designed.
-constexpr double BorderWidth = 120;
-constexpr double BorderHeight = 405;
+constexpr double BorderWidth = FrameAllowanceWidth;
+constexpr double BorderHeight = FrameAllowanceHeight;
 
 int depthOf(const platform::Control& control)
 {
@@ -227,7 +228,17 @@ void FormPeer::showSize()
     int menuHeight = 0;
     if (menuBar_)
         menuHeight = menuBar_->hasHeightForWidth() ? menuBar_->heightForWidth(width) : menuBar_->sizeHint().height();
-    window_->resize(width, toPixels(form_->Height() - BorderHeight) + menuHeight);
+    const QSize asked(width, toPixels(form_->Height() - BorderHeight) + menuHeight);
+    // Never past the screen's available area with its frame: a form that asks for more learns the
+    // inside it got (a Resize, once Qt's handling is done) and lays its controls out to scroll.
+    const QSize given = asked.boundedTo(availableArea().size() - windowFrameExtent());
+    const bool resized = given != window_->size();
+    window_->resize(given);
+    if (given != asked && resized)
+        QTimer::singleShot(0, this, [this] {
+            if (form_)
+                userResized();
+        });
     // Qt resizes a shown window about the inside's corner: the frame goes back to the form's place.
     if (window_->windowHandle())
         showPosition();
@@ -267,10 +278,10 @@ QSize FormPeer::frameSize() const
 
 QPoint FormPeer::keptOnScreen(QPoint place) const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || form_->WindowState() != platform::Normal)
+    const QRect area = availableArea();
+    if (area.isEmpty() || form_->WindowState() != platform::Normal)
         return place;
-    return keptWithin(screen->geometry(), QRect(place, frameSize())).topLeft();
+    return keptWithin(area, QRect(place, frameSize())).topLeft();
 }
 
 void FormPeer::showWindowState()
@@ -360,13 +371,19 @@ bool FormPeer::userSawFrame()
     if (!frameUnseen_ || !shown || shown->frameMargins().isNull() || !shown->isExposed())
         return false;
     frameUnseen_ = false;
+    frameSeen(frameSize() - window_->size());
     if (form_->WindowState() == platform::Minimized) {
         applying([this] { showWindowState(); });
         return true;
     }
+    // A frame larger than the forms allow for may take a large window past the screen's edge.
+    const QSize room = availableArea().size() - windowFrameExtent();
+    const bool shrunk = window_->width() > room.width() || window_->height() > room.height();
+    if (shrunk)
+        applying([this] { showSize(); });
     const QPoint place(toPixels(form_->Left()), toPixels(form_->Top()));
     if (keptOnScreen(place) == place)
-        return false;
+        return shrunk;
     applying([this] { showPosition(); });
     return true;
 }

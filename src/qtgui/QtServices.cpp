@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
@@ -33,6 +32,7 @@
 #include "qtgui/QtPrinter.h"
 #include "qtgui/QtText.h"
 #include "qtgui/RefusalBox.h"
+#include "qtgui/ScreenRoom.h"
 #include "qtgui/ScreenTextMetrics.h"
 #include "qtgui/TextViewerCopy.h"
 #include "qtgui/TypedTextGate.h"
@@ -46,7 +46,6 @@
 namespace qtgui {
 namespace {
 
-constexpr double TwipsPerInch = 1440;
 constexpr int HourglassPointer = 11;
 // What the platform's shell call answers: above 32 is success.
 constexpr long ShellOpened = 33;
@@ -335,16 +334,16 @@ int QtServices::mousePointer() const
     return mousePointer_;
 }
 
+// The screen as the forms see it: the room their windows may take, so that a form sized to the
+// screen, or kept within it, opens with its frame and menu bar inside the available area.
 double QtServices::screenWidth()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen == nullptr ? 0 : screen->geometry().width() * TwipsPerInch / screen->logicalDotsPerInchX();
+    return toTwips(formRoom().width());
 }
 
 double QtServices::screenHeight()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen == nullptr ? 0 : screen->geometry().height() * TwipsPerInch / screen->logicalDotsPerInchY();
+    return toTwips(formRoom().height());
 }
 
 std::vector<std::string> QtServices::screenFonts()

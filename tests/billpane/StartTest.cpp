@@ -3,6 +3,7 @@
 #include "documents/TemplateCanvas.h"
 #include "runtime/PathText.h"
 #include "support/FileBytes.h"
+#include "support/TabRound.h"
 
 namespace {
 
@@ -125,6 +126,13 @@ TEST_F(DocumentViewerTest, CloseEndsTheProgramWithoutAskingOrSaving)
     EXPECT_TRUE(services.programEnded());
     EXPECT_TRUE(services.messageBoxes().empty());
     EXPECT_EQ(readBytes(folder / billpane::HandOverFile), before);
+}
+
+TEST_F(DocumentViewerTest, TabGoesRoundEveryControlAndBack)
+{
+    billpane::InvTemplate& viewer = startOnHandedOverDocument();
+    viewer.CmdClose.setFocus();
+    EXPECT_EQ(tabRoundFault(viewer), "");
 }
 
 } // namespace

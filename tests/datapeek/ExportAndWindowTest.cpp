@@ -4,6 +4,7 @@
 
 #include "ViewerTest.h"
 #include "datapeek/ExportForm.h"
+#include "support/TabRound.h"
 
 namespace {
 
@@ -182,6 +183,19 @@ TEST_F(ViewerTest, EscapeClosesTheViewerAsCloseDoes)
     viewer.setFocus(viewer.ViewGrid);
     viewer.userKeyDown(platform::KeyEscape);
     EXPECT_TRUE(services.programEnded());
+}
+
+TEST_F(ViewerTest, TabGoesRoundTheWindowFromTheGridAndRoundTheExportDialog)
+{
+    datapeek::ViewerWindow& viewer = startOn(CategoryAnalysisReport());
+    viewer.ViewGrid.setFocus();
+    EXPECT_EQ(tabRoundFault(viewer), "");
+    services.onModal<ExportForm>("EXPORTFORM", [](ExportForm& dialog) {
+        EXPECT_EQ(tabRoundFault(dialog), "");
+        dialog.CancelBtn.userClick();
+    });
+    viewer.ExportBtn.userClick();
+    EXPECT_TRUE(services.allScriptsUsed());
 }
 
 } // namespace

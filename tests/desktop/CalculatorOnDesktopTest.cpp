@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -21,6 +20,7 @@
 #include "qtgui/QtTestApplication.h"
 #include "support/MainWindowAccess.h"
 #include "support/TempFolder.h"
+#include "support/WizardCanceller.h"
 
 namespace {
 
@@ -75,17 +75,7 @@ TEST(CalculatorOnDesktop, ASecondCommandActivatesTheRunningCalculatorInsteadOfSt
     qtgui::QtServices services{qtgui::QtServices::Options{folder.path() / "out.pdf"}};
     qtgui::FormPeers windows{services};
     mainwindow::Main main{services, folder.path()};
-    // With no company to reopen the start-up wizard shows first, modally; its Cancel lets the main
-    // window open.
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (main.smartStart.Visible()) {
-            closer.stop();
-            main.smartStart.btnCancel.userClick();
-        }
-    });
-    closer.start();
+    const WizardCanceller canceller(main);
     main.Show();
     qtgui::FormPeer& shown = *windows.find(main);
     QAction& calculator = *dynamic_cast<qtgui::MenuPeer&>(*shown.peerOf(mainwindow::MainWindowAccess(main).controls().ItemCalc)).action();

@@ -7,6 +7,7 @@
 #include "datafile/TemplateBlock.h"
 #include "platform/RecordingPrinter.h"
 #include "runtime/TextFile.h"
+#include "support/TabRound.h"
 
 namespace {
 
@@ -335,6 +336,26 @@ TEST_F(TemplateDesignerTest, MarginsBeyondTheBarsStayAsStoredUntilABarIsMoved)
     EXPECT_EQ(services.messageTexts(), Lines{"This template has changed. Save changes to main data file before exit?"});
     EXPECT_EQ(book.Templates[core::SimpleInvoice].SideMargin, 1000);
     EXPECT_EQ(book.Templates[core::SimpleInvoice].TopMargin, 4300);
+}
+
+TEST_F(DesignerTest, TabGoesRoundTheWindowAndItsObjectDialogs)
+{
+    onObjectDialog([](documents::ScrnObjForm& dialog) {
+        EXPECT_EQ(tabRoundFault(dialog), "");
+        dialog.CmdText.userClick();
+        dialog.CmdCancel.userClick();
+    });
+    onTextDialog([](documents::TextForm& dialog) {
+        EXPECT_EQ(tabRoundFault(dialog), "");
+        dialog.CmdCancel.userClick();
+    });
+    edit(1, [&](documents::InvTemplate& canvas) {
+        canvas.CmdClose.setFocus();
+        EXPECT_EQ(tabRoundFault(canvas), "");
+        canvas.ScrnObj[0].userDblClick();
+        canvas.CmdClose.userClick();
+    });
+    EXPECT_TRUE(services.allScriptsUsed());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/BookTest.h"
 #include "core/PickDate.h"
 #include "mainwindow/dialogs/Calendar.h"
+#include "support/TabRound.h"
 
 using mainwindow::Calendar;
 
@@ -217,6 +218,59 @@ TEST_F(CalendarTest, ClosingWithoutADayLeavesTheDate)
         EXPECT_EQ(pick("15/03/2026", close), "15/03/2026");
         EXPECT_FALSE(calendar.isLoaded());
     }
+}
+
+TEST_F(CalendarTest, EnterTakesTheShownDateAndEscapeLeavesTheDate)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Calendar&)> browse;
+        int key;
+        const char* label; // under "Selected Date" as the key goes down
+        const char* picked;
+    };
+    const Case cases[] = {
+        {"Enter at once", [](Calendar&) {}, platform::KeyReturn, "Tuesday, 31 March 2026", "31/03/2026"},
+        {"Enter a month on: the day cut to April's end", [](Calendar& cal) { cal.MScroll.userStep(1); },
+         platform::KeyReturn, "Thursday, 30 April 2026", "30/04/2026"},
+        {"Enter in the February of a leap year",
+         [](Calendar& cal) {
+             cal.MScroll.userStep(-1);
+             cal.YScroll.userStep(2);
+         },
+         platform::KeyReturn, "Tuesday, 29 February 2028", "29/02/2028"},
+        {"Enter after Today", [](Calendar& cal) { cal.Command1.userClick(); }, platform::KeyReturn,
+         "Sunday, 15 June 2025", "15/06/2025"},
+        {"Escape after browsing", [](Calendar& cal) { cal.MScroll.userStep(1); }, platform::KeyEscape,
+         "Thursday, 30 April 2026", "31/03/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string label;
+        EXPECT_EQ(pick("31/03/2026",
+                       [&](Calendar& cal) {
+                           c.browse(cal);
+                           cal.YScroll.setFocus();
+                           label = cal.Label3.Caption();
+                           cal.userKeyDown(c.key);
+                       }),
+                  c.picked);
+        EXPECT_EQ(label, c.label);
+        EXPECT_FALSE(calendar.isLoaded());
+    }
+}
+
+TEST_F(CalendarTest, TabGoesRoundItAndEnterOnTheTodayButtonPressesIt)
+{
+    EXPECT_EQ(pick("15/03/2026", [&](Calendar& cal) {
+                  EXPECT_EQ(tabRoundFault(cal), "");
+                  cal.Command1.setFocus();
+                  cal.userKeyDown(platform::KeyReturn);
+                  EXPECT_TRUE(cal.isLoaded());
+                  EXPECT_NE(findText(cal, "June-2025"), nullptr);
+                  cal.userKeyDown(platform::KeyEscape);
+              }),
+              "15/03/2026");
 }
 
 TEST_F(CalendarTest, TheYearWarningShowsOnceAProgramRun)

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 #include "platform/Printer.h"
 #include "qtgui/QtServices.h"
 #include "qtgui/QtText.h"
+#include "qtgui/ScreenRoom.h"
 #include "qtgui/WidgetFonts.h"
+#include "qtgui/WidgetGeometry.h"
 #include "runtime/PathText.h"
 #include "runtime/Text.h"
 
@@ -112,13 +115,19 @@ TEST_F(QtServicesTest, PrinterWritesTheChosenPdf)
     EXPECT_GT(std::filesystem::file_size(folder.path() / "out.pdf"), 0u);
 }
 
-TEST_F(QtServicesTest, ScreenSizeIsInTwips)
+// A form as large as the screen the forms are told of has a window that, with a menu bar and the
+// frame seen round the program's windows, fills the screen's available area.
+TEST_F(QtServicesTest, TheScreenIsTheRoomAWindowHasInTheAvailableArea)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_DOUBLE_EQ(services.screenWidth(), screen->geometry().width() * 1440.0 / screen->logicalDotsPerInchX());
-    EXPECT_DOUBLE_EQ(services.screenHeight(), screen->geometry().height() * 1440.0 / screen->logicalDotsPerInchY());
-    EXPECT_GT(services.screenWidth(), 0);
+    const QRect area = screen->availableGeometry();
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&File"));
+    const QSize frame = qtgui::windowFrameExtent();
+    // The form's inside is its size less its allowance for the frame.
+    EXPECT_NEAR(qtgui::toPixels(services.screenWidth() - 120) + frame.width(), area.width(), 1);
+    EXPECT_NEAR(qtgui::toPixels(services.screenHeight() - 405) + bar.sizeHint().height() + frame.height(), area.height(), 1);
 }
 
 TEST_F(QtServicesTest, ClipboardCarriesWindows1252Text)

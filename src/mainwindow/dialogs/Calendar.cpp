@@ -1,5 +1,7 @@
 #include "mainwindow/dialogs/Calendar.h"
 
+#include <algorithm>
+
 #include "core/Book.h"
 #include "core/Messages.h"
 
@@ -26,6 +28,11 @@ constexpr const char* LongDate = "dddd, d Mmmm yyyy";
 runtime::Date firstOfMonth(int year, int month)
 {
     return *runtime::Date::fromYmd(year, month, 1);
+}
+
+int lengthOfMonth(int year, int month)
+{
+    return month == 12 ? 31 : runtime::Date(firstOfMonth(year, month + 1).serial() - 1).day();
 }
 
 } // namespace
@@ -74,6 +81,7 @@ Calendar::Calendar(core::Book& book, const platform::Form& mainWindow)
     YScroll.Change = [this] { YScroll_Change(); };
     Command1.Click = [this] { Command1_Click(); };
     Label5.Click = [this] { Label5_Click(); };
+    setKeyPreview(true);
     endDesign();
 }
 
@@ -84,11 +92,12 @@ void Calendar::Form_Load()
     const runtime::Date picked = PickedDate;
     year_ = picked.year();
     month_ = picked.month();
+    day_ = picked.day();
     cancelled_ = false;
+    takeShown_ = false;
     cell_ = 0;
     MScroll.setValue(month_);
     YScroll.setValue(year_);
-    Label3.setCaption(runtime::format(picked, LongDate));
     // The title always names the month shown, also when the scroll bars did not move to it.
     titleDate_ = firstOfMonth(year_, month_);
     redrawMonth();
@@ -121,8 +130,35 @@ void Calendar::Form_QueryUnload(int& /*cancel*/, int unloadMode)
 void Calendar::Form_Unload(int& /*cancel*/)
 {
     core::SetMousePointer(services(), core::DefaultPointer);
-    if (!cancelled_ && cell_ >= 1 && cell_ <= WeekCells)
+    if (cancelled_)
+        return;
+    if (takeShown_)
+        PickedDate = shownDate();
+    else if (cell_ >= 1 && cell_ <= WeekCells)
         PickedDate = cellDate(cell_);
+}
+
+void Calendar::Form_KeyDown(int& keyCode, int /*shift*/)
+{
+    // A focused Today button takes Enter as its own press before this is asked.
+    if (keyCode == platform::KeyReturn)
+        takeShown_ = true;
+    else if (keyCode == platform::KeyEscape)
+        cancelled_ = true;
+    else
+        return;
+    keyCode = 0;
+    Unload();
+}
+
+runtime::Date Calendar::shownDate() const
+{
+    return *runtime::Date::fromYmd(year_, month_, std::min(day_, lengthOfMonth(year_, month_)));
+}
+
+void Calendar::showSelectedDate()
+{
+    Label3.setCaption(runtime::format(shownDate(), LongDate));
 }
 
 double Calendar::unitsToX(double units) const
@@ -160,7 +196,7 @@ void Calendar::FillCalendarMonth()
     printCentred(runtime::format(titleDate_, "Mmmm-yyyy"), GridUnits / 2, CellUnits / 2);
     const runtime::Date first = firstOfMonth(year_, month_);
     firstWeekday_ = first.weekday() + 1;
-    const int length = month_ == 12 ? 31 : runtime::Date(firstOfMonth(year_, month_ + 1).serial() - 1).day();
+    const int length = lengthOfMonth(year_, month_);
     const runtime::Date today = services().now().dateOnly();
     for (int cell = firstWeekday_ - 1; cell <= firstWeekday_ - 2 + length; ++cell) {
         const int dayNumber = cell - firstWeekday_ + 2;
@@ -181,6 +217,7 @@ void Calendar::redrawMonth()
     Picture1.Cls();
     DrawCalendarGrid();
     FillCalendarMonth();
+    showSelectedDate();
 }
 
 int Calendar::cellAt(double x, double y) const
@@ -247,6 +284,7 @@ void Calendar::Command1_Click()
     titleDate_ = today;
     year_ = today.year();
     month_ = today.month();
+    day_ = today.day();
     redrawMonth();
 }
 

@@ -17,9 +17,11 @@ class Book;
 namespace mainwindow {
 
 // The month calendar the date boxes open (core::PickDate shows it modally): it starts at its
-// PickedDate and, when a day is clicked, leaves that day there. Every other way of closing it
-// leaves PickedDate as it was. The month is drawn on Picture1, whose inside counts 90 x 90
-// units: a title row, a row of day names and six week rows of seven 10 x 10 cells, Sunday first.
+// PickedDate and, when a day is clicked, leaves that day there; Enter leaves the date it shows
+// under "Selected Date" (the day it opened on, in the month and year the scroll bars or Today
+// chose). Every other way of closing it, Escape too, leaves PickedDate as it was. The month is
+// drawn on Picture1, whose inside counts 90 x 90 units: a title row, a row of day names and six
+// week rows of seven 10 x 10 cells, Sunday first.
 class Calendar : public core::DatePicker {
 public:
     // `mainWindow` is the window the calendar is centred over.
@@ -44,6 +46,7 @@ private:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
     void Picture1_MouseMove(double x, double y);
     void Picture1_MouseDown(double x, double y);
     void MScroll_Change();
@@ -53,6 +56,9 @@ private:
 
     void placeOverMainWindow();
     void redrawMonth();
+    // The day kept from the opening date (or Today) in the shown month, cut to the month's last day.
+    runtime::Date shownDate() const;
+    void showSelectedDate();
     // The cell under a point of Picture1 (twips): 1 to 42 over the weeks, 0 or less over the title
     // and day names, 99 beside the day columns.
     int cellAt(double x, double y) const;
@@ -68,9 +74,12 @@ private:
     const platform::Form& mainWindow_;
     int year_ = 0;
     int month_ = 0;
+    int day_ = 0;
     int firstWeekday_ = 1; // of the shown month's 1st, 1 Sunday to 7 Saturday
     int cell_ = 0;
     bool cancelled_ = false;
+    // Enter took the shown date: the unload keeps it rather than a remembered cell's.
+    bool takeShown_ = false;
     runtime::Date titleDate_;
     bool yearWarningShown_ = false; // once per run: the window object lives as long as the program
 };

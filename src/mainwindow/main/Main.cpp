@@ -349,6 +349,9 @@ void Main::designGrid()
     QRYScroll.setMin(1);
     QRYScroll.setMax(1);
     QRYScroll.setValue(1);
+    // The bar hands any focus it gets to the grid, so Tab passes it by: Tab from the grid reaches
+    // Print and Exit rather than coming back to the grid.
+    QRYScroll.setTabStop(false);
     QRYScroll.Change = [this] { QRYScroll_Change(); };
     QRYScroll.Scroll = [this] { QRYScroll_Scroll(); };
     QRYScroll.GotFocus = [this] { QRYScroll_GotFocus(); };
