@@ -237,6 +237,8 @@ void ClearAllCodeLists(Book& book)
                                       &codes.ListBankAccounts, &codes.ListAnalCodes, &codes.ListCustCodes,
                                       &codes.ListVATCodes})
         list->Clear();
+    // The codes last used were the previous company's: its new or loaded successor may lack them.
+    codes.LastUsed = LastUsedCodes{};
     book.ledger.Filters.Names.Clear();
     book.ledger.Filters.Names.AddItem(std::string(PreviousFilterName));
     book.changes.Announce(BookChange::CodesCleared);

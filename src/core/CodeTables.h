@@ -8,7 +8,7 @@ namespace core {
 
 // The code of each kind that a new transaction in the edit box starts with, blank-padded to the
 // kind's width: set when the code window closes on a code and when the edit box stores a
-// transaction, blanked for a new company.
+// transaction, blanked with the tables when a company is loaded or created.
 struct LastUsedCodes {
     FixedText<6> Bank{""};
     FixedText<3> VAT{""};

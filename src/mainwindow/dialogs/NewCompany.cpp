@@ -213,7 +213,6 @@ void NewCompany::CreateCompany()
         AddStandardCategories();
     if (Categories[2].Value())
         AddBusinessCategories();
-    book.codes.LastUsed = core::LastUsedCodes{};
 
     core::FilterStore& filters = ledger.Filters;
     filters.CurrentFilter = core::FilterSetup{};
