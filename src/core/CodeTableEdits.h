@@ -50,6 +50,10 @@ std::string ReplaceCodeInSplits(std::string tail, std::string_view oldCode, std:
 // orders, and blanks the last-used codes: before a company is loaded or created.
 void ClearAllCodeLists(Book& book);
 
+// Tells the windows that each of the four tables changed, after all of them were emptied or put
+// back.
+void AnnounceEveryCodeTable(const Book& book);
+
 // Adds an amount to a bank account's start balance; a missing account is left alone.
 void ApplyToBankBalance(Book& book, std::string_view bankCode, Money amount);
 

@@ -407,5 +407,6 @@ TEST_F(CodeTablesTest, ClearAllCodeListsEmptiesEveryList)
     EXPECT_EQ(book.codes.ComboAnal.ListCount(), 0);
     EXPECT_EQ(book.codes.ListSTOs.ListCount(), 0);
     EXPECT_EQ(items(book.ledger.Filters.Names), std::vector<std::string>{"(PREVIOUS)"});
-    EXPECT_EQ(window.codeListsCleared, 1);
+    EXPECT_EQ(window.tablesChanged,
+              (std::vector{CodeKind::Bank, CodeKind::Vat, CodeKind::Customer, CodeKind::Category}));
 }
