@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/CodeKind.h"
+
 namespace core {
 
 // What the book announces to the windows that show it. The book says what changed; each listener
@@ -19,8 +21,6 @@ enum class BookChange {
     // The current filter no longer matches the stored set-up it was named after, and is now called
     // "(CUSTOMISED)".
     FilterCustomised,
-    // The code tables were emptied, for a new or loaded book.
-    CodesCleared,
     // Auto-save is on and the book changed: it is due to be saved to its data file.
     SaveDue,
 
@@ -48,6 +48,10 @@ class BookListener {
 public:
     virtual ~BookListener() = default;
     virtual void BookChanged(BookChange change) = 0;
+    // The lines of one code table are not what they were: emptied or read in for a new or loaded
+    // book, or added to, changed or removed. A window showing a copy of the table fills it again;
+    // one that shows none has nothing to do.
+    virtual void CodeTableChanged(CodeKind /*table*/) {}
 };
 
 // The book's listeners, told in the order they subscribed. A book nobody shows has none, and
@@ -58,13 +62,24 @@ public:
     void Unsubscribe(const BookListener& listener) { std::erase(listeners_, &listener); }
     void Announce(BookChange change) const
     {
-        // A copy: a listener may subscribe or leave while it is told.
-        const std::vector<BookListener*> told = listeners_;
-        for (BookListener* listener : told)
-            listener->BookChanged(change);
+        tell([change](BookListener& listener) { listener.BookChanged(change); });
+    }
+    // The change of a code table, named; it comes alone, the book marked changed or not by the
+    // operation that changed the table.
+    void AnnounceCodeTable(CodeKind table) const
+    {
+        tell([table](BookListener& listener) { listener.CodeTableChanged(table); });
     }
 
 private:
+    template <class Telling> void tell(const Telling& telling) const
+    {
+        // A copy: a listener may subscribe or leave while it is told.
+        const std::vector<BookListener*> told = listeners_;
+        for (BookListener* listener : told)
+            telling(*listener);
+    }
+
     std::vector<BookListener*> listeners_;
 };
 

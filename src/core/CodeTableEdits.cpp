@@ -237,10 +237,18 @@ void ClearAllCodeLists(Book& book)
                                       &codes.ListBankAccounts, &codes.ListAnalCodes, &codes.ListCustCodes,
                                       &codes.ListVATCodes})
         list->Clear();
+    // The codes last used were the previous company's: its new or loaded successor may lack them.
+    codes.LastUsed = LastUsedCodes{};
     book.ledger.Filters.Names.Clear();
     book.ledger.Filters.Names.AddItem(std::string(PreviousFilterName));
-    book.changes.Announce(BookChange::CodesCleared);
+    AnnounceEveryCodeTable(book);
     codes.ListSTOs.Clear();
+}
+
+void AnnounceEveryCodeTable(const Book& book)
+{
+    for (const CodeKind table : {CodeKind::Bank, CodeKind::Vat, CodeKind::Customer, CodeKind::Category})
+        book.changes.AnnounceCodeTable(table);
 }
 
 void ApplyToBankBalance(Book& book, std::string_view bankCode, Money amount)

@@ -47,8 +47,12 @@ void PropagateCodeChange(Book& book, CodeKind kind, std::string_view oldCode,
 std::string ReplaceCodeInSplits(std::string tail, std::string_view oldCode, std::string_view newLine);
 
 // Empties every list that holds the book's tables, their mirrors and copies, and the standing
-// orders: before a company is loaded or created.
+// orders, and blanks the last-used codes: before a company is loaded or created.
 void ClearAllCodeLists(Book& book);
+
+// Tells the windows that each of the four tables changed, after all of them were emptied or put
+// back.
+void AnnounceEveryCodeTable(const Book& book);
 
 // Adds an amount to a bank account's start balance; a missing account is left alone.
 void ApplyToBankBalance(Book& book, std::string_view bankCode, Money amount);

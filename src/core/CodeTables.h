@@ -8,7 +8,7 @@ namespace core {
 
 // The code of each kind that a new transaction in the edit box starts with, blank-padded to the
 // kind's width: set when the code window closes on a code and when the edit box stores a
-// transaction, blanked for a new company.
+// transaction, blanked with the tables when a company is loaded or created.
 struct LastUsedCodes {
     FixedText<6> Bank{""};
     FixedText<3> VAT{""};
@@ -18,7 +18,8 @@ struct LastUsedCodes {
 
 // The book's four code tables and its standing orders, each a sorted list of fixed-column lines in
 // code order, with the main window's mirrors of the tables (a shorter text per code). The windows
-// show these same lists; the data file writes them in their order.
+// show these same lists; the data file writes them in their order. A window that keeps a copy of a
+// table hears of its changes from the book (BookAnnouncer::AnnounceCodeTable).
 class CodeTables {
 public:
     CodeTables();
@@ -34,14 +35,6 @@ public:
     platform::ListModel ComboCustomer;    // code and name of each customer
     platform::ListModel ComboAnal;        // each category line
     platform::ListModel ListSTOs;         // StandingOrderLine
-
-    // Set when a table was reloaded or changed: windows that keep their own copy of a table
-    // refill it on their next use and clear the flag.
-    bool BankListChanged = false;
-    bool VatListChanged = false;
-    bool CustomerListChanged = false;
-    bool CategoryListChanged = false;
-    bool TransferBankListChanged = false;
 
     LastUsedCodes LastUsed;
 

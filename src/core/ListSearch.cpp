@@ -33,13 +33,18 @@ int FindSelectedListItem(const platform::ListBox& list, std::string_view key, in
     return findPrefix(list.model(), key, length, [&list](int index) { return list.Selected(index); });
 }
 
+void CopyListItems(platform::ListModel& target, const platform::ListModel& source)
+{
+    target.Clear();
+    for (int i = 0; i < source.ListCount(); ++i)
+        target.AddItem(source.List(i));
+}
+
 void CopyListItems(platform::ListModel& target, const platform::ListModel& source, bool& changed)
 {
     if (!changed)
         return;
-    target.Clear();
-    for (int i = 0; i < source.ListCount(); ++i)
-        target.AddItem(source.List(i));
+    CopyListItems(target, source);
     changed = false;
 }
 

@@ -16,8 +16,10 @@ int FindListItem(const platform::ListModel& list, std::string_view key, int leng
 // The same over the selected items of a multi-select list only.
 int FindSelectedListItem(const platform::ListBox& list, std::string_view key, int length);
 
-// When `changed` is set: empties the target, adds every source item in order and clears the flag.
-// Otherwise does nothing, so a mirror list is refilled only after its table changed.
+// Empties the target and adds every source item in order.
+void CopyListItems(platform::ListModel& target, const platform::ListModel& source);
+// The same when `changed` is set, which it then clears. Otherwise does nothing, so a mirror list is
+// refilled only after its source changed.
 void CopyListItems(platform::ListModel& target, const platform::ListModel& source, bool& changed);
 
 } // namespace core

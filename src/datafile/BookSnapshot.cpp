@@ -1,6 +1,7 @@
 #include "datafile/BookSnapshot.h"
 
 #include "core/Book.h"
+#include "core/CodeTableEdits.h"
 #include "core/IndexOperations.h"
 #include "core/TransactionEdits.h"
 
@@ -13,12 +14,6 @@ template <class CodeTablesType> auto listsOf(CodeTablesType& codes)
     return std::array{&codes.ListBankAccounts, &codes.ListVATCodes, &codes.ListCustCodes, &codes.ListAnalCodes,
                       &codes.ComboBank,        &codes.ComboVAT,     &codes.ComboCustomer, &codes.ComboAnal,
                       &codes.ListSTOs};
-}
-
-template <class CodeTablesType> auto flagsOf(CodeTablesType& codes)
-{
-    return std::array{&codes.BankListChanged, &codes.VatListChanged, &codes.CustomerListChanged,
-                      &codes.CategoryListChanged, &codes.TransferBankListChanged};
 }
 
 } // namespace
@@ -34,9 +29,6 @@ BookSnapshot::BookSnapshot(const core::Book& book)
     for (std::size_t list = 0; list < lists.size(); ++list)
         for (int item = 0; item < lists[list]->ListCount(); ++item)
             lists_[list].push_back(lists[list]->List(item));
-    const auto flags = flagsOf(book.codes);
-    for (std::size_t flag = 0; flag < flags.size(); ++flag)
-        listChanged_[flag] = *flags[flag];
 }
 
 void BookSnapshot::Restore(core::Book& book) const
@@ -53,9 +45,8 @@ void BookSnapshot::Restore(core::Book& book) const
         for (const std::string& item : lists_[list])
             lists[list]->AddItem(item);
     }
-    const auto flags = flagsOf(book.codes);
-    for (std::size_t flag = 0; flag < flags.size(); ++flag)
-        *flags[flag] = listChanged_[flag];
+    // The windows heard of the run's changes to the tables as they were made.
+    core::AnnounceEveryCodeTable(book);
     core::RebuildDateIndex(book);
     core::ResetIndexArray(book, book.ledger.QueryIndex);
     core::ApplyFilterInSortOrder(book);

@@ -13,8 +13,8 @@ class Book;
 namespace datafile {
 
 // A copy of what an import, archive or restore can change: the transactions, the counters, the
-// code tables with their mirrors, the standing orders, the change flags and whether the book
-// changed. Putting it back makes a failed run leave the book as it was.
+// code tables with their mirrors, the standing orders and whether the book changed. Putting it back
+// makes a failed run leave the book as it was.
 class BookSnapshot {
 public:
     explicit BookSnapshot(const core::Book& book);
@@ -26,7 +26,6 @@ private:
     core::SequenceCounters counters_;
     // The four tables, their four mirrors and the standing orders, in CodeTables order.
     std::array<std::vector<std::string>, 9> lists_;
-    std::array<bool, 5> listChanged_{};
     bool changed_ = false;
 };
 

@@ -94,8 +94,6 @@ void importCode(core::Book& book, core::CodeKind kind, const CodeEntry& entry)
         record.DateOpened = runtime::format(book.services().now(), "dd/Mmm/yyyy");
         record.StartBalance = entry.balance();
         line = core::FormatBankAccountLine(record);
-        codes.BankListChanged = true;
-        codes.TransferBankListChanged = true;
         break;
     }
     case core::CodeKind::Vat: {
@@ -104,7 +102,6 @@ void importCode(core::Book& book, core::CodeKind kind, const CodeEntry& entry)
         record.Rate = entry.rate();
         record.Name = entry.name;
         line = core::FormatVatCodeLine(record);
-        codes.VatListChanged = true;
         break;
     }
     case core::CodeKind::Customer: {
@@ -112,7 +109,6 @@ void importCode(core::Book& book, core::CodeKind kind, const CodeEntry& entry)
         record.Code = code;
         record.Name = entry.name;
         line = core::FormatCustomerLine(record);
-        codes.CustomerListChanged = true;
         break;
     }
     case core::CodeKind::Category: {
@@ -120,11 +116,11 @@ void importCode(core::Book& book, core::CodeKind kind, const CodeEntry& entry)
         record.Code = code;
         record.Name = entry.name;
         line = core::FormatCategoryLine(record);
-        codes.CategoryListChanged = true;
         break;
     }
     }
     core::AddCodeLine(book.messages, codes.table(kind), codes.mirror(kind), line, mirrorText(kind, line), width);
+    book.changes.AnnounceCodeTable(kind);
 }
 
 // A "CJ4/3" code line: the code's columns, the name in 6-25, an amount in 47-58.

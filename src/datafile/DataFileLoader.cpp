@@ -66,14 +66,10 @@ void PutContentsIntoBook(DataFileContents&& c, core::Book& book, DataFileWindow&
 
     core::CodeTables& codes = book.codes;
     fillTable(codes.ListBankAccounts, codes.ComboBank, c.bankLines, BankMirrorText);
-    codes.BankListChanged = true;
-    codes.TransferBankListChanged = true;
     fillTable(codes.ListVATCodes, codes.ComboVAT, c.vatLines, VatMirrorText);
-    codes.VatListChanged = true;
     fillTable(codes.ListCustCodes, codes.ComboCustomer, c.customerLines, CustomerMirrorText);
-    codes.CustomerListChanged = true;
     fillTable(codes.ListAnalCodes, codes.ComboAnal, c.categoryLines, CategoryMirrorText);
-    codes.CategoryListChanged = true;
+    core::AnnounceEveryCodeTable(book);
     for (const std::string& line : c.standingOrders)
         codes.ListSTOs.AddItem(line);
 

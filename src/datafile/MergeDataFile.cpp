@@ -58,16 +58,12 @@ bool addCodes(const DataFileContents& file, core::Book& book)
 {
     core::CodeTables& codes = book.codes;
     bool added = addCodeLines(book, codes.ListBankAccounts, codes.ComboBank, file.bankLines, BankMirrorText, 6);
-    codes.BankListChanged = true;
-    codes.TransferBankListChanged = true;
     added = addCodeLines(book, codes.ListVATCodes, codes.ComboVAT, file.vatLines, VatMirrorText, 3) || added;
-    codes.VatListChanged = true;
     added = addCodeLines(book, codes.ListCustCodes, codes.ComboCustomer, file.customerLines, CustomerMirrorText, 6)
             || added;
-    codes.CustomerListChanged = true;
     added = addCodeLines(book, codes.ListAnalCodes, codes.ComboAnal, file.categoryLines, CategoryMirrorText, 4)
             || added;
-    codes.CategoryListChanged = true;
+    core::AnnounceEveryCodeTable(book);
     return added;
 }
 

@@ -190,7 +190,7 @@ bool importCodeLines(core::Book& book, core::CodeKind kind, const ImportRecords&
         if (core::AddCodeLine(book.messages, book.codes.table(kind), book.codes.mirror(kind), line, mirrorText,
                               core::CodeWidth(kind))) {
             added = true;
-            (customers ? book.codes.CustomerListChanged : book.codes.CategoryListChanged) = true;
+            book.changes.AnnounceCodeTable(kind);
         }
     }
     if (added)

@@ -25,9 +25,9 @@ struct ExponentSpan {
     std::size_t end = 0; // just after the exponent, or where the number ended when there is none
     bool present = false;
     int sign = 1;
-    long long value = 0; // held at MostExponent, far past any number a double or a count holds
+    long long value = 0; // held at MostExponent, far past the digits of any text
 };
-constexpr long long MostExponent = 100000;
+constexpr long long MostExponent = 1'000'000'000'000'000;
 
 ExponentSpan exponentAt(std::string_view text, std::size_t numberEnd)
 {
@@ -58,6 +58,17 @@ constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
 // Up to this many digits the digits form an exact whole number of a double.
 constexpr std::size_t ExactDigits = 15;
 
+// The power of ten of the first digit that is not 0 in `mantissa` (digits around at most one point,
+// `integerDigits` of them before it), as if there were no exponent: 2 for "123.4", -3 for "0.0012".
+// Called only for a mantissa with such a digit.
+long long leadingPowerOfTen(std::string_view mantissa, std::size_t integerDigits)
+{
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    const auto at = static_cast<long long>(first);
+    const auto whole = static_cast<long long>(integerDigits);
+    return first < integerDigits ? whole - 1 - at : whole - at;
+}
+
 // The rest of the leading-number rule: many digits or an exponent, converted in full from `start`.
 double readLongNumber(std::string_view text, std::size_t start, bool negative, bool holdInRange)
 {
@@ -70,11 +81,12 @@ double readLongNumber(std::string_view text, std::size_t start, bool negative, b
     const std::string_view number = text.substr(start, exponent.end - start);
     double value = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
-        // Beyond the range of a double: a tiny number reads as 0, a huge one is Overflow. The two
-        // are told apart by the digits before the point when there is no exponent.
-        const std::string_view integerPart = text.substr(start, integerEnd - start);
-        const bool huge = exponent.present ? exponent.sign > 0
-                                           : integerPart.find_first_not_of('0') != std::string_view::npos;
+        // Beyond the range of a double: a tiny number reads as 0, a huge one is Overflow. Which of
+        // the two is told by the power of ten of the first digit that is not 0, the digits and the
+        // exponent taken together: "1000e-1" is 100 and "0.001e+1" is 0.01, whatever the sign.
+        const bool huge = leadingPowerOfTen(text.substr(start, mantissaEnd - start), integerEnd - start)
+                              + exponent.sign * exponent.value
+                          >= 0;
         if (huge && !holdInRange) {
             throw Error(Overflow);
         }

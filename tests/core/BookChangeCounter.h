@@ -15,11 +15,11 @@ public:
         case core::BookChange::Filter: ++filterChanges; break;
         case core::BookChange::FilterApplied: ++filtersApplied; break;
         case core::BookChange::Code: ++codeChanges; break;
-        case core::BookChange::CodesCleared: ++codeListsCleared; break;
         case core::BookChange::SaveDue: ++saves; break;
         default: break;
         }
     }
+    void CodeTableChanged(core::CodeKind table) override { tablesChanged.push_back(table); }
 
     // Every announcement, in order.
     std::vector<core::BookChange> heard;
@@ -27,6 +27,7 @@ public:
     int filterChanges = 0;
     int filtersApplied = 0;
     int codeChanges = 0;
-    int codeListsCleared = 0;
+    // Each code table announced changed, in order.
+    std::vector<core::CodeKind> tablesChanged;
     int saves = 0;
 };

@@ -398,10 +398,15 @@ TEST_F(CodeTablesTest, ClearAllCodeListsEmptiesEveryList)
     addCategory("CAR", "Motor");
     book.codes.ListSTOs.AddItem("15 standing order");
     book.ledger.Filters.Names.AddItem("Mine");
+    book.codes.LastUsed.Customer = "KIOSK";
+    book.codes.LastUsed.Category = "CAR";
     ClearAllCodeLists(book);
+    EXPECT_EQ(book.codes.LastUsed.Customer.str(), "      ") << "the last-used codes go with the tables";
+    EXPECT_EQ(book.codes.LastUsed.Category.str(), "    ");
     EXPECT_EQ(book.codes.ListAnalCodes.ListCount(), 0);
     EXPECT_EQ(book.codes.ComboAnal.ListCount(), 0);
     EXPECT_EQ(book.codes.ListSTOs.ListCount(), 0);
     EXPECT_EQ(items(book.ledger.Filters.Names), std::vector<std::string>{"(PREVIOUS)"});
-    EXPECT_EQ(window.codeListsCleared, 1);
+    EXPECT_EQ(window.tablesChanged,
+              (std::vector{CodeKind::Bank, CodeKind::Vat, CodeKind::Customer, CodeKind::Category}));
 }

@@ -245,6 +245,46 @@ TEST_F(CoinjarImportTest, ABalanceOrRateWiderThanItsFieldRefusesTheWholeImport)
     }
 }
 
+// A number with an exponent is read by its value, digits and exponent together: it fares as the
+// same number written without one, refused with the same message or stored as the same line.
+TEST_F(CoinjarImportTest, AnAmountWrittenWithAnExponentFaresAsItsValueWrittenPlainly)
+{
+    struct Outcome {
+        bool imported;
+        std::vector<std::string> messages, banks, vatCodes;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto importCodes = [&](const std::string& balance, const std::string& rate) {
+        platform::ScriptedServices caseServices;
+        caseServices.setNow(*runtime::Date::fromYmd(2025, 6, 15));
+        core::Book fresh{caseServices};
+        fresh.messages.MessagesEnabled = true;
+        caseServices.answerMessageBox(platform::Answer::OK);
+        const std::filesystem::path file = folder / "exponent.CJ4";
+        writeBytes(file, codesFile(false, balance, rate));
+        const bool imported = datafile::ImportCoinjar4File(fresh, file, {true, false, true, true, false});
+        return Outcome{imported, caseServices.messageTexts(), items(fresh.codes.ListBankAccounts),
+                       items(fresh.codes.ListVATCodes)};
+    };
+    const std::string zeros(400, '0');
+    const struct {
+        std::string balance, rate;
+        std::string plainBalance, plainRate;
+    } cases[] = {
+        {"1" + zeros + "e-1", "20", "1" + zeros.substr(1), "20"},
+        {"-1" + zeros + "E-1", "20", "-1" + zeros.substr(1), "20"},
+        {"250.5", "0." + zeros + "1e+1", "250.5", "0"},
+        {"0." + zeros + "25E+401", "1" + zeros + "e-399", "2.5", "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plainBalance.substr(0, 12) + " " + c.plainRate.substr(0, 12));
+        const Outcome plain = importCodes(c.plainBalance, c.plainRate);
+        EXPECT_EQ(importCodes(c.balance, c.rate), plain);
+        EXPECT_EQ(plain.imported, plain.messages.empty());
+    }
+    EXPECT_EQ(importCodes(cases[0].balance, "20").messages, std::vector<std::string>{"Import error : Overflow"});
+}
+
 TEST_F(CoinjarImportTest, OddEntryLinesAreRefusedOrReadAsTheyStand)
 {
     const std::filesystem::path odd = folder / "odd.CJ3";

@@ -104,8 +104,6 @@ TEST_F(DataFileTest, FixtureLoadsEverySection)
     EXPECT_EQ(codes.ComboAnal.List(1), codes.ListAnalCodes.List(1));
     EXPECT_EQ(codes.ListSTOs.ListCount(), 1);
     EXPECT_NE(codes.ListSTOs.List(0).find("Monthly rent\r\nUnit 4"), std::string::npos);
-    EXPECT_TRUE(codes.BankListChanged && codes.TransferBankListChanged && codes.VatListChanged
-                && codes.CustomerListChanged && codes.CategoryListChanged);
 
     const auto& ledger = book.ledger;
     ASSERT_EQ(ledger.Transactions.UpperBound(), 3);

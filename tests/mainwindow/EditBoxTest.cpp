@@ -10,7 +10,7 @@ protected:
         start();
         main.book.codes.ComboBank.AddItem("BANK1  First bank");
         main.book.codes.ComboBank.AddItem("BANK2  Second bank");
-        main.book.codes.TransferBankListChanged = true;
+        main.book.changes.AnnounceCodeTable(core::CodeKind::Bank);
     }
 };
 
@@ -24,7 +24,6 @@ TEST_F(EditBoxTest, TransferShowsTheReceivingBankWithACopyOfTheBankList)
     EXPECT_TRUE(ui.ToLabel[7].Visible());
     EXPECT_EQ(ui.ComboToBank.ListCount(), 2);
     EXPECT_EQ(ui.ComboToBank.List(1), "BANK2  Second bank");
-    EXPECT_FALSE(main.book.codes.TransferBankListChanged);
 }
 
 TEST_F(EditBoxTest, UnknownTypeHidesTheTransferFieldsAndKeepsTheColour)

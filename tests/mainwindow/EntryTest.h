@@ -26,7 +26,7 @@ protected:
         addCode(core::CodeKind::Customer, customerLine("ACME", "Acme Ltd"));
         addCode(core::CodeKind::Category, categoryLine("SALE", "Sales"));
         addCode(core::CodeKind::Category, categoryLine("XFR", "Transfers"));
-        main.book.codes.TransferBankListChanged = true;
+        main.book.changes.AnnounceCodeTable(core::CodeKind::Bank);
         main.book.ledger.Filters.CurrentFilter.Types = "PRIBYZ";
     }
 

@@ -1,6 +1,7 @@
 #include "MainTest.h"
 #include "support/FileBytes.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -167,6 +168,61 @@ TEST_F(FileMenuTest, OpenOfAChangedBookAsksToSaveFirst)
         const std::filesystem::path written = c.hasPath ? company : savedAs;
         EXPECT_EQ(std::filesystem::exists(written) && readBytes(written).find("Changed Company") != std::string::npos,
                   c.saved);
+        EXPECT_TRUE(services.allScriptsUsed());
+    }
+}
+
+// The codes last used belong to the company they were used in: a company opened (a backup is opened
+// as a book is) or made new offers none of them to a new payment; a file that is refused leaves the
+// open company and its codes as they were.
+TEST_F(FileMenuTest, TheLastUsedCodesStayWithTheirCompany)
+{
+    const auto backup = folder / "Other.BAK";
+    std::filesystem::copy_file(other, backup);
+    const auto notABook = folder / "Notes.QBD";
+    writeBytes(notABook, "Shopping list\r\n");
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        bool codesKept;
+    } cases[] = {
+        {"Open", [&] { services.answerFileDialog(other.string()); ui.LoadItem.userClick(); }, false},
+        {"Open a backup", [&] { services.answerFileDialog(backup.string()); ui.LoadItem.userClick(); }, false},
+        {"New company",
+         [&] {
+             main.book.AutoSave = false;
+             services.onModal<mainwindow::NewCompany>("NewCompany", [](mainwindow::NewCompany& window) {
+                 window.TextCoName.setText("New Co");
+                 window.CmdOK.userClick();
+             });
+             services.cancelFileDialog();
+             ui.NewCoItem.userClick();
+         },
+         false},
+        {"Open a file that is no book",
+         [&] {
+             services.answerFileDialog(notABook.string());
+             services.answerMessageBox(platform::Answer::OK);
+             ui.LoadItem.userClick();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        main.book.MarkUnchanged();
+        core::LastUsedCodes& last = main.book.codes.LastUsed;
+        last.Bank = "TILL";
+        last.VAT = "S";
+        last.Customer = "KIOSK";
+        last.Category = "SALE";
+
+        c.run();
+        ui.CmdNewPay.userClick();
+
+        EXPECT_EQ(ui.ComboBank.Text(), c.codesKept ? "TILL" : "");
+        EXPECT_EQ(ui.ComboVAT.Text(), c.codesKept ? "S" : "");
+        EXPECT_EQ(ui.ComboCustomer.Text(), c.codesKept ? "KIOSK" : "");
+        EXPECT_EQ(ui.ComboAnal.Text(), c.codesKept ? "SALE" : "");
         EXPECT_TRUE(services.allScriptsUsed());
     }
 }

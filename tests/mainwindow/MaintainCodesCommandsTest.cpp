@@ -60,7 +60,7 @@ TEST_F(CodeCommandsTest, DeletingAUsedCodeWarnsAndAfterYesLeavesTheTransactionsA
     EXPECT_EQ(items(book.codes.ComboBank), Texts{});
     EXPECT_EQ(book.ledger.Transactions.Line(1).substr(20, 6), "BANK01");
     EXPECT_EQ(codes.TextBankCode.Text(), "");
-    EXPECT_TRUE(book.codes.BankListChanged);
+    EXPECT_EQ(window.tablesChanged, std::vector{core::CodeKind::Bank});
     EXPECT_TRUE(book.Changed());
     EXPECT_EQ(window.saves, 0);
 }
@@ -74,7 +74,7 @@ TEST_F(CodeCommandsTest, DeletingAnUnusedCodeAsksPlainlyAndALowerCaseCodeDeletes
     EXPECT_EQ(services.messageTexts(), Texts{"Delete code 'STD' ?"});
     EXPECT_EQ(items(book.codes.ListVATCodes).size(), 1u);
     EXPECT_EQ(items(book.codes.ComboVAT), Texts{"ZER Zero rated"});
-    EXPECT_TRUE(book.codes.VatListChanged);
+    EXPECT_EQ(window.tablesChanged, std::vector{core::CodeKind::Vat});
 }
 
 // A deleted transaction still carries its code until a pack: a code that deleted transactions alone
@@ -120,7 +120,7 @@ TEST_F(CodeCommandsTest, NoOrABlankCodeChangesNothing)
     EXPECT_EQ(items(book.codes.ListCustCodes).size(), 1u);
     EXPECT_EQ(items(book.codes.ComboCustomer).size(), 1u);
     EXPECT_EQ(codes.TextCustCode.Text(), "  ");
-    EXPECT_FALSE(book.codes.CustomerListChanged);
+    EXPECT_TRUE(window.tablesChanged.empty());
     EXPECT_FALSE(book.Changed());
 }
 

@@ -82,11 +82,8 @@ TEST_F(SaveCodeTest, EachKindIsAddedToItsTableAndMirror)
         codes.CmdDone.userClick();
     }
     EXPECT_TRUE(services.messageBoxes().empty());
-    EXPECT_TRUE(book.codes.BankListChanged);
-    EXPECT_TRUE(book.codes.TransferBankListChanged);
-    EXPECT_TRUE(book.codes.VatListChanged);
-    EXPECT_TRUE(book.codes.CustomerListChanged);
-    EXPECT_TRUE(book.codes.CategoryListChanged);
+    EXPECT_EQ(window.tablesChanged,
+              (std::vector{CodeKind::Bank, CodeKind::Vat, CodeKind::Customer, CodeKind::Category}));
 }
 
 TEST_F(SaveCodeTest, ASavedNewCodeIsEditedBySecondUpdates)
@@ -234,7 +231,7 @@ TEST_F(SaveCodeTest, EachValidationMessageNamesTheBoxAndFocusesIt)
     }
     for (CodeKind kind : {CodeKind::Bank, CodeKind::Vat, CodeKind::Customer, CodeKind::Category})
         EXPECT_EQ(book.codes.table(kind).ListCount(), 0);
-    EXPECT_FALSE(book.codes.VatListChanged);
+    EXPECT_TRUE(window.tablesChanged.empty()) << "a refused code changes no table";
 }
 
 TEST_F(SaveCodeTest, VatRatesFromBlankToTheHighestAreSaved)

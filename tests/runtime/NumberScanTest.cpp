@@ -65,6 +65,8 @@ TEST(NumberValue, ReadsTheScannedNumberWithOrWithoutTheExponentAfterIt)
         {"0000000000000000001.5", 1.5, 1.5},
         {"123456789012345.678", 123456789012345.678, 123456789012345.678},
         {tiny, 0, 0},
+        {tiny + "e+1", 0, 0},
+        {"-" + tiny + "E400", -0.1, 0},
         {"-", 0, 0},
         {".", 0, 0},
         {"", 0, 0},
@@ -85,7 +87,8 @@ TEST(NumberValue, ANumberBeyondADoubleOverflowsOrIsHeldAtTheLargest)
         std::string text;
         double held;
     } cases[] = {{"1" + std::string(400, '0'), largest}, {"-1" + std::string(400, '0') + ".5", -largest},
-                 {"1E400", largest}, {"-1e309", -largest}};
+                 {"1E400", largest}, {"-1e309", -largest}, {"1" + std::string(400, '0') + "e-1", largest},
+                 {"-" + std::string(400, '1') + ".5e-90", -largest}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const NumberSpan number = scanNumber(c.text, 0);

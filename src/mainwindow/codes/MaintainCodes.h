@@ -184,7 +184,6 @@ private:
     std::string PageLine(core::CodeKind kind) const;
     void KeepPageRecord(core::CodeKind kind);
     std::string CurrentCode(core::CodeKind kind) const;
-    void SetChangedFlag(core::CodeKind kind);
     // The bank list shows in each line's balance column the account's reconciled balance as the
     // book has it now (the figure the page shows for it), not the one stored at its last save.
     void ShowBankListBalances();

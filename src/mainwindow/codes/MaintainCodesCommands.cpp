@@ -53,7 +53,7 @@ void MaintainCodes::CmdDeleteBank_Click()
             ClearEntryFields(*kind);
             // The page no longer edits the deleted code: the next Update adds what it then holds.
             ClearCurrentRecord(*kind);
-            SetChangedFlag(*kind);
+            book_.changes.AnnounceCodeTable(*kind);
         } else {
             book_.messages.ShowErrorBox(TextsOf(*kind).deletePrefix + code + "' does not exist");
         }

@@ -67,7 +67,7 @@ bool MaintainCodes::SaveCodeRecord(CodeKind kind)
             ShowReconciledBalance(reconciledBalance_ + change);
             ShowNominalBalance(nominalBalance_ + change);
         }
-        SetChangedFlag(kind);
+        book_.changes.AnnounceCodeTable(kind);
     }
     SelectCodeInList(*page(kind).list, mirrorText, width);
     return saved;
@@ -251,20 +251,6 @@ std::string MaintainCodes::CurrentCode(CodeKind kind) const
     case CodeKind::Category: return CurrentCategory.Code.str();
     }
     return {};
-}
-
-void MaintainCodes::SetChangedFlag(CodeKind kind)
-{
-    core::CodeTables& codes = book_.codes;
-    switch (kind) {
-    case CodeKind::Bank:
-        codes.BankListChanged = true;
-        codes.TransferBankListChanged = true;
-        break;
-    case CodeKind::Vat: codes.VatListChanged = true; break;
-    case CodeKind::Customer: codes.CustomerListChanged = true; break;
-    case CodeKind::Category: codes.CategoryListChanged = true; break;
-    }
 }
 
 } // namespace mainwindow

@@ -368,28 +368,25 @@ platform::Frame* Filter::frameOfColumn(int column)
     }
 }
 
-void Filter::refreshCodeList(int column)
+void Filter::showCodeOfColumn(int column)
 {
-    core::CodeTables& codes = book_.codes;
     const core::FilterSetup& current = book_.ledger.Filters.CurrentFilter;
-    const auto refresh = [](platform::ComboBox& list, const platform::ListModel& source, bool& changed,
-                            std::string_view code) {
-        core::CopyListItems(list.model(), source, changed);
-        list.setText(core::ShownFilterText(code));
-    };
     switch (column) {
-    case 5: refresh(ListFiltVAT, codes.ComboVAT, codes.VatListChanged, current.VATCode.view()); break;
-    case 11: refresh(ListFiltBank, codes.ComboBank, codes.BankListChanged, current.BankCode.view()); break;
-    case 12: refresh(ListFiltCust, codes.ComboCustomer, codes.CustomerListChanged, current.CustCode.view()); break;
-    case 13: refresh(ListFiltAnal, codes.ComboAnal, codes.CategoryListChanged, current.CatCode.view()); break;
+    case 5: ListFiltVAT.setText(core::ShownFilterText(current.VATCode.view())); break;
+    case 11: ListFiltBank.setText(core::ShownFilterText(current.BankCode.view())); break;
+    case 12: ListFiltCust.setText(core::ShownFilterText(current.CustCode.view())); break;
+    case 13: ListFiltAnal.setText(core::ShownFilterText(current.CatCode.view())); break;
     default: break;
     }
 }
 
-void Filter::ClearCodeLists()
+void Filter::RefillCodeList(core::CodeKind table)
 {
-    for (platform::ComboBox* list : {&ListFiltVAT, &ListFiltBank, &ListFiltCust, &ListFiltAnal})
-        list->Clear();
+    platform::ComboBox& list = table == core::CodeKind::Bank ? ListFiltBank
+                               : table == core::CodeKind::Vat ? ListFiltVAT
+                               : table == core::CodeKind::Customer ? ListFiltCust
+                                                                   : ListFiltAnal;
+    core::CopyListItems(list.model(), book_.codes.mirror(table));
 }
 
 void Filter::ShowChosenSetUp(const core::FilterSetup& setup)
@@ -421,7 +418,7 @@ void Filter::ShowFullFilterForm()
         CmdFilter.Move(6600, 5280);
         CmdCancel.Move(7800, 5280);
         for (int column : {5, 11, 12, 13})
-            refreshCodeList(column);
+            showCodeOfColumn(column);
     }
     Show(true);
 }
@@ -441,7 +438,7 @@ void Filter::ShowFilterFormForColumn(int column)
         if (platform::Frame* frame = frameOfColumn(column)) {
             frame->setVisible(true);
             shownCriteria_.push_back(frame);
-            refreshCodeList(column);
+            showCodeOfColumn(column);
         }
     }
     Show(true);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CodeKind.h"
 #include "core/FilterForm.h"
 #include "platform/Buttons.h"
 #include "platform/Containers.h"
@@ -131,8 +132,8 @@ public:
     std::array<platform::Frame*, 10> criterionFrames();
     static void SetFrameColour(platform::Frame& frame, long colour);
     void DeleteFilterSetup(platform::ComboBox& list, const std::string& name);
-    // Empties the copies of the code tables, so the next showing copies them afresh.
-    void ClearCodeLists();
+    // Copies a code table afresh from the main window's combo of its kind, after the table changed.
+    void RefillCodeList(core::CodeKind table);
 
     void CmdFilter_Click();
     void CmdCancel_Click();
@@ -154,9 +155,8 @@ private:
     void wireValueControls(Calendar& calendar);
     // The frame of a grid column; null for the columns no criterion belongs to.
     platform::Frame* frameOfColumn(int column);
-    // Refills a code list from the main window's combo when that table changed, and shows the
-    // current set-up's code in it.
-    void refreshCodeList(int column);
+    // Shows the current set-up's code in the code list of a grid column.
+    void showCodeOfColumn(int column);
     // Left blank, To takes From's date; otherwise it is checked as every date box is.
     void CheckToDate();
     // The window checks only the criteria it shows, so that the one-criterion layout never refuses

@@ -213,7 +213,7 @@ void NewCompany::CreateCompany()
         AddStandardCategories();
     if (Categories[2].Value())
         AddBusinessCategories();
-    book.codes.LastUsed = core::LastUsedCodes{};
+    book.changes.AnnounceCodeTable(core::CodeKind::Category);
 
     core::FilterStore& filters = ledger.Filters;
     filters.CurrentFilter = core::FilterSetup{};

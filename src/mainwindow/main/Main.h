@@ -340,9 +340,12 @@ private:
 
     // What the book announced, shown: the edit box let go of on changed rows, the filter menu ticked
     // from the current filter, the named-filter combo naming the filter applied or renamed and
-    // refilled when the set-ups changed, the grid drawn again after a code change, the filter
-    // dialog's code lists emptied with the book's, the book saved when it is due.
+    // refilled when the set-ups changed, the grid drawn again after a code change, the book saved
+    // when it is due.
     void BookChanged(core::BookChange change) override;
+    // A changed code table copied afresh where the window and its filter dialog keep a copy
+    // (MainCodeTableChanges.cpp).
+    void CodeTableChanged(core::CodeKind table) override;
     // The sort menu ticked from the book's sort order, and the filter menu from its current filter.
     void ShowSortOrder();
     void ShowFilterMenuTicks();

@@ -19,7 +19,6 @@ void Main::BookChanged(core::BookChange change)
     case core::BookChange::FilterCustomised: ShowCurrentFilterName(); break;
     case core::BookChange::FilterSetups: core::FillFilterCombos(book, ComboMainFilters); break;
     case core::BookChange::Code: RefreshQueryGrid(); break;
-    case core::BookChange::CodesCleared: filter.ClearCodeLists(); break;
     case core::BookChange::SaveDue: SaveTheFile(); break;
     // What else changed is drawn by the window that changed it; the book's changed flag is all
     // the main window needs of it, and reads it when it saves or is left.

@@ -1,6 +1,5 @@
 #include <string_view>
 
-#include "core/ListSearch.h"
 #include "core/MoneyFormat.h"
 #include "datafile/LineBreakEscape.h"
 #include "mainwindow/main/Main.h"
@@ -76,7 +75,6 @@ void Main::ApplyTypeToEditBox(const std::string& type)
     ItemInvQuickPrint.setEnabled(look->invoiceItems);
     ItemRemittance.setEnabled(look->remittance);
     if (look->code == TransferType) {
-        core::CopyListItems(ComboToBank.model(), book.codes.ComboBank, book.codes.TransferBankListChanged);
         ToLabel[7].setVisible(true);
         ComboToBank.setVisible(true);
     }

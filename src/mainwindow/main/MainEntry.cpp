@@ -76,8 +76,6 @@ void Main::wireEntry()
     ComboToBank.LostFocus = [this, checkCode] {
         if (!checkCode(ComboToBank, core::CodeKind::Bank))
             return;
-        book.codes.TransferBankListChanged = true;
-        core::CopyListItems(ComboToBank.model(), book.codes.ComboBank, book.codes.TransferBankListChanged);
         ComboToBank.setText(runtime::rtrim(book.codes.LastUsed.Bank.view()));
     };
     // The type changes only through the new-transaction and convert commands.
