@@ -67,9 +67,10 @@ EditEntry Main::NewTransactionEntry(const std::string& type) const
         TakeLastUsedCodes(entry);
     } else if (type == "XFR") {
         entry.Memo = "Trnsfr To A/C";
+        const platform::ListModel& categories = book.codes.ComboAnal;
         bool transferCategory = false;
-        for (int i = 0; i < ComboAnal.ListCount() && !transferCategory; ++i)
-            transferCategory = core::IsSameFirstFour(ComboAnal.List(i), "XFR ");
+        for (int i = 0; i < categories.ListCount() && !transferCategory; ++i)
+            transferCategory = core::IsSameFirstFour(categories.List(i), "XFR ");
         entry.Category = transferCategory ? "XFR" : "";
     } else if (type == "INV" || type == "BIL") {
         if (type == "INV")
