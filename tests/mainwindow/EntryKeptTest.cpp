@@ -140,11 +140,13 @@ TEST_P(EntryKeptTest, IsAskedAbout)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, EntryKeptTest, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             const Answer answer = info.param.answer;
-                             return std::string(info.param.name) + (info.param.storedEntry ? "Stored" : "New") +
-                                    (answer == Answer::Yes ? "Yes" : answer == Answer::No ? "No" : "Cancel");
-                         });
+std::string caseName(const testing::TestParamInfo<Case>& tested)
+{
+    const Answer answer = tested.param.answer;
+    return std::string(tested.param.name) + (tested.param.storedEntry ? "Stored" : "New") +
+           (answer == Answer::Yes ? "Yes" : answer == Answer::No ? "No" : "Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EntryKeptTest, testing::ValuesIn(cases()), caseName);
 
 } // namespace
