@@ -1,5 +1,6 @@
 #include "core/SplitEntry.h"
 
+#include "core/MoneyFormat.h"
 #include "runtime/Number.h"
 #include "runtime/Text.h"
 
@@ -19,6 +20,12 @@ SplitEntry ReadSplitEntry(std::string_view tail, int index)
     entry.Amount = MoneyOfText(runtime::mid(tail, start + 33, 11));
     entry.VatCode = runtime::mid(tail, start + 44, 3);
     return entry;
+}
+
+void AppendSplitEntry(std::string& tail, const SplitEntry& entry)
+{
+    tail += runtime::padRight(entry.Number, 3) + runtime::padRight(entry.Memo, 30) + FormatAmountPlain(entry.Amount) +
+            runtime::padRight(entry.VatCode, 3) + runtime::space(4);
 }
 
 } // namespace core

@@ -26,4 +26,8 @@ int SplitEntryCount(std::string_view tail);
 // Entry `index` (from 0) of a tail; characters missing at the end read as empty text or zero.
 SplitEntry ReadSplitEntry(std::string_view tail, int index);
 
+// The entry as a tail stores it, appended to `tail`: each text blank-padded or cut to its width,
+// the amount "#######0.00", then the four blanks of its filler.
+void AppendSplitEntry(std::string& tail, const SplitEntry& entry);
+
 } // namespace core

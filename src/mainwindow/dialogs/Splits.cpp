@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* Pound = "\xA3"; // Windows-1252
 constexpr int MemoWidth = 30;
-constexpr int NumberWidth = 3;
 constexpr int HighestSplitNumber = 999;
 constexpr int VatCodeWidth = core::CodeWidth(core::CodeKind::Vat);
 
@@ -67,12 +66,6 @@ SplitTotals totalsOf(const core::Book& book, const std::vector<core::SplitEntry>
         if (static_cast<int>(i) != leftOut)
             totals.add(book, splits[i]);
     return totals;
-}
-
-// A split number as the list shows it and the tail stores it: its last three characters.
-std::string numberText(const std::string& number)
-{
-    return runtime::right(runtime::space(NumberWidth) + number, NumberWidth);
 }
 
 } // namespace
@@ -166,13 +159,8 @@ void Splits::Form_Load()
     try {
         const std::string& tail = host_.EntrySplitTail();
         const int count = core::SplitEntryCount(tail);
-        for (int entry = 0; entry < count; ++entry) {
-            core::SplitEntry split = core::ReadSplitEntry(tail, entry);
-            split.Number = numberText(split.Number);
-            split.Memo = runtime::padRight(split.Memo, MemoWidth);
-            split.VatCode = runtime::padRight(split.VatCode, VatCodeWidth);
-            splits_.push_back(std::move(split));
-        }
+        for (int entry = 0; entry < count; ++entry)
+            splits_.push_back(core::ReadSplitEntry(tail, entry));
         ShowSplitList(-1);
         RecalcSplitTotals();
         FillSplitVatCodes();
@@ -212,9 +200,7 @@ void Splits::ShowSplitList(int selected)
 
 core::SplitEntry Splits::EditedSplit(const std::string& number, core::Money gross) const
 {
-    return core::SplitEntry{number, runtime::padRight(TxtMemo.Text(), MemoWidth), gross,
-                            runtime::padRight(runtime::left(runtime::ucase(ComboVATCodes.Text()), VatCodeWidth),
-                                              VatCodeWidth)};
+    return core::SplitEntry{number, TxtMemo.Text(), gross, runtime::left(runtime::ucase(ComboVATCodes.Text()), VatCodeWidth)};
 }
 
 int Splits::NextSplitId()
@@ -436,7 +422,7 @@ void Splits::CmdOK_Click()
         const core::BusyPointer busy(services());
         std::string tail;
         for (const core::SplitEntry& split : splits_)
-            tail += split.Number + split.Memo + core::FormatAmountPlain(split.Amount) + split.VatCode + runtime::space(4);
+            core::AppendSplitEntry(tail, split);
         host_.setEntrySplitTail(tail);
         host_.setEntryVatAmount(totalVat_);
         const int count = core::SplitEntryCount(tail);

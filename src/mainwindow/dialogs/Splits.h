@@ -28,8 +28,7 @@ public:
     static constexpr int MaxSplits = 30;
 
     const std::string& OriginalVatCode() const { return originalVatCode_; }
-    // The splits as the list shows them, in their stored order: number (3 characters), memo (30),
-    // gross amount and VAT code (3).
+    // The splits as the list shows them, in their stored order.
     const std::vector<core::SplitEntry>& Entries() const { return splits_; }
 
     // A list line of a split: memo (1-30), net (32-42), VAT code (44-46), VAT (48-58), gross
