@@ -560,6 +560,14 @@ TEST_F(EntryCommandsTest, DoubleClickingTheDatePicksOne)
     });
     ui.TextDate.userDblClick();
     EXPECT_EQ(ui.TextDate.Text(), "20/03/2026");
+
+    // Closed without a pick, the box keeps its text: a new transaction only looked at stays unchanged.
+    openDropping(ui.PayItem);
+    const std::string shown = ui.TextDate.Text();
+    services.onModal<mainwindow::Calendar>("Calendar", [](mainwindow::Calendar& cal) { cal.userClose(); });
+    ui.TextDate.userDblClick();
+    EXPECT_EQ(ui.TextDate.Text(), shown);
+    EXPECT_FALSE(access.entryChanged());
 }
 
 } // namespace

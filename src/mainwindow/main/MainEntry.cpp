@@ -10,6 +10,7 @@
 #include "core/TypedAmount.h"
 #include "mainwindow/main/Main.h"
 #include "core/MoneyFormat.h"
+#include "runtime/Date.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 
@@ -50,7 +51,12 @@ void Main::wireEntry()
     TextDate.LostFocus = [this] { TextDate_LostFocus(); };
     TextRef.LostFocus = defaultOff;
     TextAmount.LostFocus = [this] { TextAmount_LostFocus(); };
-    TextDate.DblClick = [this] { TextDate.setText(core::PickDate(book, calendar, Entry.Date)); };
+    TextDate.DblClick = [this] {
+        const std::string picked = core::PickDate(book, calendar, Entry.Date);
+        // Closed on the date shown, the box keeps its text: looking at the calendar changes no entry.
+        if (runtime::parseDate(picked) != runtime::parseDate(Entry.Date))
+            TextDate.setText(picked);
+    };
     for (platform::ComboBox* combo : {&ComboBank, &ComboToBank, &ComboCustomer, &ComboVAT, &ComboAnal})
         combo->GotFocus = defaultOn;
     // Leaving a code combo: a code its list lacks is offered to the code window. True when it was.
